@@ -1,0 +1,65 @@
+#include "host/host_service.h"
+
+#include "scripting/dbus_names.h"
+
+#include <QDBusConnectionInterface>
+#include <QTimer>
+
+namespace rv::host {
+
+namespace bus = scripting::bus;
+
+HostService::HostService(AutomationObject& application, QDBusConnection connection)
+    : server_(application), connection_(std::move(connection)) {}
+
+HostService::~HostService() {
+    announceEnd();
+}
+
+bool HostService::start() {
+    if (!connection_.isConnected()) {
+        error_ = QStringLiteral("No D-Bus session bus: %1").arg(connection_.lastError().message());
+        return false;
+    }
+    if (!connection_.registerVirtualObject(QString(bus::applicationPath), &server_,
+                                           QDBusConnection::SubPath)) {
+        error_ = QStringLiteral("Cannot register %1 on the session bus.").arg(bus::applicationPath);
+        return false;
+    }
+    const auto reply = connection_.interface()->registerService(
+        QString(bus::serviceName), QDBusConnectionInterface::DontQueueService,
+        QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
+        error_ = reply.isValid() ? QStringLiteral("Rivelin already runs on this session bus (the "
+                                                  "name %1 is taken).")
+                                       .arg(bus::serviceName)
+                                 : reply.error().message();
+        connection_.unregisterObject(QString(bus::applicationPath),
+                                     QDBusConnection::UnregisterTree);
+        return false;
+    }
+    started_ = true;
+    // Qt reports no lost connection, so look now and then; the host must not outlive its bus.
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (!connection_.isConnected())
+            emit busLost();
+    });
+    watch->start(1000);
+    return true;
+}
+
+void HostService::announceEnd() {
+    if (!started_)
+        return;
+    started_ = false;
+    connection_.send(QDBusMessage::createSignal(QString(bus::applicationPath),
+                                                QString(bus::applicationInterface),
+                                                QString(bus::closingSignal)));
+    // Releasing the name is a call to the bus, answered after the signal has gone out, so both
+    // are on the wire before the process ends.
+    connection_.interface()->unregisterService(QString(bus::serviceName));
+    connection_.unregisterObject(QString(bus::applicationPath), QDBusConnection::UnregisterTree);
+}
+
+} // namespace rv::host
