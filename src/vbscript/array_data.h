@@ -1,0 +1,71 @@
+#pragma once
+// The storage of a VBScript array: Variants in one block, one or more dimensions, each with
+// a lower bound (0 in VBScript) and an element count; the first subscript varies fastest
+// in memory (as in the platform's safe arrays).
+//
+// A Variant holding an array shares the ArrayData until one side changes it (Variant::
+// arrayForWrite copies a shared one). While an element is passed ByRef to a procedure the
+// array is locked: ReDim and Erase then fail with error 10, and copies are taken at once.
+
+#include "vbscript/ref.h"
+#include "vbscript/variant.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace rv::vbs {
+
+class ArrayData final : public RefCounted {
+public:
+    struct Bound {
+        std::int32_t lower = 0;
+        std::int32_t count = 0;
+    };
+
+    // Error 7 (Out of memory) when the total does not fit; 9 for a negative count.
+    static Ref<ArrayData> create(std::vector<Bound> bounds);
+    // A one-dimensional array with lower bound 0 holding the values (as Array() gives).
+    static Ref<ArrayData> fromValues(std::vector<Variant> values);
+    Ref<ArrayData> clone() const;
+
+    int dimensions() const noexcept { return int(bounds_.size()); }
+    // Bounds of dimension 1..dimensions(); error 9 for another dimension.
+    std::int32_t lbound(int dimension = 1) const;
+    std::int32_t ubound(int dimension = 1) const;
+    const std::vector<Bound>& bounds() const noexcept { return bounds_; }
+    std::size_t size() const noexcept { return values_.size(); }
+
+    // The element at the given subscripts; nullptr when their number or a value is out of
+    // range (the caller raises error 9).
+    Variant* element(std::span<const std::int32_t> subscripts) noexcept;
+    Variant& operator[](std::size_t flatIndex) noexcept { return values_[flatIndex]; }
+    const Variant& operator[](std::size_t flatIndex) const noexcept { return values_[flatIndex]; }
+    std::vector<Variant>& values() noexcept { return values_; }
+    const std::vector<Variant>& values() const noexcept { return values_; }
+
+    // ReDim: new bounds; with preserve only the last dimension may change (error 9 otherwise)
+    // and the values within both old and new bounds are kept. Error 10 when fixed or locked.
+    void redim(std::vector<Bound> bounds, bool preserve);
+
+    // A fixed array (declared with bounds in Dim) cannot be ReDimmed.
+    bool isFixed() const noexcept { return fixed_; }
+    void setFixed(bool fixed) noexcept { fixed_ = fixed; }
+    bool isLocked() const noexcept { return locks_ > 0; }
+    void lock() noexcept { ++locks_; }
+    void unlock() noexcept { --locks_; }
+
+    // Arrays above this many elements fail with error 7.
+    static constexpr std::size_t kMaxElements = std::size_t(1) << 27;
+
+private:
+    ArrayData() = default;
+    static std::size_t totalSize(const std::vector<Bound>& bounds);
+
+    std::vector<Bound> bounds_;
+    std::vector<Variant> values_;
+    bool fixed_ = false;
+    int locks_ = 0;
+};
+
+} // namespace rv::vbs

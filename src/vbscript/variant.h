@@ -1,0 +1,191 @@
+#pragma once
+// The VBScript Variant: every value a script handles.
+//
+// Subtypes as VarType reports them: Empty, Null, Integer (16 bit), Long (32 bit), Single,
+// Double, Currency (64-bit integer scaled by 10000), Date (OLE Automation date: days since
+// 1899-12-30, the fraction is the time of day), String, Object (a Dispatch, or Nothing), Error
+// (an SCODE, used for omitted arguments), Boolean (True is -1 when taken as a number), Byte and
+// arrays of Variants (VarType 8204).
+//
+// A Variant is 16 bytes; numbers are held inline (no allocation), strings and arrays are
+// shared and copied on write, objects are reference counted. Arrays are values in VBScript:
+// copying a Variant that holds an array gives an independent array (copy on write).
+//
+// The to...() conversions follow VBScript's implicit conversion rules and throw ScriptError:
+// 13 Type mismatch, 6 Overflow, 94 Invalid use of Null.
+
+#include "vbscript/ref.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace rv::vbs {
+
+class Dispatch;
+class ArrayData;
+
+enum class VarType : std::uint16_t {
+    Empty = 0,
+    Null = 1,
+    Integer = 2,
+    Long = 3,
+    Single = 4,
+    Double = 5,
+    Currency = 6,
+    Date = 7,
+    String = 8,
+    Object = 9,
+    Error = 10,
+    Boolean = 11,
+    Variant = 12,
+    Byte = 17,
+    Array = 8192,
+    // Engine-internal: a procedure's ByRef parameter slot that aliases the caller's storage.
+    // Never visible to built-ins or host objects (Args dereferences it).
+    ByRef = 0x4000,
+};
+
+namespace detail {
+struct StringBox {
+    QString text;
+    int refs = 1;
+};
+} // namespace detail
+
+class Variant {
+public:
+    Variant() noexcept { u_.i64 = 0; }
+    explicit Variant(const QString& s);
+    explicit Variant(QString&& s);
+    explicit Variant(const char* utf8) : Variant(QString::fromUtf8(utf8)) {}
+    explicit Variant(bool b) noexcept : type_(VarType::Boolean) { u_.i64 = 0, u_.b = b; }
+    explicit Variant(std::int32_t v) noexcept : type_(VarType::Long) { u_.i64 = 0, u_.i32 = v; }
+    explicit Variant(double v) noexcept : type_(VarType::Double) { u_.d = v; }
+    explicit Variant(Ref<Dispatch> object) noexcept; // Object; a null Ref is Nothing
+    explicit Variant(Ref<ArrayData> array) noexcept; // an array; a null Ref is Empty
+
+    static Variant null() noexcept { return Variant(VarType::Null); }
+    static Variant nothing() noexcept { return Variant(VarType::Object); }
+    static Variant integer(std::int16_t v) noexcept;
+    static Variant fromLong(std::int32_t v) noexcept { return Variant(v); }
+    static Variant single(float v) noexcept;
+    static Variant fromDouble(double v) noexcept { return Variant(v); }
+    static Variant currency(std::int64_t scaledBy10000) noexcept;
+    static Variant date(double oleDate) noexcept;
+    static Variant byte(std::uint8_t v) noexcept;
+    static Variant error(std::int32_t scode) noexcept;
+    // The marker for an omitted argument: Error DISP_E_PARAMNOTFOUND.
+    static Variant missing() noexcept { return error(std::int32_t(0x80020004u)); }
+
+    Variant(const Variant& o) : type_(o.type_), u_(o.u_) {
+        if (isManaged(type_))
+            copyManaged(o);
+    }
+    Variant(Variant&& o) noexcept : type_(o.type_), u_(o.u_) { o.type_ = VarType::Empty; }
+    ~Variant() {
+        if (isManaged(type_))
+            releaseManaged();
+    }
+    Variant& operator=(const Variant& o) {
+        if (this != &o) {
+            Variant t(o);
+            swap(t);
+        }
+        return *this;
+    }
+    Variant& operator=(Variant&& o) noexcept {
+        Variant t(std::move(o));
+        swap(t);
+        return *this;
+    }
+    void swap(Variant& o) noexcept {
+        std::swap(type_, o.type_);
+        std::swap(u_, o.u_);
+    }
+    void clear() noexcept { *this = Variant(); }
+
+    // --- type queries -------------------------------------------------------------------
+    VarType type() const noexcept { return type_; }
+    // VBScript's VarType: the subtype number; arrays give 8204 (Array + Variant).
+    int varType() const noexcept;
+    bool isEmpty() const noexcept { return type_ == VarType::Empty; }
+    bool isNull() const noexcept { return type_ == VarType::Null; }
+    bool isString() const noexcept { return type_ == VarType::String; }
+    bool isObject() const noexcept { return type_ == VarType::Object; } // Nothing included
+    bool isNothing() const noexcept { return type_ == VarType::Object && !u_.o; }
+    bool isArray() const noexcept { return type_ == VarType::Array; }
+    bool isMissing() const noexcept;
+    // Integer, Long, Single, Double, Currency, Byte (not Date, Boolean or String).
+    bool isNumber() const noexcept;
+
+    // --- raw access (the subtype must match) ---------------------------------------------
+    std::int16_t integerValue() const noexcept { return u_.i16; }
+    std::int32_t longValue() const noexcept { return u_.i32; }
+    float singleValue() const noexcept { return u_.f; }
+    double doubleValue() const noexcept { return u_.d; } // Double and Date
+    std::int64_t currencyValue() const noexcept { return u_.i64; }
+    bool boolValue() const noexcept { return u_.b; }
+    std::uint8_t byteValue() const noexcept { return u_.u8; }
+    std::int32_t errorValue() const noexcept { return u_.i32; }
+    const QString& stringValue() const noexcept { return u_.s->text; }
+    Dispatch* objectValue() const noexcept { return u_.o; } // null for Nothing
+    ArrayData* arrayValue() const noexcept { return u_.a; }
+    // The array for changing it in place: unshares it first (copy on write).
+    ArrayData* arrayForWrite();
+    // A String whose text may be changed in place (unshared first); for appending.
+    QString& stringForWrite();
+
+    // --- conversions (VBScript rules; throw ScriptError) --------------------------------
+    QString toString() const;        // CStr; Empty gives ""; Null gives error 94
+    double toDouble() const;         // CDbl
+    float toSingle() const;          // CSng
+    std::int32_t toLong() const;     // CLng, banker's rounding
+    std::int16_t toInteger() const;  // CInt
+    std::uint8_t toByte() const;     // CByte
+    std::int64_t toCurrency() const; // CCur, scaled by 10000
+    double toDate() const;           // CDate
+    bool toBool() const;             // CBool
+    Ref<Dispatch> toObject() const;  // the object; error 424 when not an object or Nothing
+    // A plain value: an object's default member (value) is fetched, arrays stay arrays.
+    Variant valueOf() const;
+
+    // Engine-internal: alias slots of ByRef parameters.
+    static Variant byRef(Variant* target) noexcept;
+    Variant* byRefTarget() const noexcept { return u_.ref; }
+    bool isByRef() const noexcept { return type_ == VarType::ByRef; }
+    // This slot, or the storage it aliases.
+    Variant* deref() noexcept { return type_ == VarType::ByRef ? u_.ref : this; }
+    const Variant* deref() const noexcept { return type_ == VarType::ByRef ? u_.ref : this; }
+
+private:
+    explicit Variant(VarType t) noexcept : type_(t) { u_.i64 = 0; }
+    static bool isManaged(VarType t) noexcept {
+        return t == VarType::String || t == VarType::Object || t == VarType::Array;
+    }
+    void copyManaged(const Variant& o);
+    void releaseManaged() noexcept;
+
+    VarType type_ = VarType::Empty;
+    union {
+        std::int64_t i64;
+        double d;
+        float f;
+        std::int32_t i32;
+        std::int16_t i16;
+        std::uint8_t u8;
+        bool b;
+        detail::StringBox* s;
+        Dispatch* o;
+        ArrayData* a;
+        Variant* ref;
+    } u_;
+};
+
+static_assert(sizeof(Variant) == 16);
+
+} // namespace rv::vbs
+
+// A Variant's object and array types, complete for every user of Variant.
+#include "vbscript/array_data.h" // IWYU pragma: export
+#include "vbscript/dispatch.h"   // IWYU pragma: export
