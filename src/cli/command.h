@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+namespace rv::cli {
+
+// A subcommand of rvplg: takes its own arguments (without the command name), writes its output
+// and returns the exit status. Failures are thrown as rv::Error and reported by main.
+using CommandFunction = int (*)(const QStringList& arguments);
+
+struct Command {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    CommandFunction run;
+};
+
+// Thrown for wrong arguments: the message is printed with the command's usage.
+struct UsageError {
+    QString message;
+};
+
+int runInfo(const QStringList& arguments);
+int runDump(const QStringList& arguments);
+int runBuild(const QStringList& arguments);
+int runScript(const QStringList& arguments);
+
+// Output helpers: text goes out as UTF-8.
+void writeOut(const QByteArray& bytes);
+void writeOut(const QString& text);
+
+} // namespace rv::cli

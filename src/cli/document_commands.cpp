@@ -1,0 +1,80 @@
+// The commands that read and write plug-in files.
+
+#include "cli/command.h"
+#include "document/error.h"
+#include "document/plugin_json.h"
+#include "document/send_plugin.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace rv::cli {
+
+namespace {
+
+void expectArguments(const QStringList& arguments, qsizetype count) {
+    if (arguments.size() != count)
+        throw UsageError{
+            QStringLiteral("expected %1 argument(s), got %2").arg(count).arg(arguments.size())};
+}
+
+std::unique_ptr<TSendPlugIn> loadPlugIn(const QString& path) {
+    auto plugIn = std::make_unique<TSendPlugIn>();
+    plugIn->LoadFromFile(path);
+    return plugIn;
+}
+
+QByteArray readInput(const QString& path) {
+    QFile file;
+    const bool opened = path == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        throw rv::Error(
+            QStringLiteral("EFOpenError"),
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+} // namespace
+
+int runInfo(const QStringList& arguments) {
+    expectArguments(arguments, 1);
+    const auto plugIn = loadPlugIn(arguments[0]);
+    const QString text =
+        QStringLiteral("Name:     %1\nID:       %2\nVersion:  %3.%4.%5.%6\nCreator:  %7\n"
+                       "Items:    %8 (%9 at the top level)\nImages:   %10\nDigest:   %11\n")
+            .arg(plugIn->PlugInName(), plugIn->PlugInID())
+            .arg(plugIn->VerMajor())
+            .arg(plugIn->VerMinor())
+            .arg(plugIn->VerRelease())
+            .arg(plugIn->VerBuild())
+            .arg(plugIn->Creator())
+            .arg(plugIn->Items().TotalCount())
+            .arg(plugIn->Items().Count())
+            .arg(plugIn->Images().Count())
+            .arg(plugIn->GetDigest());
+    writeOut(text);
+    return 0;
+}
+
+int runDump(const QStringList& arguments) {
+    expectArguments(arguments, 1);
+    writeOut(plugInToJson(*loadPlugIn(arguments[0])));
+    return 0;
+}
+
+int runBuild(const QStringList& arguments) {
+    expectArguments(arguments, 2);
+    const auto plugIn = plugInFromJson(readInput(arguments[0]));
+    plugIn->SaveToFile(arguments[1], false);
+    return 0;
+}
+
+int runScript(const QStringList& arguments) {
+    expectArguments(arguments, 1);
+    writeOut(loadPlugIn(arguments[0])->GetScriptText());
+    return 0;
+}
+
+} // namespace rv::cli

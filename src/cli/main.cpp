@@ -1,0 +1,76 @@
+// rvplg: the command-line tool over the plug-in libraries.
+
+#include "cli/command.h"
+#include "document/error.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iterator>
+
+namespace rv::cli {
+
+namespace {
+
+const Command kCommands[] = {
+    {"info", "info FILE", "name, ID, version, creator, item and image counts, digest", runInfo},
+    {"dump", "dump FILE", "the whole plug-in as JSON on standard output", runDump},
+    {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
+    {"script", "script FILE", "the assembled script text on standard output", runScript},
+};
+
+void printHelp(FILE* out) {
+    std::fprintf(out, "Usage: rvplg COMMAND ARGUMENTS...\n\n"
+                      "Inspects, converts, builds and assembles Rivelin \"Send To\" plug-ins.\n\n"
+                      "Commands:\n");
+    for (const Command& command : kCommands)
+        std::fprintf(out, "  %-24s %s\n", command.usage, command.summary);
+    std::fprintf(out, "\nOptions:\n  --help     this text\n  --version  the version\n");
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : kCommands)
+        if (name == QLatin1StringView(command.name))
+            return &command;
+    return nullptr;
+}
+
+} // namespace
+
+int run(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        printHelp(stderr);
+        return 1;
+    }
+    const QString& first = arguments.front();
+    if (first == u"--help" || first == u"-h" || first == u"help") {
+        printHelp(stdout);
+        return 0;
+    }
+    if (first == u"--version") {
+        std::printf("rvplg %s\n", RV_VERSION);
+        return 0;
+    }
+    const Command* command = findCommand(first);
+    if (!command) {
+        std::fprintf(stderr, "rvplg: unknown command \"%s\"\n\n", qUtf8Printable(first));
+        printHelp(stderr);
+        return 1;
+    }
+    try {
+        return command->run(arguments.mid(1));
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "rvplg: %s\nUsage: rvplg %s\n", qUtf8Printable(error.message),
+                     command->usage);
+    } catch (const rv::Error& error) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(error.message()));
+    }
+    return 1;
+}
+
+} // namespace rv::cli
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    return rv::cli::run(QCoreApplication::arguments().mid(1));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The published properties of the plug-in classes, in declaration order: the order of the file
+// format and of the JSON form. Readers and writers of both go through these tables.
+
+#include "document/send_plugin.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+namespace rv {
+
+enum class PropertyKind { String, Integer, Boolean, Items };
+
+template <class Object> struct PublishedProperty {
+    const char* name;
+    PropertyKind kind;
+    QString (*getString)(const Object&) = nullptr;
+    void (*setString)(Object&, const QString&) = nullptr;
+    std::int32_t (*getInteger)(const Object&) = nullptr;
+    void (*setInteger)(Object&, std::int32_t) = nullptr;
+    bool (*getBoolean)(const Object&) = nullptr;
+    void (*setBoolean)(Object&, bool) = nullptr;
+    const TSendPlugInItems& (*items)(const Object&) = nullptr;
+    TSendPlugInItems& (*mutableItems)(Object&) = nullptr;
+};
+
+std::span<const PublishedProperty<TSendPlugIn>> plugInProperties();
+std::span<const PublishedProperty<TSendPlugInItem>> itemProperties();
+
+// Finds a property by name without regard to case.
+template <class Object>
+const PublishedProperty<Object>* findProperty(std::span<const PublishedProperty<Object>> table,
+                                              QStringView name) {
+    for (const auto& property : table)
+        if (name.compare(QLatin1StringView(property.name), Qt::CaseInsensitive) == 0)
+            return &property;
+    return nullptr;
+}
+
+} // namespace rv

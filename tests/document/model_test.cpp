@@ -1,0 +1,193 @@
+#include "document/plugin_id.h"
+#include "document/send_plugin.h"
+#include "test_support.h"
+
+#include <QImage>
+
+using namespace rv;
+
+namespace {
+
+// Items A, B (with sub item B1 and B1's sub item B1a) and C.
+struct Tree {
+    TSendPlugIn plugIn;
+    TSendPlugInItem* a;
+    TSendPlugInItem* b;
+    TSendPlugInItem* b1;
+    TSendPlugInItem* b1a;
+    TSendPlugInItem* c;
+
+    Tree() {
+        a = plugIn.Items().Add();
+        b = plugIn.Items().Add();
+        b1 = b->Items().Add();
+        b1a = b1->Items().Add();
+        c = plugIn.Items().Add();
+        for (auto [item, caption] :
+             {std::pair{a, "A"}, {b, "B"}, {b1, "B1"}, {b1a, "B1a"}, {c, "C"}})
+            item->SetCaption(QString::fromLatin1(caption));
+    }
+};
+
+} // namespace
+
+TEST(PlugInModel, ValuesAtCreation) {
+    TSendPlugIn plugIn;
+    EXPECT_EQ(plugIn.VerMajor(), 1);
+    EXPECT_EQ(plugIn.VerMinor(), 0);
+    EXPECT_EQ(plugIn.VerRelease(), 0);
+    EXPECT_EQ(plugIn.VerBuild(), 0);
+    EXPECT_EQ(plugIn.Items().Count(), 0);
+    EXPECT_EQ(plugIn.Images().Count(), 0);
+    EXPECT_EQ(plugIn.PlugInID().size(), 38);
+    EXPECT_TRUE(IsValidPlugInID(plugIn.PlugInID()));
+    EXPECT_EQ(plugIn.PlugInID(), plugIn.PlugInID().toLower());
+    EXPECT_NE(plugIn.PlugInID(), TSendPlugIn().PlugInID());
+    EXPECT_TRUE(plugIn.IsModified());
+    plugIn.MarkUnmodified();
+    EXPECT_FALSE(plugIn.IsModified());
+
+    const TSendPlugInItem* item = plugIn.Items().Add();
+    EXPECT_EQ(item->ImageIndex(), -1);
+    EXPECT_EQ(item->ShortCut(), 0);
+    EXPECT_FALSE(item->GroupBegin() || item->GroupEnd() || item->OnExecuteEnabled() ||
+                 item->OnUpdateEnabled());
+}
+
+TEST(PlugInModel, PlugInIdWriterKeepsOnlyValidIds) {
+    const QString valid = QStringLiteral("{6B29FC40-CA47-1067-B31D-00DD010662DA}");
+    const struct {
+        QString written;
+        bool taken;
+    } cases[] = {
+        {valid, true},
+        {QStringLiteral("{6b29fc40-ca47-1067-b31d-00dd010662da}"), true},
+        {valid.mid(1, 36), false},
+        {valid + u' ', false},
+        {QStringLiteral("{6B29FC40-CA47-1067-B31D-00DD010662DG}"), false},
+        {QString(), false},
+    };
+    for (const auto& c : cases) {
+        TSendPlugIn plugIn;
+        const QString before = plugIn.PlugInID();
+        plugIn.SetPlugInID(c.written);
+        EXPECT_EQ(plugIn.PlugInID(), c.taken ? c.written.toLower() : before)
+            << c.written.toStdString();
+    }
+}
+
+TEST(PlugInModel, OnExecuteEnabledReadsFalseWhileTheItemHasSubItems) {
+    TSendPlugIn plugIn;
+    TSendPlugInItem* item = plugIn.Items().Add();
+    item->SetOnExecuteEnabled(true);
+    TSendPlugInItem* sub = item->Items().Add();
+    EXPECT_FALSE(item->OnExecuteEnabled());
+
+    TSendPlugIn copy;
+    copy.LoadFromBytes(plugIn.SaveToBytes());
+
+    sub->Free();
+    EXPECT_TRUE(item->OnExecuteEnabled());
+    copy.Items()[0]->Items()[0]->Free();
+    EXPECT_FALSE(copy.Items()[0]->OnExecuteEnabled());
+}
+
+TEST(PlugInModel, ModifiedTestFollowsTheSerializedForm) {
+    Tree tree;
+    TSendPlugIn& plugIn = tree.plugIn;
+    plugIn.MarkUnmodified();
+
+    tree.a->SetCaption(QStringLiteral("Changed"));
+    EXPECT_TRUE(plugIn.IsModified());
+    tree.a->SetCaption(QStringLiteral("A"));
+    EXPECT_FALSE(plugIn.IsModified());
+
+    const std::function<void(Tree&)> changes[] = {
+        [](Tree& t) { t.c->SetIndex(0); },
+        [](Tree& t) {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            t.plugIn.Images().AddMasked(picture, qRgb(255, 0, 255));
+        },
+        [](Tree& t) { t.plugIn.SetFileNameSaved(QStringLiteral("x.rvplg")); },
+    };
+    for (const auto& change : changes) {
+        Tree fresh;
+        fresh.plugIn.MarkUnmodified();
+        change(fresh);
+        EXPECT_TRUE(fresh.plugIn.IsModified());
+    }
+
+    plugIn.MarkUnmodified();
+    plugIn.FilePath = QStringLiteral("/somewhere/else.rvplg");
+    plugIn.ShowErrors = true;
+    plugIn.InContextMenu = true;
+    EXPECT_FALSE(plugIn.IsModified());
+}
+
+TEST(PlugInModel, HandlerNumbersFollowTheCurrentTree) {
+    Tree tree;
+    const auto numbers = [&] {
+        std::vector<int> result;
+        for (const TSendPlugInItem* item : {tree.a, tree.b, tree.b1, tree.b1a, tree.c})
+            result.push_back(item ? item->HandlerNumber() : -1);
+        return result;
+    };
+    EXPECT_EQ(numbers(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(tree.b->LastDescendant(), tree.b1a);
+    EXPECT_EQ(tree.c->LastDescendant(), tree.c);
+
+    tree.c->SetIndex(1);
+    EXPECT_EQ(numbers(), (std::vector<int>{0, 2, 3, 4, 1}));
+    EXPECT_EQ(tree.b1->GetExecuteHandlerName(), QStringLiteral("OnExecute_Item3"));
+    EXPECT_EQ(tree.b1->GetUpdateHandlerName(), QStringLiteral("OnUpdate_Item3"));
+
+    tree.b1->Free();
+    tree.b1 = tree.b1a = nullptr;
+    EXPECT_EQ(tree.c->HandlerNumber(), 1);
+    EXPECT_EQ(tree.b->HandlerNumber(), 2);
+}
+
+TEST(PlugInModel, PromoteAndDemoteMoveWholeSubTreesToTheEnd) {
+    Tree tree;
+    // Promote B1: it joins the top level at its end, not after B.
+    tree.b1->SetCollection(&tree.plugIn.Items());
+    EXPECT_EQ(tree.b1->Index(), 3);
+    EXPECT_EQ(tree.b1->Parent(), nullptr);
+    EXPECT_EQ(tree.b1->Items()[0], tree.b1a);
+    EXPECT_EQ(tree.b1a->GetPlugIn(), &tree.plugIn);
+    EXPECT_EQ(tree.b->Items().Count(), 0);
+
+    // Demote C into the sub items of its previous sibling B.
+    tree.c->SetCollection(&tree.b->Items());
+    EXPECT_EQ(tree.c->Parent(), tree.b);
+    EXPECT_EQ(tree.plugIn.Items().Count(), 3);
+
+    EXPECT_EQ(rv::test::errorOf([&] { tree.b1->SetCollection(&tree.b1a->Items()); }),
+              QStringLiteral("A menu item cannot become its own sub item"));
+}
+
+TEST(PlugInModel, AssignCopiesEverythingThroughTheFileForm) {
+    const auto source = rv::test::richPlugIn();
+    source->FilePath = QStringLiteral("/plug-ins/rich.rvplg");
+    TSendPlugIn copy;
+    copy.Assign(*source);
+    EXPECT_EQ(copy.SaveToBytes(), source->SaveToBytes());
+    EXPECT_EQ(copy.FilePath, source->FilePath);
+    EXPECT_TRUE(copy.Images().SamePictures(source->Images()));
+
+    TSendPlugIn other;
+    TSendPlugInItem* target = other.Items().Add();
+    target->Assign(*source->Items()[1]);
+    EXPECT_EQ(target->Items().Count(), 3);
+    EXPECT_EQ(target->Items()[2]->Items()[0]->Caption(), QStringLiteral("Deep"));
+    EXPECT_EQ(target->OnUpdateCode(), source->Items()[1]->OnUpdateCode());
+}
+
+TEST(PlugInModel, GetPlugInFindsTheRoot) {
+    Tree tree;
+    EXPECT_EQ(tree.b1a->GetPlugIn(), &tree.plugIn);
+    EXPECT_EQ(tree.b1->Items().GetPlugIn(), &tree.plugIn);
+    EXPECT_EQ(tree.b1a->Parent(), tree.b1);
+    EXPECT_EQ(tree.a->Parent(), nullptr);
+}
