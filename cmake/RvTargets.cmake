@@ -14,6 +14,11 @@ function(rv_warnings target)
   if(RV_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # GCC's flow analysis reports bounds it cannot prove once the sanitizers instrument the code
+  # (known false positives); the sanitizers check those accesses at run time instead.
+  if(RV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
 endfunction()
 
 # A library of ours: rv_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...]).
