@@ -1,5 +1,6 @@
 #include "document/plugin_id.h"
 #include "document/send_plugin.h"
+#include "document/shortcut_keys.h"
 #include "test_support.h"
 
 #include <QImage>
@@ -190,4 +191,27 @@ TEST(PlugInModel, GetPlugInFindsTheRoot) {
     EXPECT_EQ(tree.b1->Items().GetPlugIn(), &tree.plugIn);
     EXPECT_EQ(tree.b1a->Parent(), tree.b1);
     EXPECT_EQ(tree.a->Parent(), nullptr);
+}
+
+TEST(ShortCutKeys, VirtualKeysAndQtKeys) {
+    const struct {
+        TShortCut shortCut;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } cases[] = {
+        {0x404E, Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},
+        {0x2074, Qt::Key_F5, Qt::ShiftModifier, "Shift+F5"},
+        {0xC02E, Qt::Key_Delete, Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+Del"},
+        {0x0031, Qt::Key_1, Qt::NoModifier, "1"},
+        {0x4061, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+1"},
+        {0x40BD, Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
+        {0x406D, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+-"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shortCutFromKey(c.qtKey, c.modifiers), c.shortCut) << c.text;
+        EXPECT_EQ(shortCutText(c.shortCut), QString::fromLatin1(c.text));
+    }
+    EXPECT_EQ(shortCutText(0), QString());
+    EXPECT_EQ(shortCutFromKey(Qt::Key_unknown, Qt::NoModifier), 0);
 }
