@@ -19,7 +19,7 @@ private:
     quint32 state_ = 0x50000;
 };
 
-// The generator of the calling thread (scripts run on one thread).
-RandomGenerator& randomGenerator();
+// Each engine keeps one generator: Context::state<RandomGenerator>() (the Randomize
+// statement seeds the same one).
 
 } // namespace rv::vbs

@@ -1,0 +1,101 @@
+// Array functions: Array, Filter, Join, Split, LBound, UBound.
+
+#include "vbscript/builtins_library.h"
+
+namespace rv::vbs {
+
+namespace {
+
+Variant fnArray(Context&, Args a) {
+    std::vector<Variant> values;
+    values.reserve(static_cast<size_t>(a.size()));
+    for (int i = 0; i < a.size(); ++i)
+        values.push_back(a[i].isMissing() ? Variant() : a[i]);
+    return lib::arrayOf(std::move(values));
+}
+
+const ArrayData& arrayArg(const Variant& v) {
+    if (!v.isArray())
+        raise(err::TypeMismatch);
+    return *v.arrayValue();
+}
+
+Variant fnLBound(Context&, Args a) {
+    const ArrayData& array = arrayArg(a[0]);
+    return Variant(array.lbound(lib::longArg(a, 1, 1)));
+}
+
+Variant fnUBound(Context&, Args a) {
+    const ArrayData& array = arrayArg(a[0]);
+    return Variant(array.ubound(lib::longArg(a, 1, 1)));
+}
+
+Variant fnJoin(Context&, Args a) {
+    if (a[0].isNull())
+        raise(err::InvalidUseOfNull);
+    const std::vector<Variant>& values = lib::oneDimensional(a[0]);
+    const QString delimiter = a.has(1) ? a[1].toString() : QStringLiteral(" ");
+    QString out;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            out += delimiter;
+        if (!values[i].isNull())
+            out += values[i].toString();
+    }
+    return Variant(std::move(out));
+}
+
+// Split(expression[, delimiter[, count[, compare]]])
+Variant fnSplit(Context&, Args a) {
+    const QString s = a[0].toString();
+    const QString delimiter = a.has(1) ? a[1].toString() : QStringLiteral(" ");
+    const std::int32_t count = lib::longArg(a, 2, -1);
+    if (count < -1)
+        raise(err::InvalidCall);
+    const Qt::CaseSensitivity cs = lib::compareArg(a, 3);
+    QStringList parts;
+    if (s.isEmpty() || count == 0)
+        return lib::stringArray(parts);
+    qsizetype from = 0;
+    while (!delimiter.isEmpty() && (count == -1 || parts.size() < count - 1)) {
+        const qsizetype at = s.indexOf(delimiter, from, cs);
+        if (at < 0)
+            break;
+        parts << s.mid(from, at - from);
+        from = at + delimiter.size();
+    }
+    parts << s.mid(from);
+    return lib::stringArray(parts);
+}
+
+// Filter(InputStrings, Value[, Include[, Compare]])
+Variant fnFilter(Context&, Args a) {
+    if (a[0].isNull())
+        raise(err::InvalidUseOfNull);
+    const std::vector<Variant>& values = lib::oneDimensional(a[0]);
+    const QString wanted = a[1].toString();
+    const bool include = !a.has(2) || a[2].toBool();
+    const Qt::CaseSensitivity cs = lib::compareArg(a, 3);
+    QStringList kept;
+    for (const Variant& v : values) {
+        const QString s = v.toString();
+        if (s.contains(wanted, cs) == include)
+            kept << s;
+    }
+    return lib::stringArray(kept);
+}
+
+} // namespace
+
+void registerArrayBuiltins(BuiltinRegistry& r) {
+    lib::addFunctions(r, {
+                             {"Array", 0, kAnyArgCount, fnArray},
+                             {"LBound", 1, 2, fnLBound},
+                             {"UBound", 1, 2, fnUBound},
+                             {"Join", 1, 2, fnJoin},
+                             {"Split", 1, 4, fnSplit},
+                             {"Filter", 2, 4, fnFilter},
+                         });
+}
+
+} // namespace rv::vbs

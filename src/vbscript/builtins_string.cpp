@@ -1,0 +1,307 @@
+// String functions: Asc, Chr, InStr, Left, Mid, Replace, StrComp, ... and their B and W forms.
+
+#include "vbscript/builtins_library.h"
+#include "vbscript/convert.h"
+
+#include <algorithm>
+
+namespace rv::vbs {
+
+namespace {
+
+using lib::compareArg;
+
+// Characters 0x80-0x9F of the Western code page (Windows-1252), which Asc and Chr use for
+// codes between 128 and 255; the other codes are the same in Unicode.
+constexpr char16_t kWestern[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QChar charFromCode(int code) {
+    if (code >= 0x80 && code < 0xA0)
+        return QChar(kWestern[code - 0x80]);
+    return QChar(static_cast<char16_t>(code));
+}
+
+int codeFromChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u < 0x100))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kWestern[i] == u)
+            return 0x80 + i;
+    return '?'; // not in the code page
+}
+
+QString firstCharOf(const Variant& v) {
+    const QString s = v.toString();
+    if (s.isEmpty())
+        raise(err::InvalidCall);
+    return s;
+}
+
+qsizetype nonNegative(const Variant& v) {
+    const std::int32_t n = v.toLong();
+    if (n < 0)
+        raise(err::InvalidCall);
+    return n;
+}
+
+QString repeated(qsizetype count, QChar c) {
+    if (count > (1 << 29))
+        raise(err::OutOfStringSpace);
+    return QString(count, c);
+}
+
+// The 0-based position of `what` in `s` at or after `from`, or -1.
+qsizetype findFrom(const QString& s, const QString& what, qsizetype from, Qt::CaseSensitivity cs) {
+    if (from > s.size())
+        return -1;
+    return s.indexOf(what, from, cs);
+}
+
+Variant fnAsc(Context&, Args a) {
+    return lib::integer(codeFromChar(firstCharOf(a[0])[0]));
+}
+Variant fnAscW(Context&, Args a) {
+    return Variant::integer(static_cast<std::int16_t>(firstCharOf(a[0])[0].unicode()));
+}
+Variant fnAscB(Context&, Args a) {
+    return lib::integer(firstCharOf(a[0])[0].unicode() & 0xFF);
+}
+
+Variant fnChr(Context&, Args a) {
+    const std::int32_t code = a[0].toLong();
+    if (code < 0 || code > 255)
+        raise(err::InvalidCall);
+    return Variant(QString(charFromCode(code)));
+}
+
+Variant fnChrW(Context&, Args a) {
+    const std::int32_t code = a[0].toLong();
+    if (code < -32768 || code > 65535)
+        raise(err::InvalidCall);
+    return Variant(QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
+}
+
+Variant fnChrB(Context&, Args a) {
+    const std::int32_t code = a[0].toLong();
+    if (code < 0 || code > 255)
+        raise(err::InvalidCall);
+    return Variant(QString(QChar(static_cast<char16_t>(code))));
+}
+
+Variant fnLen(Context&, Args a) {
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(static_cast<std::int32_t>(a[0].toString().size()));
+}
+
+Variant fnLenB(Context&, Args a) {
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(static_cast<std::int32_t>(a[0].toString().size() * 2));
+}
+
+Variant fnLeft(Context&, Args a) {
+    const qsizetype n = nonNegative(a[1]);
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(a[0].toString().left(n));
+}
+
+Variant fnRight(Context&, Args a) {
+    const qsizetype n = nonNegative(a[1]);
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(a[0].toString().right(n));
+}
+
+Variant fnMid(Context&, Args a) {
+    const std::int32_t start = a[1].toLong();
+    if (start < 1)
+        raise(err::InvalidCall);
+    const qsizetype length = a.has(2) ? nonNegative(a[2]) : -1;
+    if (a[0].isNull())
+        return Variant::null();
+    const QString s = a[0].toString();
+    if (start > s.size())
+        return Variant(QString());
+    return Variant(s.mid(start - 1, length));
+}
+
+Variant fnLCase(Context&, Args a) {
+    return a[0].isNull() ? Variant::null() : Variant(a[0].toString().toLower());
+}
+
+Variant fnUCase(Context&, Args a) {
+    return a[0].isNull() ? Variant::null() : Variant(a[0].toString().toUpper());
+}
+
+// The trims remove spaces only, not tabs or line breaks.
+QString trimmed(const QString& s, bool left, bool right) {
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (left && begin < end && s[begin] == QLatin1Char(' '))
+        ++begin;
+    while (right && end > begin && s[end - 1] == QLatin1Char(' '))
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+Variant fnLTrim(Context&, Args a) {
+    return a[0].isNull() ? Variant::null() : Variant(trimmed(a[0].toString(), true, false));
+}
+Variant fnRTrim(Context&, Args a) {
+    return a[0].isNull() ? Variant::null() : Variant(trimmed(a[0].toString(), false, true));
+}
+Variant fnTrim(Context&, Args a) {
+    return a[0].isNull() ? Variant::null() : Variant(trimmed(a[0].toString(), true, true));
+}
+
+Variant fnSpace(Context&, Args a) {
+    return Variant(repeated(nonNegative(a[0]), u' '));
+}
+
+Variant fnString(Context&, Args a) {
+    if (a[0].isNull() || a[1].isNull())
+        return Variant::null();
+    const qsizetype count = nonNegative(a[0]);
+    const Variant character = a[1].valueOf();
+    const QChar c = character.isString() ? firstCharOf(character)[0]
+                                         : charFromCode(((character.toLong() % 256) + 256) % 256);
+    return Variant(repeated(count, c));
+}
+
+Variant fnStrReverse(Context&, Args a) {
+    QString s = a[0].toString();
+    std::reverse(s.begin(), s.end());
+    return Variant(std::move(s));
+}
+
+// InStr([start,] string1, string2[, compare])
+Variant fnInStr(Context&, Args a) {
+    const bool hasStart = a.size() >= 3;
+    std::int32_t start = 1;
+    if (hasStart) {
+        if (a[0].isNull())
+            raise(err::InvalidUseOfNull);
+        start = a[0].toLong();
+        if (start < 1)
+            raise(err::InvalidCall);
+    }
+    const Variant& haystack = a[hasStart ? 1 : 0];
+    const Variant& needle = a[hasStart ? 2 : 1];
+    const Qt::CaseSensitivity cs = hasStart ? compareArg(a, 3) : Qt::CaseSensitive;
+    if (haystack.isNull() || needle.isNull())
+        return Variant::null();
+    const QString s = haystack.toString();
+    const QString what = needle.toString();
+    if (s.isEmpty() || start > s.size() + (what.isEmpty() ? 1 : 0))
+        return Variant(std::int32_t(0));
+    if (what.isEmpty())
+        return Variant(start);
+    return Variant(static_cast<std::int32_t>(findFrom(s, what, start - 1, cs) + 1));
+}
+
+// InStrRev(string1, string2[, start[, compare]])
+Variant fnInStrRev(Context&, Args a) {
+    const std::int32_t start = lib::longArg(a, 2, -1);
+    if (start == 0 || start < -1)
+        raise(err::InvalidCall);
+    const Qt::CaseSensitivity cs = compareArg(a, 3);
+    if (a[0].isNull() || a[1].isNull())
+        return Variant::null();
+    const QString s = a[0].toString();
+    const QString what = a[1].toString();
+    const qsizetype end = start == -1 ? s.size() : start; // the match must end by here
+    if (s.isEmpty() || end > s.size())
+        return Variant(std::int32_t(0));
+    if (what.isEmpty())
+        return Variant(static_cast<std::int32_t>(end));
+    const qsizetype last = end - what.size();
+    if (last < 0)
+        return Variant(std::int32_t(0));
+    return Variant(static_cast<std::int32_t>(s.lastIndexOf(what, last, cs) + 1));
+}
+
+// Replace(expression, find, replacewith[, start[, count[, compare]]]): the result begins at
+// `start`.
+Variant fnReplace(Context&, Args a) {
+    const QString s = a[0].toString();
+    const QString what = a[1].toString();
+    const QString with = a[2].toString();
+    const std::int32_t start = lib::longArg(a, 3, 1);
+    const std::int32_t count = lib::longArg(a, 4, -1);
+    if (start < 1 || count < -1)
+        raise(err::InvalidCall);
+    const Qt::CaseSensitivity cs = compareArg(a, 5);
+    if (start > s.size())
+        return Variant(QString());
+    const QString tail = s.mid(start - 1);
+    if (what.isEmpty() || count == 0)
+        return Variant(tail);
+    QString out;
+    qsizetype from = 0;
+    for (std::int32_t done = 0; count == -1 || done < count; ++done) {
+        const qsizetype at = tail.indexOf(what, from, cs);
+        if (at < 0)
+            break;
+        out += QStringView(tail).mid(from, at - from);
+        out += with;
+        from = at + what.size();
+    }
+    out += QStringView(tail).mid(from);
+    return Variant(std::move(out));
+}
+
+Variant fnStrComp(Context&, Args a) {
+    const Qt::CaseSensitivity cs = compareArg(a, 2);
+    if (a[0].isNull() || a[1].isNull())
+        return Variant::null();
+    const int c = QString::compare(a[0].toString(), a[1].toString(), cs);
+    return lib::integer(c < 0 ? -1 : c > 0 ? 1 : 0);
+}
+
+Variant fnEscape(Context&, Args a) {
+    return a[0].isNull() ? Variant::null() : Variant(convert::escape(a[0].toString()));
+}
+
+Variant fnUnescape(Context&, Args a) {
+    return a[0].isNull() ? Variant::null() : Variant(convert::unescape(a[0].toString()));
+}
+
+} // namespace
+
+void registerStringBuiltins(BuiltinRegistry& r) {
+    lib::addFunctions(r, {
+                             {"Asc", 1, 1, fnAsc},
+                             {"AscB", 1, 1, fnAscB},
+                             {"AscW", 1, 1, fnAscW},
+                             {"Chr", 1, 1, fnChr},
+                             {"ChrB", 1, 1, fnChrB},
+                             {"ChrW", 1, 1, fnChrW},
+                             {"InStr", 2, 4, fnInStr},
+                             {"InStrRev", 2, 4, fnInStrRev},
+                             {"LCase", 1, 1, fnLCase},
+                             {"UCase", 1, 1, fnUCase},
+                             {"Left", 2, 2, fnLeft},
+                             {"Right", 2, 2, fnRight},
+                             {"Mid", 2, 3, fnMid},
+                             {"Len", 1, 1, fnLen},
+                             {"LenB", 1, 1, fnLenB},
+                             {"LTrim", 1, 1, fnLTrim},
+                             {"RTrim", 1, 1, fnRTrim},
+                             {"Trim", 1, 1, fnTrim},
+                             {"Replace", 3, 6, fnReplace},
+                             {"Space", 1, 1, fnSpace},
+                             {"String", 2, 2, fnString},
+                             {"StrComp", 2, 3, fnStrComp},
+                             {"StrReverse", 1, 1, fnStrReverse},
+                             {"Escape", 1, 1, fnEscape},
+                             {"Unescape", 1, 1, fnUnescape},
+                         });
+}
+
+} // namespace rv::vbs

@@ -1,0 +1,68 @@
+#pragma once
+// Scripting.Dictionary: keys and items in the order they were added, looked up by hash.
+// Keys are compared by kind and value: strings exactly (CompareMode 0, vbBinaryCompare) or
+// without regard to case (1, vbTextCompare), numbers of any numeric subtype by value, dates,
+// Booleans, Empty and Null each as their own kind, objects by identity.
+// Host code may use the C++ interface directly or go through the dispatch interface.
+
+#include "vbscript/dispatch.h"
+
+#include <QHash>
+
+#include <optional>
+#include <vector>
+
+namespace rv::vbs {
+
+class Dictionary final : public DispatchObject {
+public:
+    Dictionary();
+
+    // Error 457 when the key exists.
+    void add(const Variant& key, const Variant& item);
+    bool exists(const Variant& key) const;
+    // The item of the key; a missing key is added with an Empty item (as Item does).
+    Variant& item(const Variant& key);
+    void setItem(const Variant& key, const Variant& item);
+    // Error 32811 "Element not found" when the key is missing.
+    void remove(const Variant& key);
+    void removeAll();
+    // Key(old) = new: error 32811 when old is missing, 457 when new exists.
+    void rename(const Variant& key, const Variant& newKey);
+    int count() const { return live_; }
+    std::vector<Variant> keys() const;
+    std::vector<Variant> items() const;
+    int compareMode() const { return compareMode_; }
+    // Error 5 unless the dictionary is empty, or for a negative mode.
+    void setCompareMode(int mode);
+
+    Ref<Enumerator> enumerate() override;
+
+    struct NormalKey {
+        int kind = 0;
+        double number = 0;
+        QString text;
+        const void* object = nullptr;
+        friend bool operator==(const NormalKey&, const NormalKey&) = default;
+    };
+
+private:
+    struct Entry {
+        Variant key;
+        Variant item;
+    };
+
+    NormalKey normalize(const Variant& key) const;
+    std::optional<qsizetype> find(const Variant& key) const;
+    qsizetype append(const Variant& key, const Variant& item);
+    void compact();
+
+    std::vector<std::optional<Entry>> entries_; // removed entries stay empty until compacted
+    QHash<NormalKey, qsizetype> index_;
+    int live_ = 0;
+    int compareMode_ = 0;
+};
+
+size_t qHash(const Dictionary::NormalKey& key, size_t seed = 0);
+
+} // namespace rv::vbs
