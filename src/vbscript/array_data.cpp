@@ -17,7 +17,7 @@ std::size_t ArrayData::totalSize(const std::vector<Bound>& bounds) {
     }
     if (total > kMaxElements)
         raise(err::OutOfMemory);
-    return total;
+    return bounds.empty() ? 0 : total;
 }
 
 Ref<ArrayData> ArrayData::create(std::vector<Bound> bounds) {

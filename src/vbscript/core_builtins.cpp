@@ -1,8 +1,146 @@
+// The built-ins of the core: the Err object, Eval/Execute/ExecuteGlobal, GetRef,
+// CreateObject/GetObject, MsgBox/InputBox and the ScriptEngine functions.
+
 #include "vbscript/builtins.h"
+#include "vbscript/engine.h"
+#include "vbscript/script_ui.h"
 
 namespace rv::vbs {
 
 namespace {
+
+Engine& engineOf(Context& ctx) {
+    return static_cast<Engine&>(ctx);
+}
+
+class ErrObject final : public DispatchObject {
+public:
+    explicit ErrObject(Engine& engine) : DispatchObject(members()), engine_(engine) {}
+
+private:
+    static ErrState& state(DispatchObject& self) {
+        return static_cast<ErrObject&>(self).engine_.err;
+    }
+
+    static const MemberTable& members() {
+        static const MemberTable table = [] {
+            MemberTable t(QStringLiteral("ErrObject"));
+            t.property(
+                QStringLiteral("Number"),
+                [](DispatchObject& self, Args) { return Variant(state(self).number); },
+                [](DispatchObject& self, Args, const Variant& v) {
+                    state(self).number = v.toLong();
+                },
+                true);
+            t.property(
+                QStringLiteral("Description"),
+                [](DispatchObject& self, Args) { return Variant(state(self).description); },
+                [](DispatchObject& self, Args, const Variant& v) {
+                    state(self).description = v.toString();
+                });
+            t.property(
+                QStringLiteral("Source"),
+                [](DispatchObject& self, Args) { return Variant(state(self).source); },
+                [](DispatchObject& self, Args, const Variant& v) {
+                    state(self).source = v.toString();
+                });
+            t.property(
+                QStringLiteral("HelpFile"),
+                [](DispatchObject& self, Args) { return Variant(state(self).helpFile); },
+                [](DispatchObject& self, Args, const Variant& v) {
+                    state(self).helpFile = v.toString();
+                });
+            t.property(
+                QStringLiteral("HelpContext"),
+                [](DispatchObject& self, Args) { return Variant(state(self).helpContext); },
+                [](DispatchObject& self, Args, const Variant& v) {
+                    state(self).helpContext = v.toLong();
+                });
+            t.method(QStringLiteral("Clear"), [](DispatchObject& self, Args) {
+                state(self).clear();
+                return Variant();
+            });
+            t.method(QStringLiteral("Raise"), [](DispatchObject& self, Args a) -> Variant {
+                if (a.size() < 1 || a.size() > 5)
+                    raise(err::WrongArgumentCount);
+                const std::int32_t number = a[0].toLong();
+                if (number == 0)
+                    raise(err::InvalidCall);
+                ErrState& s = state(self);
+                const std::int32_t shown = errNumberOf(number);
+                const QString source = a.has(1) ? a[1].toString() : kRuntimeErrorSource;
+                const QString description = a.has(2) ? a[2].toString() : errorDescription(shown);
+                if (a.has(3))
+                    s.helpFile = a[3].toString();
+                if (a.has(4))
+                    s.helpContext = a[4].toLong();
+                throw ScriptError(number, description, source);
+            });
+            return t;
+        }();
+        return table;
+    }
+
+    Engine& engine_;
+};
+
+struct ErrHolder {
+    Ref<Dispatch> object;
+};
+
+Variant fnErr(Context& ctx, Args) {
+    ErrHolder& h = ctx.state<ErrHolder>();
+    if (!h.object)
+        h.object = makeRef<ErrObject>(engineOf(ctx));
+    return Variant(h.object);
+}
+
+Variant fnEval(Context& ctx, Args a) {
+    return engineOf(ctx).evalText(a[0].toString());
+}
+
+Variant fnExecute(Context& ctx, Args a) {
+    engineOf(ctx).executeText(a[0].toString(), false);
+    return Variant();
+}
+
+Variant fnExecuteGlobal(Context& ctx, Args a) {
+    engineOf(ctx).executeText(a[0].toString(), true);
+    return Variant();
+}
+
+Variant fnGetRef(Context& ctx, Args a) {
+    return Variant(engineOf(ctx).getRef(a[0].toString()));
+}
+
+Variant fnCreateObject(Context& ctx, Args a) {
+    return Variant(ctx.createObject(a[0].toString()));
+}
+
+Variant fnGetObject(Context& ctx, Args a) {
+    // No running objects to find: only GetObject("", progId) creates one.
+    if (a.has(1) && (!a.has(0) || a[0].toString().isEmpty()))
+        return Variant(ctx.createObject(a[1].toString()));
+    raise(err::CantCreateObject);
+}
+
+QString titleOf(Args a, int index) {
+    return a.has(index) && !a[index].isNull() ? a[index].toString() : QStringLiteral("VBScript");
+}
+
+Variant fnMsgBox(Context& ctx, Args a) {
+    const QString prompt = a[0].toString();
+    const int buttons = a.has(1) ? a[1].toLong() : 0;
+    return Variant::integer(
+        std::int16_t(ctx.ui().msgBox(prompt, buttons, titleOf(a, 2), ctx.ownerWindow())));
+}
+
+Variant fnInputBox(Context& ctx, Args a) {
+    const QString prompt = a[0].toString();
+    const QString def = a.has(2) ? a[2].toString() : QString();
+    const auto text = ctx.ui().inputBox(prompt, titleOf(a, 1), def, ctx.ownerWindow());
+    return text ? Variant(*text) : Variant();
+}
 
 Variant fnScriptEngine(Context&, Args) {
     return Variant(QStringLiteral("VBScript"));
@@ -23,6 +161,15 @@ Variant fnScriptEngineBuildVersion(Context&, Args) {
 } // namespace
 
 void registerCoreBuiltins(BuiltinRegistry& r) {
+    r.addFunction(QStringLiteral("Err"), 0, 0, fnErr);
+    r.addFunction(QStringLiteral("Eval"), 1, 1, fnEval);
+    r.addFunction(QStringLiteral("Execute"), 1, 1, fnExecute);
+    r.addFunction(QStringLiteral("ExecuteGlobal"), 1, 1, fnExecuteGlobal);
+    r.addFunction(QStringLiteral("GetRef"), 1, 1, fnGetRef);
+    r.addFunction(QStringLiteral("CreateObject"), 1, 2, fnCreateObject);
+    r.addFunction(QStringLiteral("GetObject"), 0, 2, fnGetObject);
+    r.addFunction(QStringLiteral("MsgBox"), 1, 5, fnMsgBox);
+    r.addFunction(QStringLiteral("InputBox"), 1, 7, fnInputBox);
     r.addFunction(QStringLiteral("ScriptEngine"), 0, 0, fnScriptEngine);
     r.addFunction(QStringLiteral("ScriptEngineMajorVersion"), 0, 0, fnScriptEngineMajorVersion);
     r.addFunction(QStringLiteral("ScriptEngineMinorVersion"), 0, 0, fnScriptEngineMinorVersion);

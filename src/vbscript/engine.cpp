@@ -1,80 +1,383 @@
 #include "vbscript/engine.h"
 
+#include "vbscript/compiler.h"
 #include "vbscript/module_scope.h"
+#include "vbscript/parser.h"
+#include "vbscript/script_object.h"
 
-#include <QHash>
+#include <QElapsedTimer>
 
 namespace rv::vbs {
 
-struct Engine::State {
-    std::vector<std::shared_ptr<ModuleScope>> modules;
-    QHash<QString, Variant> items;
-    QHash<QString, ObjectFactory> progIds;
+namespace {
+
+class SteadyClock final : public ScriptClock {
+public:
+    SteadyClock() { timer_.start(); }
+    std::int64_t milliseconds() override { return timer_.elapsed(); }
+
+private:
+    QElapsedTimer timer_;
 };
 
-Engine::Engine() : s(std::make_unique<State>()) {
+// Counts one nested run of the interpreter.
+struct NativeDepth {
+    explicit NativeDepth(int& depth) : depth_(depth) {
+        if (depth_ >= Engine::kMaxNativeDepth)
+            raise(err::OutOfStackSpace);
+        ++depth_;
+    }
+    ~NativeDepth() { --depth_; }
+    int& depth_;
+};
+
+PlacedError compileError(const CompileError& e, const SourceText& source) {
+    return PlacedError(ScriptError(e.number), kCompileErrorSource, e.line, e.column,
+                       source.lineText(e.line));
+}
+
+} // namespace
+
+QString SourceText::lineText(int line) const {
+    if (line < 1)
+        return QString();
+    int start = 0;
+    for (int l = 1; l < line; ++l) {
+        int nl = -1;
+        for (int i = start; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+                nl = i;
+                break;
+            }
+        }
+        if (nl < 0)
+            return QString();
+        start = nl + 1;
+        if (text[nl] == QLatin1Char('\r') && start < text.size() &&
+            text[start] == QLatin1Char('\n'))
+            ++start;
+    }
+    int end = start;
+    while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+        ++end;
+    return text.mid(start, end - start);
+}
+
+const StatementPos* Procedure::statementAt(std::int32_t pc) const {
+    auto it = std::upper_bound(statements.begin(), statements.end(), pc,
+                               [](std::int32_t p, const StatementPos& s) { return p < s.pc; });
+    return it == statements.begin() ? nullptr : &*(it - 1);
+}
+
+std::int32_t Procedure::nextStatementPc(std::int32_t pc) const {
+    auto it = std::upper_bound(statements.begin(), statements.end(), pc,
+                               [](std::int32_t p, const StatementPos& s) { return p < s.pc; });
+    return it == statements.end() ? -1 : it->pc;
+}
+
+Engine::Engine() : clock(std::make_shared<SteadyClock>()) {
+    link_->engine = this;
+    stack_.resize(kStackSlots);
+    stackTop_ = stack_.data();
+    // Frames never move: the interpreter keeps a pointer to the running one while nested
+    // runs (Class_Terminate, class members) push theirs.
+    frames_.reserve(kMaxFrames + 1);
     reset();
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    for (auto& m : modules_)
+        m->kill();
+    items_.clear();
+    itemStore_.clear();
+    link_->engine = nullptr;
+}
 
 Ref<Dispatch> Engine::createObject(const QString& progId) {
     const ObjectFactory* f = nullptr;
-    if (auto it = s->progIds.constFind(progId.toLower()); it != s->progIds.constEnd())
+    if (auto it = progIds_.constFind(progId.toLower()); it != progIds_.constEnd())
         f = &*it;
     else
         f = BuiltinRegistry::standard().progIdFactory(progId);
     if (!f)
-        raise(err::CantCreateObject);
+        raiseNamed(err::CantCreateObject, progId);
     return (*f)(*this);
 }
 
 void Engine::reset() {
-    for (auto& m : s->modules)
+    auto old = std::move(modules_);
+    modules_.clear();
+    for (auto& m : old)
         m->kill();
-    s->modules.clear();
-    s->items.clear();
-    s->modules.push_back(std::make_shared<ModuleScope>(QStringLiteral("Global")));
+    items_.clear();
+    itemStore_.clear();
+    err.clear();
+    ++generation_;
+    modules_.push_back(std::make_shared<ModuleScope>(QStringLiteral("Global"), nullptr));
 }
 
-void Engine::addObject(const QString& name, Ref<Dispatch> object, bool) {
-    if (s->items.contains(name.toLower()))
+void Engine::addObject(const QString& name, Ref<Dispatch> object, bool addMembers) {
+    const QString key = name.toLower();
+    if (items_.contains(key))
         throw ScriptHostError(err::NameRedefined, errorDescription(err::NameRedefined));
-    s->items.insert(name.toLower(), Variant(std::move(object)));
+    Item& item = itemStore_.emplace_back();
+    item.object = Variant(object);
+    item.addMembers = addMembers;
+    items_.insert(key, &item);
+    ++generation_;
 }
 
 void Engine::addProgId(const QString& progId, ObjectFactory factory) {
-    s->progIds.insert(progId.toLower(), std::move(factory));
+    progIds_.insert(progId.toLower(), std::move(factory));
 }
 
 std::shared_ptr<ModuleScope> Engine::newModule(const QString& name) {
-    auto m = std::make_shared<ModuleScope>(name);
-    s->modules.push_back(m);
+    auto m = std::make_shared<ModuleScope>(name, modules_.front().get());
+    modules_.push_back(m);
     return m;
 }
 
 std::shared_ptr<ModuleScope> Engine::globalModule() const {
-    return s->modules.front();
+    return modules_.front();
 }
 
-int Engine::moduleCount() const {
-    return int(s->modules.size());
+std::shared_ptr<ModuleScope> Engine::moduleRef(ModuleScope& module) const {
+    for (const auto& m : modules_)
+        if (m.get() == &module)
+            return m;
+    return nullptr;
 }
 
-void Engine::addCode(ModuleScope&, const QString&) {
-    throw ScriptHostError(err::InternalError, QStringLiteral("Not implemented yet"));
+// --- names -----------------------------------------------------------------------------------
+
+Binding Engine::resolveGlobal(ModuleScope& module, const QString& key) {
+    if (const Binding* b = module.find(key))
+        return *b;
+    if (module.global())
+        if (const Binding* b = module.global()->find(key))
+            return *b;
+    Binding b;
+    if (auto it = items_.constFind(key); it != items_.constEnd()) {
+        b.kind = Binding::Item;
+        b.var = &(*it)->object;
+        return b;
+    }
+    for (Item& item : itemStore_) {
+        if (!item.addMembers || !item.object.objectValue())
+            continue;
+        if (item.object.objectValue()->memberId(key) != kDispIdUnknown) {
+            b.kind = Binding::ItemMember;
+            b.var = &item.object;
+            return b;
+        }
+    }
+    const BuiltinRegistry& r = BuiltinRegistry::standard();
+    if (const Builtin* f = r.function(key)) {
+        b.kind = Binding::Builtin;
+        b.builtin = f;
+    } else if (const Variant* c = r.constant(key)) {
+        b.kind = Binding::Const;
+        b.var = const_cast<Variant*>(c);
+    } else if (const ObjectFactory* cf = r.classFactory(key)) {
+        b.kind = Binding::Class;
+        b.factory = cf;
+    }
+    return b;
 }
 
-Variant Engine::run(ModuleScope&, const QString&, std::vector<Variant>&) {
-    throw ScriptHostError(err::InternalError, QStringLiteral("Not implemented yet"));
+const Binding& Engine::resolveSite(NameSite& site, bool) {
+    if (site.generation == generation_ || site.generation == ~std::uint64_t(0))
+        return site.binding;
+    const QString key = site.name.toLower();
+    Binding b = resolveGlobal(*site.module, key);
+    if (b.kind == Binding::None) {
+        if (site.fallbackLocal >= 0) {
+            b.kind = Binding::Local;
+            b.index = site.fallbackLocal;
+        } else if (!site.optionExplicit) {
+            b.kind = Binding::Var;
+            b.var = site.module->newCell();
+            site.module->define(key, b);
+            ++generation_;
+        } else {
+            raiseNamed(err::VariableUndefined, site.name);
+        }
+    }
+    if (b.kind == Binding::ItemMember)
+        site.member.name = site.name;
+    site.binding = b;
+    site.generation = generation_;
+    return site.binding;
 }
 
-Variant Engine::eval(ModuleScope&, const QString&) {
-    throw ScriptHostError(err::InternalError, QStringLiteral("Not implemented yet"));
+// --- running ---------------------------------------------------------------------------------
+
+Variant Engine::callProcedure(const Procedure& proc, ScriptObject* me, Args args) {
+    NativeDepth depth(nativeDepth_);
+    if (args.size() != proc.paramCount)
+        raiseNamed(err::WrongArgumentCount, proc.name);
+    Variant* base = stackTop_;
+    if (base + proc.frameSize + proc.maxStack > stack_.data() + stack_.size())
+        raise(err::OutOfStackSpace);
+    for (int i = 0; i < args.size(); ++i)
+        base[i] = Variant::byRef(&args.ref(i));
+    Variant* savedTop = stackTop_;
+    try {
+        enterFrame(proc, base, args.size(), me, true);
+    } catch (...) {
+        clearRange(base, base + args.size());
+        throw;
+    }
+    struct Restore {
+        Variant*& top;
+        Variant* saved;
+        ~Restore() { top = saved; }
+    } restore{stackTop_, savedTop};
+    return interpret(frames_.size() - 1);
 }
 
-void Engine::executeStatement(ModuleScope&, const QString&) {
-    throw ScriptHostError(err::InternalError, QStringLiteral("Not implemented yet"));
+Ref<Dispatch> Engine::newObject(ClassInfo& cls, ModuleScope& module) {
+    Ref<ScriptObject> object = makeRef<ScriptObject>(link_, cls, moduleRef(module));
+    if (cls.initialize)
+        callProcedure(*cls.initialize, object.get(), Args());
+    return object;
+}
+
+void Engine::commit(ModuleScope& module, CompiledUnit& unit) {
+    for (auto& [key, binding] : unit.names)
+        module.define(key, binding);
+    for (auto& [cell, value] : unit.constantValues)
+        *cell = value;
+    for (auto& p : unit.procedures)
+        module.adopt(std::move(p));
+    for (auto& c : unit.classes)
+        module.adopt(std::move(c));
+    ++generation_;
+}
+
+void Engine::report(const PlacedError& e) {
+    error.number = errNumberOf(e.number());
+    error.source = e.source();
+    error.description = e.description();
+    error.text = e.text;
+    error.line = e.line;
+    error.column = e.column;
+}
+
+Variant Engine::runProtected(ModuleScope&, const std::function<Variant()>& body) {
+    if (nativeDepth_ == 0) {
+        startedAt_ = clock ? clock->milliseconds() : 0;
+        ticks_ = 0;
+        timedOut_ = false;
+    }
+    try {
+        return body();
+    } catch (const PlacedError& e) {
+        report(e);
+        throw ScriptHostError(error.number, error.description);
+    } catch (const ScriptError& e) {
+        report(PlacedError(e, e.source().isEmpty() ? kRuntimeErrorSource : e.source(), 0, 0, {}));
+        throw ScriptHostError(error.number, error.description);
+    } catch (const std::bad_alloc&) {
+        report(PlacedError(ScriptError(err::OutOfMemory), kRuntimeErrorSource, 0, 0, {}));
+        throw ScriptHostError(error.number, error.description);
+    }
+}
+
+void Engine::addCode(ModuleScope& module, const QString& code) {
+    runProtected(module, [&] {
+        auto source = std::make_shared<SourceText>(SourceText{code});
+        CompiledUnit unit;
+        try {
+            Parser parser(code);
+            ast::Unit tree = parser.parseProgram();
+            unit = Compiler(*this, module, source).compileProgram(tree);
+        } catch (const CompileError& e) {
+            throw compileError(e, *source);
+        }
+        commit(module, unit);
+        return callProcedure(*unit.immediate, nullptr, Args());
+    });
+}
+
+Variant Engine::run(ModuleScope& module, const QString& name, std::vector<Variant>& args) {
+    return runProtected(module, [&] {
+        const Binding b = resolveGlobal(module, name.toLower());
+        if (b.kind != Binding::Procedure)
+            raiseNamed(err::SubNotDefined, name);
+        std::vector<Variant*> refs;
+        for (Variant& a : args)
+            refs.push_back(&a);
+        return callProcedure(*b.proc, nullptr, Args(refs.data(), int(refs.size())));
+    });
+}
+
+Variant Engine::eval(ModuleScope& module, const QString& expression) {
+    return runProtected(module, [&] {
+        auto source = std::make_shared<SourceText>(SourceText{expression});
+        std::unique_ptr<Procedure> proc;
+        try {
+            Parser parser(expression);
+            ast::ExprPtr tree = parser.parseExpressionText();
+            proc = Compiler(*this, module, source).compileExpression(*tree);
+        } catch (const CompileError& e) {
+            throw compileError(e, *source);
+        }
+        return callProcedure(*proc, nullptr, Args());
+    });
+}
+
+void Engine::executeStatement(ModuleScope& module, const QString& statement) {
+    addCode(module, statement);
+}
+
+// --- Eval, Execute, ExecuteGlobal, GetRef ----------------------------------------------------
+
+Variant Engine::evalText(const QString& text) {
+    const Frame& caller = frames_.back();
+    ModuleScope& module = *caller.proc->module;
+    LocalScope local{caller.proc, caller.base};
+    ClassInfo* cls = caller.me ? &caller.me->cls() : nullptr;
+    auto source = std::make_shared<SourceText>(SourceText{text});
+    std::unique_ptr<Procedure> proc;
+    try {
+        Parser parser(text);
+        ast::ExprPtr tree = parser.parseExpressionText();
+        proc = Compiler(*this, module, source, &local, cls).compileExpression(*tree);
+    } catch (const CompileError& e) {
+        throw compileError(e, *source);
+    }
+    return callProcedure(*proc, caller.me, Args());
+}
+
+void Engine::executeText(const QString& text, bool global) {
+    const Frame& caller = frames_.back();
+    ModuleScope& module = *caller.proc->module;
+    LocalScope local{caller.proc, caller.base};
+    ClassInfo* cls = global || !caller.me ? nullptr : &caller.me->cls();
+    ScriptObject* me = global ? nullptr : caller.me;
+    const bool inProcedure = !global && caller.proc->kind != Procedure::Immediate;
+    auto source = std::make_shared<SourceText>(SourceText{text});
+    CompiledUnit unit;
+    try {
+        Parser parser(text);
+        ast::Unit tree = parser.parseProgram();
+        unit = Compiler(*this, module, source, inProcedure ? &local : nullptr, cls)
+                   .compileProgram(tree);
+    } catch (const CompileError& e) {
+        throw compileError(e, *source);
+    }
+    commit(module, unit);
+    callProcedure(*unit.immediate, me, Args());
+}
+
+Ref<Dispatch> Engine::getRef(const QString& name) {
+    ModuleScope& module = *frames_.back().proc->module;
+    const Binding b = resolveGlobal(module, name.toLower());
+    if (b.kind != Binding::Procedure)
+        raise(err::InvalidCall);
+    return makeRef<ProcedureRef>(link_, *b.proc, moduleRef(*b.proc->module));
 }
 
 } // namespace rv::vbs

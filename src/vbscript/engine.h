@@ -3,15 +3,65 @@
 // settings. Internal to the library; hosts use ScriptHost.
 
 #include "vbscript/builtins.h"
+#include "vbscript/compiler.h"
+#include "vbscript/program.h"
 #include "vbscript/script_host.h"
 #include "vbscript/script_ui.h"
 
+#include <QHash>
+
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace rv::vbs {
 
 class ModuleScope;
+class ScriptObject;
+class Engine;
+
+// Lets objects that outlive their engine find out (their calls then fail).
+struct EngineLink {
+    Engine* engine = nullptr;
+};
+
+// The Err object's state.
+struct ErrState {
+    std::int32_t number = 0;
+    QString description;
+    QString source;
+    QString helpFile;
+    std::int32_t helpContext = 0;
+    void clear() { *this = ErrState(); }
+};
+
+// A run-time or compile error with the place it happened, on its way out of the interpreter.
+class PlacedError : public ScriptError {
+public:
+    PlacedError(const ScriptError& e, QString source, int line, int column, QString text)
+        : ScriptError(e.number(), e.description(), std::move(source)), line(line), column(column),
+          text(std::move(text)) {}
+    int line;
+    int column;
+    QString text;
+};
+
+// Ends the running script whatever its On Error setting (time-out).
+class ScriptAbort : public PlacedError {
+public:
+    explicit ScriptAbort(const PlacedError& e) : PlacedError(e) {}
+};
+
+struct Frame {
+    const Procedure* proc = nullptr;
+    const Instr* pc = nullptr;
+    Variant* base = nullptr;
+    ScriptObject* me = nullptr;
+    std::uint32_t lockMark = 0;
+    bool resumeNext = false;
+    bool entry = false; // the first frame of one interpreter run
+};
 
 class Engine final : public Context {
 public:
@@ -35,19 +85,75 @@ public:
     void reset();
     void addObject(const QString& name, Ref<Dispatch> object, bool addMembers);
     void addProgId(const QString& progId, ObjectFactory factory);
-    // The module scope named so, created on demand (the Global module exists from the start).
     std::shared_ptr<ModuleScope> newModule(const QString& name);
     std::shared_ptr<ModuleScope> globalModule() const;
-    int moduleCount() const;
 
     void addCode(ModuleScope& module, const QString& code);
     Variant run(ModuleScope& module, const QString& name, std::vector<Variant>& args);
     Variant eval(ModuleScope& module, const QString& expression);
     void executeStatement(ModuleScope& module, const QString& statement);
 
+    // --- for the runtime ------------------------------------------------------------------
+    // A name as seen from a module, outside any procedure: the module, the Global module,
+    // the added objects and their members, the built-ins.
+    Binding resolveGlobal(ModuleScope& module, const QString& lowerName);
+    // Brings a late-bound site up to date; creates the implicit variable when allowed.
+    const Binding& resolveSite(NameSite& site, bool forStore);
+    std::uint64_t generation() const { return generation_; }
+
+    // Runs a procedure (nested in whatever runs now) with `me` for class code.
+    Variant callProcedure(const Procedure& proc, ScriptObject* me, Args args);
+    Ref<Dispatch> newObject(ClassInfo& cls, ModuleScope& module);
+    std::shared_ptr<ModuleScope> moduleRef(ModuleScope& module) const;
+
+    ErrState err;
+    const std::shared_ptr<EngineLink>& link() const { return link_; }
+
+    // Eval, Execute and ExecuteGlobal from a running script.
+    Variant evalText(const QString& text);
+    void executeText(const QString& text, bool global);
+    Ref<Dispatch> getRef(const QString& name);
+
+    static constexpr std::size_t kStackSlots = 1 << 18;
+    static constexpr int kMaxFrames = 3000;
+    static constexpr int kMaxNativeDepth = 120;
+
 private:
-    struct State;
-    std::unique_ptr<State> s;
+    friend class Interpreter;
+    struct Item {
+        Variant object;
+        bool addMembers = false;
+    };
+
+    void commit(ModuleScope& module, CompiledUnit& unit);
+    // Pushes a frame for proc whose n arguments are at args (ByRef slots or values).
+    void enterFrame(const Procedure& proc, Variant* args, int n, ScriptObject* me, bool entry);
+    static void clearRange(Variant* from, Variant* to) {
+        for (Variant* v = from; v < to; ++v)
+            v->clear();
+    }
+    Variant runProtected(ModuleScope& module, const std::function<Variant()>& body);
+    void report(const PlacedError& e);
+    Variant interpret(std::size_t entryFrame);
+    void checkTimeout();
+    void startClock();
+
+    std::shared_ptr<EngineLink> link_ = std::make_shared<EngineLink>();
+    std::vector<std::shared_ptr<ModuleScope>> modules_;
+    QHash<QString, Item*> items_;
+    std::deque<Item> itemStore_;
+    QHash<QString, ObjectFactory> progIds_;
+    std::uint64_t generation_ = 1;
+
+    // interpreter state
+    std::vector<Variant> stack_;
+    Variant* stackTop_ = nullptr; // where a nested run may start
+    std::vector<Frame> frames_;
+    std::vector<ArrayData*> locks_;
+    int nativeDepth_ = 0;
+    int ticks_ = 0;
+    std::int64_t startedAt_ = 0;
+    bool timedOut_ = false;
 };
 
 } // namespace rv::vbs

@@ -1,20 +1,63 @@
 #pragma once
-// One module's namespace: its variables, constants, procedures and classes.
+// One module's namespace: its variables, constants, procedures and classes, and the code
+// compiled into it (kept as long as the module lives: compiled code points into it).
 
+#include "vbscript/program.h"
+
+#include <QHash>
 #include <QString>
+
+#include <deque>
+#include <memory>
+#include <vector>
 
 namespace rv::vbs {
 
 class ModuleScope {
 public:
-    explicit ModuleScope(QString name) : name_(std::move(name)) {}
+    ModuleScope(QString name, ModuleScope* global) : name_(std::move(name)), global_(global) {}
+    ~ModuleScope() { clear(); }
+
     const QString& name() const noexcept { return name_; }
+    // The Global module for other modules, nullptr for the Global module itself.
+    ModuleScope* global() const noexcept { return global_; }
     bool alive() const noexcept { return alive_; }
-    void kill() noexcept { alive_ = false; }
+    // Ends the module (host reset): its variables are released, its code stays until the
+    // module object goes.
+    void kill() {
+        alive_ = false;
+        clear();
+    }
+
+    const Binding* find(const QString& lowerName) const {
+        auto it = names_.constFind(lowerName);
+        return it == names_.constEnd() ? nullptr : &*it;
+    }
+    void define(const QString& lowerName, const Binding& b) { names_.insert(lowerName, b); }
+
+    // Storage for a module-level variable; its address never changes.
+    Variant* newCell() { return &cells_.emplace_back(); }
+    void adopt(std::unique_ptr<Procedure> p) { procedures_.push_back(std::move(p)); }
+    void adopt(std::unique_ptr<ClassInfo> c) { classes_.push_back(std::move(c)); }
+
+    bool optionExplicit = false;
 
 private:
+    void clear() {
+        // Releasing values may run Class_Terminate, which may read other variables.
+        for (Variant& v : cells_) {
+            Variant old = std::move(v);
+            v = Variant();
+        }
+    }
+
     QString name_;
+    ModuleScope* global_;
     bool alive_ = true;
+    QHash<QString, Binding> names_;
+    std::deque<Variant> cells_;
+    std::vector<std::unique_ptr<Procedure>> procedures_;
+    std::vector<std::unique_ptr<ClassInfo>> classes_;
 };
 
 } // namespace rv::vbs

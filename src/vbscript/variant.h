@@ -103,7 +103,11 @@ public:
         std::swap(type_, o.type_);
         std::swap(u_, o.u_);
     }
-    void clear() noexcept { *this = Variant(); }
+    void clear() noexcept {
+        if (isManaged(type_))
+            releaseManaged();
+        type_ = VarType::Empty;
+    }
 
     // --- type queries -------------------------------------------------------------------
     VarType type() const noexcept { return type_; }

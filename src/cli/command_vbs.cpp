@@ -1,0 +1,188 @@
+#include "cli/command_vbs.h"
+
+#include "vbscript/script_host.h"
+#include "vbscript/script_ui.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace rv::cli {
+
+namespace {
+
+using namespace rv::vbs;
+
+class ConsoleUi final : public ScriptUi {
+public:
+    ConsoleUi(QTextStream& out, QTextStream& in) : out_(out), in_(in) {}
+
+    int msgBox(const QString& prompt, int buttons, const QString&, quintptr) override {
+        out_ << prompt << Qt::endl;
+        // The first button of the set answers: OK, OK, Abort, Yes, Yes, Retry.
+        static const int firstButton[] = {1, 1, 3, 6, 6, 4};
+        const int set = buttons & 0xF;
+        return set < 6 ? firstButton[set] : 1;
+    }
+
+    std::optional<QString> inputBox(const QString& prompt, const QString&, const QString&,
+                                    quintptr) override {
+        out_ << prompt << Qt::endl;
+        if (in_.atEnd())
+            return std::nullopt;
+        return in_.readLine();
+    }
+
+private:
+    QTextStream& out_;
+    QTextStream& in_;
+};
+
+class ArgumentsObject final : public DispatchObject {
+public:
+    explicit ArgumentsObject(QStringList values)
+        : DispatchObject(members()), values_(std::move(values)) {}
+
+    Ref<Enumerator> enumerate() override {
+        class Values final : public Enumerator {
+        public:
+            explicit Values(QStringList v) : v_(std::move(v)) {}
+            bool next(Variant& element) override {
+                if (i_ >= v_.size())
+                    return false;
+                element = Variant(v_[i_++]);
+                return true;
+            }
+
+        private:
+            QStringList v_;
+            qsizetype i_ = 0;
+        };
+        return makeRef<Values>(values_);
+    }
+
+private:
+    static const QStringList& values(DispatchObject& self) {
+        return static_cast<ArgumentsObject&>(self).values_;
+    }
+    static const MemberTable& members() {
+        static const MemberTable table = [] {
+            MemberTable t(QStringLiteral("IArguments2"));
+            t.method(
+                QStringLiteral("Item"),
+                [](DispatchObject& self, Args a) {
+                    const auto& v = values(self);
+                    if (a.size() != 1)
+                        raise(err::WrongArgumentCount);
+                    const int i = a[0].toLong();
+                    if (i < 0 || i >= v.size())
+                        raise(err::SubscriptOutOfRange);
+                    return Variant(v[i]);
+                },
+                true);
+            auto count = [](DispatchObject& self, Args) {
+                return Variant(std::int32_t(values(self).size()));
+            };
+            t.method(QStringLiteral("Count"), count);
+            t.method(QStringLiteral("Length"), count);
+            return t;
+        }();
+        return table;
+    }
+
+    QStringList values_;
+};
+
+class WScriptObject final : public DispatchObject {
+public:
+    WScriptObject(QTextStream& out, QStringList arguments, QString scriptPath)
+        : DispatchObject(members()), out_(out),
+          arguments_(makeRef<ArgumentsObject>(std::move(arguments))),
+          scriptPath_(std::move(scriptPath)) {}
+
+private:
+    static WScriptObject& self(DispatchObject& o) { return static_cast<WScriptObject&>(o); }
+    static const MemberTable& members() {
+        static const MemberTable table = [] {
+            MemberTable t(QStringLiteral("Object"));
+            t.method(QStringLiteral("Echo"), [](DispatchObject& o, Args a) {
+                QStringList parts;
+                for (int i = 0; i < a.size(); ++i)
+                    parts << (a[i].isNull() ? QStringLiteral("Null") : a[i].toString());
+                self(o).out_ << parts.join(QLatin1Char(' ')) << Qt::endl;
+                return Variant();
+            });
+            t.method(QStringLiteral("Arguments"), [](DispatchObject& o, Args) {
+                return Variant(Ref<Dispatch>(self(o).arguments_));
+            });
+            t.method(QStringLiteral("Quit"), [](DispatchObject&, Args a) -> Variant {
+                throw ScriptQuit(a.has(0) ? a[0].toLong() : 0);
+            });
+            t.method(QStringLiteral("ScriptFullName"), [](DispatchObject& o, Args) {
+                return Variant(QFileInfo(self(o).scriptPath_).absoluteFilePath());
+            });
+            t.method(QStringLiteral("ScriptName"), [](DispatchObject& o, Args) {
+                return Variant(QFileInfo(self(o).scriptPath_).fileName());
+            });
+            return t;
+        }();
+        return table;
+    }
+
+    QTextStream& out_;
+    Ref<ArgumentsObject> arguments_;
+    QString scriptPath_;
+};
+
+void printError(QTextStream& err, const QString& file, const ScriptErrorInfo& e) {
+    err << file << QStringLiteral(": ") << e.source << Qt::endl
+        << QStringLiteral("  Line: ") << e.line << QStringLiteral(", Column: ") << e.column
+        << Qt::endl
+        << QStringLiteral("  Description: ") << e.description << Qt::endl
+        << QStringLiteral("  Number: ") << e.number << Qt::endl
+        << QStringLiteral("  Text: ") << e.text << Qt::endl;
+}
+
+} // namespace
+
+int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in) {
+    const qsizetype dashes = args.indexOf(QStringLiteral("--"));
+    const QStringList files = dashes < 0 ? args : args.mid(0, dashes);
+    const QStringList scriptArgs = dashes < 0 ? QStringList() : args.mid(dashes + 1);
+    if (files.isEmpty()) {
+        err << "usage: rvplg vbs FILE... [-- ARGS]" << Qt::endl;
+        return 2;
+    }
+    ScriptHost host;
+    host.setTimeout(ScriptHost::kNoTimeout);
+    host.setUi(std::make_shared<ConsoleUi>(out, in));
+    host.addObject(QStringLiteral("WScript"),
+                   makeRef<WScriptObject>(out, scriptArgs, files.front()));
+    for (const QString& file : files) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            err << file << ": " << f.errorString() << Qt::endl;
+            return 1;
+        }
+        const QString code = QString::fromUtf8(f.readAll());
+        try {
+            host.addCode(code);
+        } catch (const ScriptHostError&) {
+            printError(err, file, host.error());
+            return 1;
+        } catch (const ScriptQuit& quit) {
+            return quit.exitCode();
+        }
+    }
+    return 0;
+}
+
+int runVbsCommand(const QStringList& args) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QTextStream in(stdin);
+    return runVbsCommand(args, out, err, in);
+}
+
+} // namespace rv::cli

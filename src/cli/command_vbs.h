@@ -1,0 +1,16 @@
+#pragma once
+// `rvplg vbs FILE... [-- ARGS]`: runs VBScript files in a console host. The files share one
+// namespace and run in order. MsgBox writes its prompt to standard output, InputBox reads a
+// line from standard input, and the object WScript offers Echo, Arguments (the ARGS) and Quit.
+// A script error prints its Source, Line, Column, Description, Number and Text and gives
+// exit status 1.
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace rv::cli {
+
+int runVbsCommand(const QStringList& args);
+int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in);
+
+} // namespace rv::cli

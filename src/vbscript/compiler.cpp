@@ -1,0 +1,1280 @@
+#include "vbscript/compiler.h"
+
+#include "vbscript/engine.h"
+#include "vbscript/errors.h"
+#include "vbscript/lexer.h"
+#include "vbscript/module_scope.h"
+#include "vbscript/operators.h"
+
+#include <QHash>
+
+namespace rv::vbs {
+
+using namespace ast;
+
+namespace {
+
+QString lower(const QString& s) {
+    return s.toLower();
+}
+
+[[noreturn]] void compileFail(int number, Pos at) {
+    throw CompileError{number, at.line, at.column, -1};
+}
+
+bool isVariableKind(Binding::Kind k) {
+    return k == Binding::Local || k == Binding::Var || k == Binding::Field;
+}
+
+// A constant expression: a literal, signed or in parentheses.
+Variant constantValue(const Expr& e) {
+    switch (e.kind) {
+    case ExprKind::Literal:
+        return e.value;
+    case ExprKind::Paren:
+        return constantValue(*e.left);
+    case ExprKind::Unary:
+        if (e.op == Op::Neg)
+            return ops::negate(constantValue(*e.left));
+        if (e.op == Op::Plus)
+            return constantValue(*e.left);
+        break;
+    default:
+        break;
+    }
+    compileFail(err::ExpectedLiteral, e.pos);
+}
+
+} // namespace
+
+// The state of one procedure being compiled.
+struct Compiler::Func {
+    Procedure* proc = nullptr;
+    ClassInfo* cls = nullptr;
+    QHash<QString, std::int32_t> locals;
+    QHash<QString, bool> constants; // local constants (not assignable)
+    std::int32_t nextSlot = 0;
+    int depth = 0;
+    int maxDepth = 0;
+    struct Loop {
+        bool isFor;
+        std::vector<std::size_t> exits;
+    };
+    std::vector<Loop> loops;
+    std::vector<std::int32_t> withSlots;
+    // A Function's own name: its result variable, but a recursive call with arguments.
+    QString selfName;
+
+    std::int32_t newSlot() { return nextSlot++; }
+};
+
+struct Compiler::Impl {
+    Engine& engine;
+    ModuleScope& module;
+    std::shared_ptr<SourceText> source;
+    const LocalScope* local;
+    ClassInfo* localClass;
+    bool optionExplicit = false;
+    // Declarations of the text being compiled, visible to it before they are committed.
+    QHash<QString, Binding> pending;
+    CompiledUnit* unit = nullptr;
+    Func* f = nullptr;
+
+    Impl(Engine& e, ModuleScope& m, std::shared_ptr<SourceText> s, const LocalScope* l,
+         ClassInfo* c)
+        : engine(e), module(m), source(std::move(s)), local(l), localClass(c) {}
+
+    // --- emitting ----------------------------------------------------------------------------
+    std::size_t emitOp(Opc op, int stackDelta, std::int32_t a = 0, void* p = nullptr,
+                       std::uint16_t n = 0, std::uint8_t flags = 0) {
+        Instr i;
+        i.op = op;
+        i.a = a;
+        i.p = p;
+        i.n = n;
+        i.flags = flags;
+        f->proc->code.push_back(i);
+        f->depth += stackDelta;
+        if (f->depth > f->maxDepth)
+            f->maxDepth = f->depth;
+        return f->proc->code.size() - 1;
+    }
+    std::int32_t here() const { return std::int32_t(f->proc->code.size()); }
+    void patch(std::size_t at) { f->proc->code[at].a = here(); }
+    void statement(Pos pos) {
+        auto& st = f->proc->statements;
+        if (!st.empty() && st.back().pc == here())
+            st.back() = StatementPos{here(), pos.line, pos.column};
+        else
+            st.push_back(StatementPos{here(), pos.line, pos.column});
+    }
+    std::int32_t constant(const Variant& v) {
+        f->proc->constants.push_back(v);
+        return std::int32_t(f->proc->constants.size() - 1);
+    }
+    void pushConst(const Variant& v) { emitOp(Opc::PushConst, 1, constant(v)); }
+    MemberSite* memberSite(const QString& name) {
+        auto s = std::make_unique<MemberSite>();
+        s->name = name;
+        f->proc->memberSites.push_back(std::move(s));
+        return f->proc->memberSites.back().get();
+    }
+    void raiseAt(int number, const QString& name = {}) {
+        auto* site = memberSite(name);
+        emitOp(Opc::Raise, 1, number, site);
+    }
+
+    // --- names -------------------------------------------------------------------------------
+    Binding resolve(const QString& name) {
+        const QString key = lower(name);
+        if (f) {
+            if (auto it = f->locals.constFind(key); it != f->locals.constEnd()) {
+                Binding b;
+                b.kind = Binding::Local;
+                b.index = *it;
+                return b;
+            }
+        }
+        if (local && local->proc) {
+            if (auto it = local->proc->localNames.constFind(key);
+                it != local->proc->localNames.constEnd()) {
+                Binding b;
+                b.kind = Binding::Var;
+                b.var = local->base + *it;
+                return b;
+            }
+        }
+        if (ClassInfo* cls = f && f->cls ? f->cls : localClass) {
+            if (auto it = cls->memberIndex.constFind(key); it != cls->memberIndex.constEnd()) {
+                const ClassInfo::Member& m = cls->members[std::size_t(*it)];
+                Binding b;
+                if (m.field >= 0) {
+                    b.kind = Binding::Field;
+                    b.index = m.field;
+                } else {
+                    b.kind = Binding::ClassMember;
+                    b.index = *it;
+                    b.cls = cls;
+                }
+                return b;
+            }
+        }
+        if (auto it = pending.constFind(key); it != pending.constEnd())
+            return *it;
+        return engine.resolveGlobal(module, key);
+    }
+
+    NameSite* nameSite(const QString& name, bool wantsFallback) {
+        auto s = std::make_unique<NameSite>();
+        s->name = name;
+        s->module = &module;
+        s->optionExplicit = optionExplicit;
+        if (wantsFallback && f->proc->kind != Procedure::Immediate && !optionExplicit) {
+            const QString key = lower(name);
+            auto it = f->locals.constFind(key);
+            s->fallbackLocal = it != f->locals.constEnd() ? *it : f->newSlot();
+            f->locals.insert(key, s->fallbackLocal);
+        }
+        f->proc->nameSites.push_back(std::move(s));
+        return f->proc->nameSites.back().get();
+    }
+
+    // A variable operand: the kind goes in flags, the slot or field in a, the pointer in p.
+    struct VarRef {
+        VarKind kind;
+        std::int32_t a = 0;
+        void* p = nullptr;
+    };
+
+    // The variable a name denotes for For, ReDim, Erase and element stores; nullopt when the
+    // name is no variable (a constant, a procedure...).
+    std::optional<VarRef> variableOf(const QString& name) {
+        const Binding b = resolve(name);
+        switch (b.kind) {
+        case Binding::Local:
+            return VarRef{VarKind::Local, b.index};
+        case Binding::Var:
+            return VarRef{VarKind::Var, 0, b.var};
+        case Binding::Field:
+            return VarRef{VarKind::Field, b.index};
+        case Binding::None:
+            return VarRef{VarKind::Name, 0, nameSite(name, true)};
+        default:
+            return std::nullopt;
+        }
+    }
+
+    std::size_t emitVar(Opc op, const VarRef& v, int delta, std::uint16_t n = 0,
+                        std::uint8_t extraFlags = 0) {
+        auto at = emitOp(op, delta, v.a, v.p, n, std::uint8_t(v.kind));
+        (void)extraFlags;
+        return at;
+    }
+
+    // --- expressions -------------------------------------------------------------------------
+    void expr(const Expr& e) {
+        switch (e.kind) {
+        case ExprKind::Literal:
+            pushConst(e.value);
+            return;
+        case ExprKind::Paren:
+            expr(*e.left);
+            return;
+        case ExprKind::Me:
+            requireClass(e.pos);
+            emitOp(Opc::PushMe, 1);
+            return;
+        case ExprKind::Name:
+            loadName(e.name, e.pos);
+            return;
+        case ExprKind::Member:
+            member(e, {}, false, 0);
+            return;
+        case ExprKind::Call:
+            call(e, 0);
+            return;
+        case ExprKind::New:
+            newObject(e);
+            return;
+        case ExprKind::Unary:
+            expr(*e.left);
+            emitOp(e.op == Op::Neg ? Opc::Neg : e.op == Op::Not ? Opc::Not : Opc::Plus, 0);
+            return;
+        case ExprKind::Binary:
+            expr(*e.left);
+            expr(*e.right);
+            emitOp(binaryOpcode(e.op), -1);
+            return;
+        }
+    }
+
+    static Opc binaryOpcode(Op op) {
+        switch (op) {
+        case Op::Add:
+            return Opc::Add;
+        case Op::Sub:
+            return Opc::Sub;
+        case Op::Mul:
+            return Opc::Mul;
+        case Op::Div:
+            return Opc::Div;
+        case Op::IntDiv:
+            return Opc::IntDiv;
+        case Op::Mod:
+            return Opc::Mod;
+        case Op::Pow:
+            return Opc::Pow;
+        case Op::Concat:
+            return Opc::Concat;
+        case Op::Eq:
+            return Opc::Eq;
+        case Op::Ne:
+            return Opc::Ne;
+        case Op::Lt:
+            return Opc::Lt;
+        case Op::Le:
+            return Opc::Le;
+        case Op::Gt:
+            return Opc::Gt;
+        case Op::Ge:
+            return Opc::Ge;
+        case Op::Is:
+            return Opc::Is;
+        case Op::And:
+            return Opc::And;
+        case Op::Or:
+            return Opc::Or;
+        case Op::Xor:
+            return Opc::Xor;
+        case Op::Eqv:
+            return Opc::Eqv;
+        case Op::Imp:
+            return Opc::Imp;
+        default:
+            return Opc::Nop;
+        }
+    }
+
+    void requireClass(Pos at) {
+        if (!(f->cls || localClass))
+            compileFail(err::InvalidMe, at);
+    }
+
+    void loadName(const QString& name, Pos) {
+        const Binding b = resolve(name);
+        switch (b.kind) {
+        case Binding::Local:
+            emitOp(Opc::LoadLocal, 1, b.index);
+            return;
+        case Binding::Var:
+        case Binding::Const:
+        case Binding::Item:
+            emitOp(Opc::LoadVar, 1, 0, b.var);
+            return;
+        case Binding::Field:
+            emitOp(Opc::Load, 1, b.index, nullptr, 0, std::uint8_t(VarKind::Field));
+            return;
+        case Binding::Procedure:
+            emitOp(Opc::Call, 1, 0, b.proc, 0);
+            return;
+        case Binding::Builtin:
+            callBuiltin(b.builtin, {}, 0);
+            return;
+        case Binding::ItemMember:
+            emitOp(Opc::LoadVar, 1, 0, b.var);
+            emitOp(Opc::GetMember, 0, 0, memberSite(name), 0);
+            return;
+        case Binding::ClassMember:
+            classMemberGet(b, {}, 0, name);
+            return;
+        case Binding::Class:
+            raiseAt(err::TypeMismatch, name);
+            return;
+        case Binding::None:
+            emitOp(Opc::LoadName, 1, 0, nameSite(name, true));
+            return;
+        }
+    }
+
+    // Pushes the arguments; with byRef, variables and array elements go as references.
+    // Returns the number of element references (array locks the call must release).
+    int args(const std::vector<ExprPtr>& list, bool byRef) {
+        int locks = 0;
+        for (const ExprPtr& a : list) {
+            if (!a) {
+                pushConst(Variant::missing());
+                continue;
+            }
+            if (byRef && argRef(*a, locks))
+                continue;
+            expr(*a);
+        }
+        return locks;
+    }
+
+    bool argRef(const Expr& a, int& locks) {
+        if (a.kind == ExprKind::Name) {
+            const Binding b = resolve(a.name);
+            if (isVariableKind(b.kind) || b.kind == Binding::None) {
+                VarRef v = b.kind == Binding::None
+                               ? VarRef{VarKind::Name, 0, nameSite(a.name, true)}
+                           : b.kind == Binding::Local ? VarRef{VarKind::Local, b.index}
+                           : b.kind == Binding::Var   ? VarRef{VarKind::Var, 0, b.var}
+                                                      : VarRef{VarKind::Field, b.index};
+                emitVar(Opc::PushRef, v, 1);
+                return true;
+            }
+            return false;
+        }
+        if (a.kind == ExprKind::Call && a.left->kind == ExprKind::Name && !a.args.empty()) {
+            const Binding b = resolve(a.left->name);
+            if (!isVariableKind(b.kind))
+                return false;
+            auto v = variableOf(a.left->name);
+            indices(a.args);
+            emitVar(Opc::PushRefElem, *v, 1 - int(a.args.size()), std::uint16_t(a.args.size()));
+            ++locks;
+            return true;
+        }
+        return false;
+    }
+
+    void indices(const std::vector<ExprPtr>& list) {
+        for (const ExprPtr& a : list) {
+            if (!a)
+                pushConst(Variant::missing());
+            else
+                expr(*a);
+        }
+    }
+
+    void callBuiltin(const Builtin* b, const std::vector<ExprPtr>& list, std::uint8_t flags) {
+        const int argc = int(list.size());
+        if (argc < b->minArgs || (b->maxArgs != kAnyArgCount && argc > b->maxArgs)) {
+            raiseAt(err::WrongArgumentCount, b->name);
+            if (flags & kDiscard)
+                emitOp(Opc::Pop, -1);
+            return;
+        }
+        indices(list);
+        emitOp(Opc::CallBuiltin, (flags & kDiscard) ? -argc : 1 - argc, 0, const_cast<Builtin*>(b),
+               std::uint16_t(argc), flags);
+    }
+
+    void classMemberGet(const Binding& b, const std::vector<ExprPtr>& list, std::uint8_t flags,
+                        const QString&) {
+        const ClassInfo::Member& m = b.cls->members[std::size_t(b.index)];
+        Procedure* p = m.method ? m.method : m.get;
+        const int argc = int(list.size());
+        if (!p) {
+            raiseAt(err::NoSuchMember, m.name);
+            if (flags & kDiscard)
+                emitOp(Opc::Pop, -1);
+            return;
+        }
+        const int locks = args(list, true);
+        emitOp(Opc::CallMe, (flags & kDiscard) ? -argc : 1 - argc, locks, p, std::uint16_t(argc),
+               flags);
+    }
+
+    // obj.name(args): get or call a member.
+    void member(const Expr& m, const std::vector<ExprPtr>& list, bool hasArgs, std::uint8_t flags) {
+        (void)hasArgs;
+        const int argc = int(list.size());
+        if (m.left && m.left->kind == ExprKind::Me) {
+            requireClass(m.pos);
+            ClassInfo* cls = f->cls ? f->cls : localClass;
+            if (const ClassInfo::Member* cm = cls->find(m.name)) {
+                Binding b;
+                if (cm->field >= 0) {
+                    if (argc == 0) {
+                        emitOp(Opc::Load, 1, cm->field, nullptr, 0, std::uint8_t(VarKind::Field));
+                    } else {
+                        indices(list);
+                        emitOp(Opc::Index, 1 - argc, cm->field, nullptr, std::uint16_t(argc),
+                               std::uint8_t(VarKind::Field));
+                    }
+                    if (flags & kDiscard)
+                        emitOp(Opc::Pop, -1);
+                    return;
+                }
+                b.kind = Binding::ClassMember;
+                b.cls = cls;
+                b.index = cls->memberIndex.value(lower(m.name));
+                classMemberGet(b, list, flags, m.name);
+                return;
+            }
+        }
+        objectOf(m);
+        const int locks = args(list, true);
+        emitOp(Opc::GetMember, (flags & kDiscard) ? -1 - argc : -argc, locks, memberSite(m.name),
+               std::uint16_t(argc), flags);
+    }
+
+    void objectOf(const Expr& m) {
+        if (m.left) {
+            expr(*m.left);
+        } else {
+            if (f->withSlots.empty())
+                compileFail(err::InvalidReference, m.pos);
+            emitOp(Opc::LoadLocal, 1, f->withSlots.back());
+        }
+    }
+
+    // callee(args) in a value (flags 0) or statement (kDiscard) context.
+    void call(const Expr& c, std::uint8_t flags) {
+        const Expr& callee = *c.left;
+        const int argc = int(c.args.size());
+        const bool discard = flags & kDiscard;
+        switch (callee.kind) {
+        case ExprKind::Name: {
+            if (argc > 0 && !f->selfName.isEmpty() && lower(callee.name) == f->selfName) {
+                const int locks = args(c.args, true);
+                emitOp(f->cls ? Opc::CallMe : Opc::Call, discard ? -argc : 1 - argc, locks, f->proc,
+                       std::uint16_t(argc), flags);
+                return;
+            }
+            const Binding b = resolve(callee.name);
+            switch (b.kind) {
+            case Binding::Procedure: {
+                const int locks = args(c.args, true);
+                emitOp(Opc::Call, discard ? -argc : 1 - argc, locks, b.proc, std::uint16_t(argc),
+                       flags);
+                return;
+            }
+            case Binding::Builtin:
+                callBuiltin(b.builtin, c.args, flags);
+                return;
+            case Binding::ClassMember:
+                classMemberGet(b, c.args, flags, callee.name);
+                return;
+            case Binding::ItemMember: {
+                emitOp(Opc::LoadVar, 1, 0, b.var);
+                const int locks = args(c.args, true);
+                emitOp(Opc::GetMember, discard ? -1 - argc : -argc, locks, memberSite(callee.name),
+                       std::uint16_t(argc), flags);
+                return;
+            }
+            case Binding::None: {
+                auto* site = nameSite(callee.name, argc == 0 || !discard);
+                const int locks = args(c.args, true);
+                emitOp(Opc::CallName, discard ? -argc : 1 - argc, locks, site, std::uint16_t(argc),
+                       flags);
+                return;
+            }
+            case Binding::Local:
+            case Binding::Var:
+            case Binding::Field:
+            case Binding::Const:
+            case Binding::Item: {
+                if (argc == 0) {
+                    loadName(callee.name, callee.pos);
+                } else {
+                    VarRef v = b.kind == Binding::Local   ? VarRef{VarKind::Local, b.index}
+                               : b.kind == Binding::Field ? VarRef{VarKind::Field, b.index}
+                                                          : VarRef{VarKind::Var, 0, b.var};
+                    indices(c.args);
+                    emitVar(Opc::Index, v, 1 - argc, std::uint16_t(argc));
+                }
+                if (discard)
+                    emitOp(Opc::Pop, -1);
+                return;
+            }
+            case Binding::Class:
+                raiseAt(err::TypeMismatch, callee.name);
+                if (discard)
+                    emitOp(Opc::Pop, -1);
+                return;
+            }
+            return;
+        }
+        case ExprKind::Member:
+            member(callee, c.args, true, flags);
+            return;
+        case ExprKind::Me:
+            compileFail(err::SyntaxError, callee.pos);
+        default:
+            expr(callee);
+            indices(c.args);
+            emitOp(Opc::IndexStack, -argc, 0, nullptr, std::uint16_t(argc));
+            if (discard)
+                emitOp(Opc::Pop, -1);
+            return;
+        }
+    }
+
+    void newObject(const Expr& e) {
+        const Binding b = resolve(e.name);
+        if (b.kind == Binding::Class) {
+            auto* site = nameSite(e.name, false);
+            site->binding = b;
+            site->generation = ~std::uint64_t(0); // resolved for good
+            emitOp(Opc::New, 1, 0, site);
+            return;
+        }
+        emitOp(Opc::New, 1, 0, nameSite(e.name, false));
+    }
+
+    // --- statements --------------------------------------------------------------------------
+    void block(const Block& b) {
+        for (const StmtPtr& s : b)
+            stmt(*s);
+    }
+
+    void stmt(const Stmt& s) {
+        if (s.kind == StmtKind::Procedure || s.kind == StmtKind::Class || s.kind == StmtKind::Stop)
+            return;
+        statement(s.pos);
+        switch (s.kind) {
+        case StmtKind::Assign:
+            assign(static_cast<const AssignStmt&>(s));
+            break;
+        case StmtKind::Call:
+            call(*static_cast<const CallStmt&>(s).call, kDiscard);
+            break;
+        case StmtKind::Dim:
+            dim(static_cast<const DimStmt&>(s));
+            break;
+        case StmtKind::ReDim:
+            redim(static_cast<const ReDimStmt&>(s));
+            break;
+        case StmtKind::Erase: {
+            const auto& e = static_cast<const EraseStmt&>(s);
+            auto v = variableOf(e.name);
+            if (!v)
+                raiseAt(err::TypeMismatch, e.name), emitOp(Opc::Pop, -1);
+            else
+                emitVar(Opc::Erase, *v, 0);
+            break;
+        }
+        case StmtKind::Const:
+            localConst(static_cast<const ConstStmt&>(s));
+            break;
+        case StmtKind::If:
+            ifStmt(static_cast<const IfStmt&>(s));
+            break;
+        case StmtKind::Select:
+            select(static_cast<const SelectStmt&>(s));
+            break;
+        case StmtKind::For:
+            forStmt(static_cast<const ForStmt&>(s));
+            break;
+        case StmtKind::ForEach:
+            forEach(static_cast<const ForEachStmt&>(s));
+            break;
+        case StmtKind::Do:
+            doStmt(static_cast<const DoStmt&>(s));
+            break;
+        case StmtKind::Exit:
+            exitStmt(static_cast<const ExitStmt&>(s));
+            break;
+        case StmtKind::With:
+            with(static_cast<const WithStmt&>(s));
+            break;
+        case StmtKind::OnErrorResumeNext:
+            emitOp(Opc::OnErrorResumeNext, 0);
+            break;
+        case StmtKind::OnErrorGoto0:
+            emitOp(Opc::OnErrorGoto0, 0);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void assign(const AssignStmt& s) {
+        const std::uint8_t set = s.isSet ? kSet : 0;
+        const Expr& t = *s.target;
+        if (t.kind == ExprKind::Name) {
+            const Binding b = resolve(t.name);
+            switch (b.kind) {
+            case Binding::Local:
+                if (f->constants.contains(lower(t.name))) {
+                    illegal(t.name);
+                    return;
+                }
+                expr(*s.value);
+                emitOp(Opc::StoreLocal, -1, b.index, nullptr, 0, set);
+                return;
+            case Binding::Var:
+                expr(*s.value);
+                emitOp(Opc::StoreVar, -1, 0, b.var, 0, set);
+                return;
+            case Binding::Field:
+                expr(*s.value);
+                emitOp(Opc::Store, -1, b.index, nullptr, 0,
+                       std::uint8_t(std::uint8_t(VarKind::Field) | (s.isSet ? kVarSet : 0)));
+                return;
+            case Binding::ItemMember:
+                emitOp(Opc::LoadVar, 1, 0, b.var);
+                expr(*s.value);
+                emitOp(Opc::PutMember, -2, 0, memberSite(t.name), 0, set);
+                return;
+            case Binding::ClassMember: {
+                const ClassInfo::Member& m = b.cls->members[std::size_t(b.index)];
+                Procedure* p = s.isSet ? m.set : m.let;
+                if (!p) {
+                    illegal(t.name);
+                    return;
+                }
+                expr(*s.value);
+                emitOp(Opc::CallMe, -1, 0, p, 1, kDiscard);
+                return;
+            }
+            case Binding::None:
+                expr(*s.value);
+                emitOp(Opc::StoreName, -1, 0, nameSite(t.name, true), 0, set);
+                return;
+            default:
+                illegal(t.name);
+                return;
+            }
+        }
+        if (t.kind == ExprKind::Member) {
+            if (t.left && t.left->kind == ExprKind::Me) {
+                ClassInfo* cls = f->cls ? f->cls : localClass;
+                if (const ClassInfo::Member* cm = cls ? cls->find(t.name) : nullptr) {
+                    if (cm->field >= 0) {
+                        expr(*s.value);
+                        emitOp(
+                            Opc::Store, -1, cm->field, nullptr, 0,
+                            std::uint8_t(std::uint8_t(VarKind::Field) | (s.isSet ? kVarSet : 0)));
+                        return;
+                    }
+                }
+            }
+            objectOf(t);
+            expr(*s.value);
+            emitOp(Opc::PutMember, -2, 0, memberSite(t.name), 0, set);
+            return;
+        }
+        if (t.kind == ExprKind::Call) {
+            const Expr& callee = *t.left;
+            const int argc = int(t.args.size());
+            if (callee.kind == ExprKind::Name) {
+                const Binding b = resolve(callee.name);
+                if (isVariableKind(b.kind) || b.kind == Binding::None) {
+                    auto v = variableOf(callee.name);
+                    indices(t.args);
+                    expr(*s.value);
+                    emitOp(Opc::StoreIndex, -1 - argc, v->a, v->p, std::uint16_t(argc),
+                           std::uint8_t(std::uint8_t(v->kind) | (s.isSet ? kVarSet : 0)));
+                    return;
+                }
+                if (b.kind == Binding::ClassMember) {
+                    const ClassInfo::Member& m = b.cls->members[std::size_t(b.index)];
+                    Procedure* p = s.isSet ? m.set : m.let;
+                    if (!p) {
+                        illegal(callee.name);
+                        return;
+                    }
+                    const int locks = args(t.args, true);
+                    expr(*s.value);
+                    emitOp(Opc::CallMe, -1 - argc, locks, p, std::uint16_t(argc + 1), kDiscard);
+                    return;
+                }
+                if (b.kind == Binding::ItemMember) {
+                    emitOp(Opc::LoadVar, 1, 0, b.var);
+                    indices(t.args);
+                    expr(*s.value);
+                    emitOp(Opc::PutMember, -2 - argc, 0, memberSite(callee.name),
+                           std::uint16_t(argc), set);
+                    return;
+                }
+                illegal(callee.name);
+                return;
+            }
+            if (callee.kind == ExprKind::Member) {
+                objectOf(callee);
+                indices(t.args);
+                expr(*s.value);
+                emitOp(Opc::PutMember, -2 - argc, 0, memberSite(callee.name), std::uint16_t(argc),
+                       set);
+                return;
+            }
+        }
+        compileFail(err::IllegalAssignment, t.pos);
+    }
+
+    void illegal(const QString& name) {
+        raiseAt(err::IllegalAssignment, name);
+        emitOp(Opc::Pop, -1);
+    }
+
+    void dim(const DimStmt& s) {
+        for (const VarDecl& v : s.vars) {
+            if (!v.isArray)
+                continue;
+            auto var = variableOf(v.name);
+            std::vector<std::int32_t> bounds;
+            for (const ExprPtr& b : v.bounds)
+                bounds.push_back(b->value.toLong());
+            f->proc->bounds.push_back(bounds);
+            emitVar(Opc::DimArray, *var, 0, std::uint16_t(f->proc->bounds.size() - 1));
+        }
+    }
+
+    void redim(const ReDimStmt& s) {
+        for (const VarDecl& v : s.vars) {
+            auto var = variableOf(v.name);
+            if (!var) {
+                raiseAt(err::TypeMismatch, v.name);
+                emitOp(Opc::Pop, -1);
+                continue;
+            }
+            for (const ExprPtr& b : v.bounds)
+                expr(*b);
+            const int n = int(v.bounds.size());
+            emitOp(Opc::ReDim, -n, var->a, var->p, std::uint16_t(n),
+                   std::uint8_t(std::uint8_t(var->kind) | (s.preserve ? kPreserve : 0)));
+        }
+    }
+
+    void localConst(const ConstStmt& s) {
+        if (f->proc->kind == Procedure::Immediate && !local)
+            return; // module constants were set when the text was committed
+        for (const auto& item : s.items) {
+            const QString key = lower(item.name);
+            const Variant value = constantValue(*item.value);
+            if (local) {
+                Binding b = resolve(item.name);
+                if (b.kind == Binding::Local) {
+                    pushConst(value);
+                    emitOp(Opc::StoreLocal, -1, b.index);
+                }
+                continue;
+            }
+            auto it = f->locals.constFind(key);
+            if (it == f->locals.constEnd())
+                continue;
+            pushConst(value);
+            emitOp(Opc::StoreLocal, -1, *it);
+        }
+    }
+
+    void ifStmt(const IfStmt& s) {
+        std::vector<std::size_t> ends;
+        for (const auto& br : s.branches) {
+            expr(*br.cond);
+            const auto skip = emitOp(Opc::JumpFalse, -1);
+            block(br.body);
+            ends.push_back(emitOp(Opc::Jump, 0));
+            patch(skip);
+        }
+        block(s.elseBody);
+        for (auto e : ends)
+            patch(e);
+    }
+
+    void select(const SelectStmt& s) {
+        const std::int32_t subject = f->newSlot();
+        expr(*s.subject);
+        emitOp(Opc::StoreLocal, -1, subject, nullptr, 0, kRaw); // raw: keep objects
+        std::vector<std::size_t> ends;
+        for (const auto& c : s.cases) {
+            if (c.values.empty()) {
+                statement(c.pos);
+                block(c.body);
+                continue;
+            }
+            statement(c.pos);
+            std::vector<std::size_t> hits;
+            for (const ExprPtr& v : c.values) {
+                emitOp(Opc::LoadLocal, 1, subject);
+                expr(*v);
+                emitOp(Opc::Eq, -1);
+                hits.push_back(emitOp(Opc::JumpTrue, -1));
+            }
+            const auto next = emitOp(Opc::Jump, 0);
+            for (auto h : hits)
+                patch(h);
+            block(c.body);
+            ends.push_back(emitOp(Opc::Jump, 0));
+            patch(next);
+        }
+        for (auto e : ends)
+            patch(e);
+        pushConst(Variant());
+        emitOp(Opc::StoreLocal, -1, subject, nullptr, 0, kRaw);
+    }
+
+    void forStmt(const ForStmt& s) {
+        auto var = variableOf(s.var);
+        if (!var)
+            compileFail(err::InvalidForVariable, s.varPos);
+        const std::int32_t limit = f->newSlot();
+        f->newSlot(); // the step, in limit + 1
+        expr(*s.from);
+        expr(*s.to);
+        if (s.step)
+            expr(*s.step);
+        else
+            pushConst(Variant::integer(1));
+        emitVar(Opc::ForInit, *var, -3, std::uint16_t(limit));
+        const std::int32_t top = here();
+        emitVar(Opc::ForTest, *var, 0, std::uint16_t(limit));
+        const auto exit = emitOp(Opc::Jump, 0);
+        f->loops.push_back({true, {}});
+        block(s.body);
+        statement(s.pos);
+        emitVar(Opc::ForStep, *var, 0, std::uint16_t(limit));
+        emitOp(Opc::Jump, 0, top);
+        patch(exit);
+        for (auto e : f->loops.back().exits)
+            patch(e);
+        f->loops.pop_back();
+    }
+
+    void forEach(const ForEachStmt& s) {
+        auto var = variableOf(s.var);
+        if (!var)
+            compileFail(err::InvalidForVariable, s.varPos);
+        const std::int32_t slot = f->newSlot();
+        expr(*s.collection);
+        emitOp(Opc::ForEachInit, -1, slot);
+        const std::int32_t top = here();
+        emitVar(Opc::ForEachNext, *var, 0, std::uint16_t(slot));
+        const auto exit = emitOp(Opc::Jump, 0);
+        f->loops.push_back({true, {}});
+        block(s.body);
+        emitOp(Opc::Jump, 0, top);
+        patch(exit);
+        for (auto e : f->loops.back().exits)
+            patch(e);
+        f->loops.pop_back();
+        pushConst(Variant());
+        emitOp(Opc::StoreLocal, -1, slot, nullptr, 0, kRaw);
+    }
+
+    void doStmt(const DoStmt& s) {
+        const std::int32_t top = here();
+        f->loops.push_back({false, {}});
+        std::size_t preExit = 0;
+        const bool pre = s.test == DoStmt::PreWhile || s.test == DoStmt::PreUntil;
+        if (pre) {
+            expr(*s.cond);
+            preExit = emitOp(s.test == DoStmt::PreWhile ? Opc::JumpFalse : Opc::JumpTrue, -1);
+        }
+        block(s.body);
+        if (s.test == DoStmt::PostWhile || s.test == DoStmt::PostUntil) {
+            statement(s.cond->pos);
+            expr(*s.cond);
+            emitOp(s.test == DoStmt::PostWhile ? Opc::JumpTrue : Opc::JumpFalse, -1, top);
+        } else {
+            emitOp(Opc::Jump, 0, top);
+        }
+        if (pre)
+            patch(preExit);
+        for (auto e : f->loops.back().exits)
+            patch(e);
+        f->loops.pop_back();
+    }
+
+    void exitStmt(const ExitStmt& s) {
+        switch (s.what) {
+        case ExitStmt::Do:
+        case ExitStmt::For: {
+            const bool isFor = s.what == ExitStmt::For;
+            for (auto it = f->loops.rbegin(); it != f->loops.rend(); ++it) {
+                if (it->isFor == isFor) {
+                    it->exits.push_back(emitOp(Opc::Jump, 0));
+                    return;
+                }
+            }
+            compileFail(err::InvalidExit, s.pos);
+        }
+        case ExitStmt::Sub:
+            if (f->proc->kind != Procedure::Sub)
+                compileFail(err::InvalidExit, s.pos);
+            break;
+        case ExitStmt::Function:
+            if (f->proc->kind != Procedure::Function)
+                compileFail(err::InvalidExit, s.pos);
+            break;
+        case ExitStmt::Property:
+            if (f->proc->kind != Procedure::PropertyGet &&
+                f->proc->kind != Procedure::PropertyLet && f->proc->kind != Procedure::PropertySet)
+                compileFail(err::InvalidExit, s.pos);
+            break;
+        }
+        emitOp(Opc::ExitProc, 0);
+    }
+
+    void with(const WithStmt& s) {
+        const std::int32_t slot = f->newSlot();
+        expr(*s.object);
+        emitOp(Opc::StoreLocal, -1, slot, nullptr, 0, kRaw);
+        f->withSlots.push_back(slot);
+        block(s.body);
+        f->withSlots.pop_back();
+        pushConst(Variant());
+        emitOp(Opc::StoreLocal, -1, slot, nullptr, 0, kRaw);
+    }
+
+    // --- declarations ------------------------------------------------------------------------
+    // Module-level Dim, ReDim and Const names anywhere in the immediate code (not inside
+    // procedures) are module variables.
+    void collectModuleNames(const Block& b) {
+        for (const StmtPtr& s : b) {
+            switch (s->kind) {
+            case StmtKind::Dim:
+                for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars)
+                    declareModuleVar(v.name, v.pos);
+                break;
+            case StmtKind::ReDim:
+                for (const VarDecl& v : static_cast<const ReDimStmt&>(*s).vars)
+                    if (resolve(v.name).kind == Binding::None)
+                        declareModuleVar(v.name, v.pos);
+                break;
+            case StmtKind::Const:
+                for (const auto& item : static_cast<const ConstStmt&>(*s).items) {
+                    Binding b;
+                    b.kind = Binding::Const;
+                    b.var = module.newCell();
+                    unit->constantValues.emplace_back(b.var, constantValue(*item.value));
+                    declare(item.name, item.pos, b);
+                }
+                break;
+            case StmtKind::If:
+                for (const auto& br : static_cast<const IfStmt&>(*s).branches)
+                    collectModuleNames(br.body);
+                collectModuleNames(static_cast<const IfStmt&>(*s).elseBody);
+                break;
+            case StmtKind::Select:
+                for (const auto& c : static_cast<const SelectStmt&>(*s).cases)
+                    collectModuleNames(c.body);
+                break;
+            case StmtKind::For:
+                collectModuleNames(static_cast<const ForStmt&>(*s).body);
+                break;
+            case StmtKind::ForEach:
+                collectModuleNames(static_cast<const ForEachStmt&>(*s).body);
+                break;
+            case StmtKind::Do:
+                collectModuleNames(static_cast<const DoStmt&>(*s).body);
+                break;
+            case StmtKind::With:
+                collectModuleNames(static_cast<const WithStmt&>(*s).body);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    void declare(const QString& name, Pos pos, const Binding& b) {
+        const QString key = lower(name);
+        if (pending.contains(key))
+            compileFail(err::NameRedefined, pos);
+        pending.insert(key, b);
+        unit->names.emplace_back(key, b);
+    }
+
+    void declareModuleVar(const QString& name, Pos pos) {
+        const QString key = lower(name);
+        if (pending.contains(key)) {
+            if (pending.value(key).kind == Binding::Var)
+                return;
+            compileFail(err::NameRedefined, pos);
+        }
+        Binding b;
+        b.kind = Binding::Var;
+        if (const Binding* existing = module.find(key); existing && existing->kind == Binding::Var)
+            b.var = existing->var;
+        else
+            b.var = module.newCell();
+        declare(name, pos, b);
+    }
+
+    std::unique_ptr<Procedure> newProcedure(const ProcedureDecl& d, ClassInfo* cls) {
+        auto p = std::make_unique<Procedure>();
+        p->name = d.name;
+        p->kind = Procedure::Kind(int(d.procKind));
+        p->isPublic = !d.isPrivate;
+        p->cls = cls;
+        p->module = &module;
+        p->source = source;
+        p->paramCount = std::int32_t(d.params.size());
+        for (const Param& prm : d.params)
+            p->byVal.push_back(prm.byVal);
+        return p;
+    }
+
+    // Locals declared anywhere in a procedure body.
+    void collectLocals(const Block& b) {
+        for (const StmtPtr& s : b) {
+            switch (s->kind) {
+            case StmtKind::Dim:
+                for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars)
+                    declareLocal(v.name, v.pos);
+                break;
+            case StmtKind::Const:
+                for (const auto& item : static_cast<const ConstStmt&>(*s).items) {
+                    declareLocal(item.name, item.pos);
+                    f->constants.insert(lower(item.name), true);
+                }
+                break;
+            case StmtKind::If:
+                for (const auto& br : static_cast<const IfStmt&>(*s).branches)
+                    collectLocals(br.body);
+                collectLocals(static_cast<const IfStmt&>(*s).elseBody);
+                break;
+            case StmtKind::Select:
+                for (const auto& c : static_cast<const SelectStmt&>(*s).cases)
+                    collectLocals(c.body);
+                break;
+            case StmtKind::For:
+                collectLocals(static_cast<const ForStmt&>(*s).body);
+                break;
+            case StmtKind::ForEach:
+                collectLocals(static_cast<const ForEachStmt&>(*s).body);
+                break;
+            case StmtKind::Do:
+                collectLocals(static_cast<const DoStmt&>(*s).body);
+                break;
+            case StmtKind::With:
+                collectLocals(static_cast<const WithStmt&>(*s).body);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    void declareLocal(const QString& name, Pos pos) {
+        const QString key = lower(name);
+        if (f->locals.contains(key))
+            compileFail(err::NameRedefined, pos);
+        f->locals.insert(key, f->newSlot());
+    }
+
+    void compileBody(Procedure& p, const ProcedureDecl& d, ClassInfo* cls) {
+        Func func;
+        func.proc = &p;
+        func.cls = cls;
+        Func* saved = f;
+        f = &func;
+        for (const Param& prm : d.params)
+            declareLocal(prm.name, prm.pos);
+        if (p.kind == Procedure::Function || p.kind == Procedure::PropertyGet) {
+            p.resultSlot = f->newSlot();
+            f->locals.insert(lower(d.name), p.resultSlot);
+            f->selfName = lower(d.name);
+        }
+        collectLocals(d.body);
+        block(d.body);
+        statement(d.body.empty() ? d.pos : d.body.back()->pos);
+        emitOp(Opc::Ret, 0);
+        finish(p);
+        f = saved;
+    }
+
+    void finish(Procedure& p) {
+        p.frameSize = f->nextSlot;
+        p.maxStack = f->maxDepth + 4;
+        p.localNames = f->locals;
+    }
+
+    std::unique_ptr<ClassInfo> declareClass(const ClassDecl& c) {
+        auto cls = std::make_unique<ClassInfo>();
+        cls->name = c.name;
+        auto addMember = [&](const QString& name, Pos pos) -> ClassInfo::Member& {
+            const QString key = lower(name);
+            if (cls->memberIndex.contains(key))
+                compileFail(err::NameRedefined, pos);
+            cls->memberIndex.insert(key, std::int32_t(cls->members.size()));
+            cls->members.push_back(ClassInfo::Member{name});
+            return cls->members.back();
+        };
+        for (const auto& dim : c.fields) {
+            for (const VarDecl& v : dim->vars) {
+                ClassInfo::Member& m = addMember(v.name, v.pos);
+                m.isPublic = !dim->isPrivate;
+                m.field = std::int32_t(cls->fields.size());
+                ClassInfo::Field field{v.name, {}, v.isArray && v.bounds.empty()};
+                for (const ExprPtr& b : v.bounds)
+                    field.bounds.push_back(b->value.toLong());
+                cls->fields.push_back(field);
+            }
+        }
+        for (const auto& pd : c.procedures) {
+            auto p = newProcedure(*pd, cls.get());
+            const QString key = lower(pd->name);
+            ClassInfo::Member* m = nullptr;
+            if (auto it = cls->memberIndex.constFind(key); it != cls->memberIndex.constEnd()) {
+                m = &cls->members[std::size_t(*it)];
+                const bool isProperty = pd->procKind >= ProcedureDecl::PropertyGet;
+                Procedure* existing = pd->procKind == ProcedureDecl::PropertyGet   ? m->get
+                                      : pd->procKind == ProcedureDecl::PropertyLet ? m->let
+                                                                                   : m->set;
+                if (!isProperty || m->field >= 0 || m->method || existing)
+                    compileFail(err::NameRedefined, pd->namePos);
+            } else {
+                m = &addMember(pd->name, pd->namePos);
+            }
+            m->isPublic = m->isPublic && !pd->isPrivate;
+            switch (pd->procKind) {
+            case ProcedureDecl::Sub:
+            case ProcedureDecl::Function:
+                m->method = p.get();
+                break;
+            case ProcedureDecl::PropertyGet:
+                m->get = p.get();
+                break;
+            case ProcedureDecl::PropertyLet:
+                m->let = p.get();
+                break;
+            case ProcedureDecl::PropertySet:
+                m->set = p.get();
+                break;
+            }
+            if (pd->isDefault)
+                cls->defaultMember = cls->memberIndex.value(key);
+            if (key == QLatin1String("class_initialize"))
+                cls->initialize = p.get();
+            else if (key == QLatin1String("class_terminate"))
+                cls->terminate = p.get();
+            cls->procedures.push_back(std::move(p));
+        }
+        return cls;
+    }
+
+    CompiledUnit program(Unit& u) {
+        CompiledUnit out;
+        unit = &out;
+        optionExplicit = u.optionExplicit || module.optionExplicit;
+        out.optionExplicit = u.optionExplicit;
+        out.immediate = std::make_unique<Procedure>();
+        out.immediate->kind = Procedure::Immediate;
+        out.immediate->module = &module;
+        out.immediate->source = source;
+        out.immediate->cls = localClass;
+        Func top;
+        top.proc = out.immediate.get();
+        top.cls = localClass;
+
+        // Declarations first: every procedure, class and module variable of the text is
+        // visible to all of its code.
+        std::vector<std::pair<const ProcedureDecl*, Procedure*>> bodies;
+        std::vector<std::pair<const ClassDecl*, ClassInfo*>> classBodies;
+        for (const StmtPtr& s : u.statements) {
+            if (s->kind == StmtKind::Procedure) {
+                const auto& d = static_cast<const ProcedureDecl&>(*s);
+                auto p = newProcedure(d, nullptr);
+                Binding b;
+                b.kind = Binding::Procedure;
+                b.proc = p.get();
+                declare(d.name, d.namePos, b);
+                bodies.emplace_back(&d, p.get());
+                out.procedures.push_back(std::move(p));
+            } else if (s->kind == StmtKind::Class) {
+                const auto& c = static_cast<const ClassDecl&>(*s);
+                auto cls = declareClass(c);
+                Binding b;
+                b.kind = Binding::Class;
+                b.cls = cls.get();
+                declare(c.name, c.namePos, b);
+                classBodies.emplace_back(&c, cls.get());
+                out.classes.push_back(std::move(cls));
+            }
+        }
+        if (local) {
+            // Execute: new names live in the running procedure's frame only when they are
+            // its own; others go to the module as usual.
+            f = &top;
+            collectLocals(u.statements);
+            f = nullptr;
+        } else {
+            collectModuleNames(u.statements);
+        }
+        for (auto& [d, p] : bodies)
+            compileBody(*p, *d, nullptr);
+        for (auto& [c, cls] : classBodies) {
+            for (std::size_t i = 0; i < c->procedures.size(); ++i)
+                compileBody(*cls->procedures[i], *c->procedures[i], cls);
+        }
+        f = &top;
+        block(u.statements);
+        emitOp(Opc::Ret, 0);
+        finish(*out.immediate);
+        f = nullptr;
+        return out;
+    }
+
+    std::unique_ptr<Procedure> expression(Expr& e) {
+        auto p = std::make_unique<Procedure>();
+        p->kind = Procedure::Immediate;
+        p->module = &module;
+        p->source = source;
+        p->cls = localClass;
+        Func top;
+        top.proc = p.get();
+        top.cls = localClass;
+        optionExplicit = module.optionExplicit;
+        f = &top;
+        p->resultSlot = f->newSlot();
+        statement(e.pos);
+        expr(e);
+        emitOp(Opc::StoreLocal, -1, p->resultSlot, nullptr, 0, kRaw);
+        emitOp(Opc::Ret, 0);
+        finish(*p);
+        f = nullptr;
+        return p;
+    }
+};
+
+Compiler::Compiler(Engine& engine, ModuleScope& module, std::shared_ptr<SourceText> source,
+                   const LocalScope* local, ClassInfo* localClass)
+    : d(std::make_unique<Impl>(engine, module, std::move(source), local, localClass)) {}
+
+Compiler::~Compiler() = default;
+
+CompiledUnit Compiler::compileProgram(ast::Unit& unit) {
+    return d->program(unit);
+}
+
+std::unique_ptr<Procedure> Compiler::compileExpression(ast::Expr& expr) {
+    return d->expression(expr);
+}
+
+} // namespace rv::vbs

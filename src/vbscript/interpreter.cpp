@@ -1,0 +1,921 @@
+// The interpreter loop: runs procedures of instructions on the engine's Variant stack.
+// Script-to-script calls push frames in the same loop (no machine recursion); calls that come
+// back through objects (class members, Class_Terminate, Eval) nest a new run, counted and
+// bounded. Errors are C++ exceptions caught once per run: a frame with On Error Resume Next
+// continues at its next statement, otherwise the error leaves with its place.
+
+#include "vbscript/engine.h"
+#include "vbscript/module_scope.h"
+#include "vbscript/operators.h"
+#include "vbscript/script_object.h"
+
+#include <cmath>
+#include <limits>
+
+namespace rv::vbs {
+
+namespace {
+
+// For Each over an array: the elements in storage order, from a snapshot.
+class ArrayEnumerator final : public Enumerator {
+public:
+    explicit ArrayEnumerator(Variant array) : array_(std::move(array)) {}
+    bool next(Variant& element) override {
+        const ArrayData* a = array_.arrayValue();
+        if (index_ >= a->size())
+            return false;
+        element = (*a)[index_++];
+        return true;
+    }
+
+private:
+    Variant array_;
+    std::size_t index_ = 0;
+};
+
+// Holds a For Each enumerator in a hidden slot.
+class EnumeratorHolder final : public Dispatch {
+public:
+    explicit EnumeratorHolder(Ref<Enumerator> e) : enumerator(std::move(e)) {}
+    Ref<Enumerator> enumerator;
+};
+
+struct TimeoutSignal {};
+
+bool isInt(VarType t) {
+    return t == VarType::Integer || t == VarType::Long;
+}
+
+std::int32_t intOf(const Variant& v) {
+    return v.type() == VarType::Integer ? v.integerValue() : v.longValue();
+}
+
+Variant intResult(std::int64_t r, bool bothInteger) {
+    if (bothInteger && r >= -32768 && r <= 32767)
+        return Variant::integer(std::int16_t(r));
+    if (r >= std::numeric_limits<std::int32_t>::min() &&
+        r <= std::numeric_limits<std::int32_t>::max())
+        return Variant(std::int32_t(r));
+    return Variant(double(r));
+}
+
+// Let assignment: objects give their default value; Set: the value must be an object.
+void assign(Variant& target, Variant&& value, bool isSet) {
+    if (isSet) {
+        if (!value.isObject())
+            raise(err::ObjectRequired);
+    } else if (value.isObject()) {
+        value = value.valueOf();
+    }
+    target = std::move(value);
+}
+
+std::vector<std::int32_t> subscripts(Variant* first, int n) {
+    std::vector<std::int32_t> at(std::size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        if (first[i].isMissing())
+            raise(err::SubscriptOutOfRange);
+        at[std::size_t(i)] = first[i].toLong();
+    }
+    return at;
+}
+
+Variant* elementOf(Variant& array, Variant* first, int n, bool forWrite) {
+    ArrayData* a = forWrite ? array.arrayForWrite() : array.arrayValue();
+    Variant* e = a->element(subscripts(first, n));
+    if (!e)
+        raise(err::SubscriptOutOfRange);
+    return e;
+}
+
+// Pointers to the stack slots of n arguments, for Args.
+struct ArgRefs {
+    ArgRefs(Variant* first, int n) : count(n) {
+        refs = n <= kInline ? inline_ : (heap.resize(std::size_t(n)), heap.data());
+        for (int i = 0; i < n; ++i)
+            refs[i] = first + i;
+    }
+    Args args() const { return Args(refs, count); }
+    static constexpr int kInline = 16;
+    Variant* inline_[kInline];
+    std::vector<Variant*> heap;
+    Variant** refs;
+    int count;
+};
+
+Dispatch* objectOrRaise(const Variant& v, const QString& name) {
+    const Variant& o = *v.deref();
+    if (!o.isObject() || !o.objectValue())
+        raiseNamed(err::ObjectRequired, name);
+    return o.objectValue();
+}
+
+DispId memberIdOf(Dispatch* d, MemberSite& site) {
+    const void* key = d->memberTableKey();
+    if (key && key == site.key)
+        return site.id;
+    const DispId id = d->memberId(site.name);
+    if (id == kDispIdUnknown)
+        raiseNamed(err::NoSuchMember, site.name);
+    if (key) {
+        site.key = key;
+        site.id = id;
+    }
+    return id;
+}
+
+} // namespace
+
+class Interpreter {
+public:
+    static Variant* var(Engine& e, const Instr& in, Frame& fr, bool forStore) {
+        switch (VarKind(in.flags & kVarKindMask)) {
+        case VarKind::Local:
+            return fr.base[in.a].deref();
+        case VarKind::Var:
+            return static_cast<Variant*>(in.p)->deref();
+        case VarKind::Field:
+            return &fr.me->fields[std::size_t(in.a)];
+        case VarKind::Name: {
+            auto& site = *static_cast<NameSite*>(in.p);
+            const Binding& b = e.resolveSite(site, forStore);
+            if (b.kind == Binding::Local)
+                return fr.base[b.index].deref();
+            if (b.kind == Binding::Var)
+                return b.var->deref();
+            if (!forStore && (b.kind == Binding::Const || b.kind == Binding::Item))
+                return b.var;
+            raiseNamed(forStore ? err::IllegalAssignment : err::TypeMismatch, site.name);
+        }
+        }
+        raise(err::InternalError);
+    }
+
+    static void enter(Engine& e, const Procedure& proc, Variant* args, int n, ScriptObject* me,
+                      bool entry) {
+        e.enterFrame(proc, args, n, me, entry);
+    }
+
+    static void unlock(Engine& e, std::size_t count) {
+        while (count-- > 0) {
+            if (ArrayData* a = e.locks_.back())
+                a->unlock();
+            e.locks_.pop_back();
+        }
+    }
+
+    static void clearRange(Variant* from, Variant* to) { Engine::clearRange(from, to); }
+
+    static Variant callBuiltin(Engine& e, const Builtin& b, Variant* args, int n) {
+        if (n < b.minArgs || (b.maxArgs != kAnyArgCount && n > b.maxArgs))
+            raiseNamed(err::WrongArgumentCount, b.name);
+        ArgRefs refs(args, n);
+        return b.function(e, refs.args());
+    }
+
+    static Variant invokeMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args,
+                                int n) {
+        Ref<Dispatch> keep(d);
+        const DispId id = memberIdOf(d, site);
+        ArgRefs refs(args, n);
+        return d->invoke(id, flags, refs.args());
+    }
+
+    static Variant indexValue(Variant& target, Variant* args, int n) {
+        Variant& t = *target.deref();
+        if (t.isArray())
+            return *elementOf(t, args, n, false);
+        if (t.isObject()) {
+            Dispatch* d = objectOrRaise(t, QString());
+            Ref<Dispatch> keep(d);
+            ArgRefs refs(args, n);
+            return d->invoke(kDispIdValue, invoke::Get, refs.args());
+        }
+        raise(err::TypeMismatch);
+    }
+
+    static void storeIndex(Variant& target, Variant* args, int n, Variant&& value, bool isSet) {
+        Variant& t = *target.deref();
+        if (t.isArray()) {
+            Variant* el = elementOf(t, args, n, true);
+            assign(*el, std::move(value), isSet);
+            return;
+        }
+        if (t.isObject()) {
+            Dispatch* d = objectOrRaise(t, QString());
+            Ref<Dispatch> keep(d);
+            args[n] = std::move(value);
+            ArgRefs refs(args, n + 1);
+            d->invoke(kDispIdValue, isSet ? invoke::PropertyPutRef : invoke::PropertyPut,
+                      refs.args());
+            return;
+        }
+        raise(err::TypeMismatch);
+    }
+
+    static std::vector<ArrayData::Bound> boundsOf(Variant* first, int n) {
+        std::vector<ArrayData::Bound> bounds;
+        for (int i = 0; i < n; ++i) {
+            const std::int32_t ub = first[i].toLong();
+            if (ub < -1)
+                raise(err::SubscriptOutOfRange);
+            bounds.push_back({0, ub + 1});
+        }
+        return bounds;
+    }
+
+    static void redim(Variant& target, Variant* first, int n, bool preserve) {
+        auto bounds = boundsOf(first, n);
+        if (target.isArray()) {
+            ArrayData* a = target.arrayValue();
+            if (a->isFixed() || a->isLocked())
+                raise(err::ArrayLocked);
+            target.arrayForWrite()->redim(std::move(bounds), preserve);
+            return;
+        }
+        target = Variant(ArrayData::create(std::move(bounds)));
+    }
+
+    static void erase(Variant& target) {
+        if (!target.isArray())
+            raise(err::TypeMismatch);
+        ArrayData* a = target.arrayValue();
+        if (a->isLocked())
+            raise(err::ArrayLocked);
+        if (a->isFixed()) {
+            for (Variant& v : target.arrayForWrite()->values())
+                v.clear();
+            return;
+        }
+        target = Variant(ArrayData::create({}));
+    }
+
+    static Variant numericBound(Variant v) {
+        v = v.valueOf();
+        switch (v.type()) {
+        case VarType::Integer:
+        case VarType::Long:
+        case VarType::Double:
+        case VarType::Single:
+        case VarType::Currency:
+        case VarType::Byte:
+        case VarType::Date:
+            return v;
+        case VarType::Null:
+            raise(err::InvalidUseOfNull);
+        case VarType::Boolean:
+        case VarType::Empty:
+            return Variant::integer(v.toInteger());
+        default:
+            return Variant(v.toDouble());
+        }
+    }
+
+    static bool forDone(const Variant& var, const Variant& limit, const Variant& step) {
+        if (isInt(var.type()) && isInt(limit.type()) && isInt(step.type())) {
+            return intOf(step) >= 0 ? intOf(var) > intOf(limit) : intOf(var) < intOf(limit);
+        }
+        const double v = var.toDouble(), l = limit.toDouble();
+        return step.toDouble() >= 0 ? v > l : v < l;
+    }
+
+    static Ref<Enumerator> enumeratorOf(const Variant& c0) {
+        const Variant& c = *c0.deref();
+        if (c.isArray())
+            return makeRef<ArrayEnumerator>(c);
+        if (c.isObject() && c.objectValue())
+            return c.objectValue()->enumerate();
+        if (c.isObject())
+            raise(err::ObjectRequired);
+        raise(err::NotACollection);
+    }
+};
+
+void Engine::enterFrame(const Procedure& proc, Variant* args, int n, ScriptObject* me, bool entry) {
+    if (n != proc.paramCount)
+        raiseNamed(err::WrongArgumentCount, proc.name);
+    if (int(frames_.size()) >= kMaxFrames ||
+        args + proc.frameSize + proc.maxStack > stack_.data() + stack_.size())
+        raise(err::OutOfStackSpace);
+    for (int i = 0; i < n; ++i) {
+        if (proc.byVal[std::size_t(i)] && args[i].isByRef())
+            args[i] = Variant(*args[i].byRefTarget());
+    }
+    Frame f;
+    f.proc = &proc;
+    f.pc = proc.code.data();
+    f.base = args;
+    f.me = me;
+    f.lockMark = std::uint32_t(locks_.size());
+    f.entry = entry;
+    frames_.push_back(f);
+    stackTop_ = args + proc.frameSize + proc.maxStack;
+    if (--ticks_ <= 0)
+        checkTimeout();
+}
+
+void Engine::checkTimeout() {
+    ticks_ = 4096;
+    if (timeout < 0 || !clock)
+        return;
+    if (clock->milliseconds() - startedAt_ > timeout)
+        throw TimeoutSignal();
+}
+
+Variant Engine::interpret(std::size_t entry) {
+    using I = Interpreter;
+    Frame* fr = &frames_.back();
+    const Instr* pc = fr->pc;
+    const Instr* code = fr->proc->code.data();
+    Variant* base = fr->base;
+    Variant* sp = base + fr->proc->frameSize;
+    const Variant* consts = fr->proc->constants.data();
+
+    auto reload = [&] {
+        fr = &frames_.back();
+        pc = fr->pc;
+        code = fr->proc->code.data();
+        base = fr->base;
+        consts = fr->proc->constants.data();
+        stackTop_ = base + fr->proc->frameSize + fr->proc->maxStack;
+    };
+    auto tick = [&] {
+        if (--ticks_ <= 0)
+            checkTimeout();
+    };
+    // Clears every frame above `keep` (and that frame's operand stack), down to its locals.
+    auto unwindTo = [&](std::size_t keep) {
+        Variant* top = stackTop_;
+        const Frame& k = frames_[keep];
+        I::clearRange(k.base + k.proc->frameSize, top);
+        while (frames_.size() > keep + 1)
+            frames_.pop_back();
+    };
+    auto unwindAll = [&] {
+        I::clearRange(frames_[entry].base, stackTop_);
+        if (locks_.size() > frames_[entry].lockMark)
+            I::unlock(*this, locks_.size() - frames_[entry].lockMark);
+        frames_.resize(entry);
+    };
+    auto place = [&](const ScriptError& e, bool compile) {
+        const Frame& f = frames_.back();
+        const std::int32_t at = std::int32_t(pc - f.proc->code.data()) - 1;
+        const StatementPos* s = f.proc->statementAt(at < 0 ? 0 : at);
+        const int line = s ? s->line : 0;
+        const int column = s ? s->column : 0;
+        return PlacedError(
+            e,
+            e.source().isEmpty() ? (compile ? kCompileErrorSource : kRuntimeErrorSource)
+                                 : e.source(),
+            line, column, f.proc->source ? f.proc->source->lineText(line) : QString());
+    };
+    // A trappable error: resume in the nearest frame with On Error Resume Next, or leave.
+    auto handle = [&](const ScriptError& e) {
+        const auto* placedIn = dynamic_cast<const PlacedError*>(&e);
+        std::size_t h = frames_.size();
+        while (h > entry && !frames_[h - 1].resumeNext)
+            --h;
+        if (h == entry) {
+            PlacedError placed = placedIn ? *placedIn : place(e, false);
+            unwindAll();
+            throw placed;
+        }
+        const std::size_t keep = h - 1;
+        const bool inCallee = keep + 1 < frames_.size();
+        unwindTo(keep);
+        Frame& f = frames_[keep];
+        if (locks_.size() > f.lockMark)
+            I::unlock(*this, locks_.size() - f.lockMark);
+        err.number = errNumberOf(e.number());
+        err.description = e.description();
+        err.source = e.source().isEmpty() ? kRuntimeErrorSource : e.source();
+        const Instr* at = inCallee ? f.pc : pc;
+        const std::int32_t next =
+            f.proc->nextStatementPc(std::int32_t(at - f.proc->code.data()) - 1);
+        f.pc =
+            next < 0 ? f.proc->code.data() + f.proc->code.size() - 1 : f.proc->code.data() + next;
+        reload();
+        sp = base + fr->proc->frameSize;
+    };
+
+    for (;;) {
+        try {
+            for (;;) {
+                const Instr& in = *pc++;
+                switch (in.op) {
+                case Opc::Nop:
+                    break;
+                case Opc::Pop:
+                    (--sp)->clear();
+                    break;
+                case Opc::PushConst:
+                    *sp++ = consts[in.a];
+                    break;
+                case Opc::PushMe:
+                    *sp++ = Variant(Ref<Dispatch>(fr->me));
+                    break;
+                case Opc::LoadLocal:
+                    *sp++ = *base[in.a].deref();
+                    break;
+                case Opc::StoreLocal: {
+                    Variant v = std::move(*--sp);
+                    Variant* t = base[in.a].deref();
+                    if (in.flags & kRaw)
+                        *t = std::move(v);
+                    else
+                        assign(*t, std::move(v), in.flags & kSet);
+                    break;
+                }
+                case Opc::LoadVar:
+                    *sp++ = *static_cast<Variant*>(in.p)->deref();
+                    break;
+                case Opc::StoreVar: {
+                    Variant v = std::move(*--sp);
+                    assign(*static_cast<Variant*>(in.p)->deref(), std::move(v), in.flags & kSet);
+                    break;
+                }
+                case Opc::Load:
+                    *sp++ = *I::var(*this, in, *fr, false);
+                    break;
+                case Opc::Store: {
+                    Variant v = std::move(*--sp);
+                    assign(*I::var(*this, in, *fr, true), std::move(v), in.flags & kVarSet);
+                    break;
+                }
+                case Opc::PushRef:
+                    *sp = Variant::byRef(I::var(*this, in, *fr, true));
+                    ++sp;
+                    break;
+                case Opc::Index: {
+                    Variant* args = sp - in.n;
+                    Variant r = I::indexValue(*I::var(*this, in, *fr, false), args, in.n);
+                    I::clearRange(args, sp);
+                    sp = args;
+                    *sp++ = std::move(r);
+                    break;
+                }
+                case Opc::IndexStack: {
+                    Variant* target = sp - in.n - 1;
+                    Variant r = I::indexValue(*target, target + 1, in.n);
+                    I::clearRange(target, sp);
+                    sp = target;
+                    *sp++ = std::move(r);
+                    break;
+                }
+                case Opc::StoreIndex: {
+                    Variant* args = sp - in.n - 1;
+                    Variant value = std::move(sp[-1]);
+                    I::storeIndex(*I::var(*this, in, *fr, true), args, in.n, std::move(value),
+                                  in.flags & kVarSet);
+                    I::clearRange(args, sp);
+                    sp = args;
+                    break;
+                }
+                case Opc::PushRefElem: {
+                    Variant* args = sp - in.n;
+                    Variant& t = *I::var(*this, in, *fr, true);
+                    if (t.isArray()) {
+                        Variant* el = elementOf(t, args, in.n, true);
+                        t.arrayValue()->lock();
+                        locks_.push_back(t.arrayValue());
+                        I::clearRange(args, sp);
+                        sp = args;
+                        *sp++ = Variant::byRef(el);
+                    } else {
+                        Variant r = I::indexValue(t, args, in.n);
+                        locks_.push_back(nullptr);
+                        I::clearRange(args, sp);
+                        sp = args;
+                        *sp++ = std::move(r);
+                    }
+                    break;
+                }
+                case Opc::DimArray: {
+                    std::vector<ArrayData::Bound> bounds;
+                    for (std::int32_t ub : fr->proc->bounds[in.n])
+                        bounds.push_back({0, ub + 1});
+                    auto a = ArrayData::create(std::move(bounds));
+                    a->setFixed(!fr->proc->bounds[in.n].empty());
+                    *I::var(*this, in, *fr, true) = Variant(std::move(a));
+                    break;
+                }
+                case Opc::ReDim: {
+                    Variant* args = sp - in.n;
+                    I::redim(*I::var(*this, in, *fr, true), args, in.n, in.flags & kPreserve);
+                    I::clearRange(args, sp);
+                    sp = args;
+                    break;
+                }
+                case Opc::Erase:
+                    I::erase(*I::var(*this, in, *fr, true));
+                    break;
+                case Opc::LoadName:
+                case Opc::CallName:
+                case Opc::PushRefName: {
+                    auto& site = *static_cast<NameSite*>(in.p);
+                    const Binding& b = resolveSite(site, false);
+                    const int n = in.op == Opc::CallName ? in.n : 0;
+                    Variant* args = sp - n;
+                    const bool discard = in.flags & kDiscard;
+                    Variant r;
+                    switch (b.kind) {
+                    case Binding::Procedure:
+                        fr->pc = pc;
+                        I::enter(*this, *b.proc, args, n, nullptr, false);
+                        reload();
+                        sp = base + fr->proc->frameSize;
+                        continue;
+                    case Binding::Builtin:
+                        r = I::callBuiltin(*this, *b.builtin, args, n);
+                        break;
+                    case Binding::Local:
+                    case Binding::Var:
+                    case Binding::Const:
+                    case Binding::Item: {
+                        Variant* v =
+                            b.kind == Binding::Local ? base[b.index].deref() : b.var->deref();
+                        if (in.op == Opc::PushRefName && b.kind != Binding::Const) {
+                            r = Variant::byRef(v);
+                        } else if (n == 0) {
+                            r = *v;
+                        } else {
+                            r = I::indexValue(*v, args, n);
+                        }
+                        break;
+                    }
+                    case Binding::ItemMember:
+                        r = I::invokeMember(objectOrRaise(*b.var, site.name), site.member,
+                                            discard ? invoke::Method : invoke::Get, args, n);
+                        break;
+                    default:
+                        raiseNamed(site.optionExplicit ? err::VariableUndefined : err::TypeMismatch,
+                                   site.name);
+                    }
+                    I::clearRange(args, sp);
+                    sp = args;
+                    if (in.op == Opc::CallName && in.a)
+                        I::unlock(*this, std::size_t(in.a));
+                    if (!discard)
+                        *sp++ = std::move(r);
+                    break;
+                }
+                case Opc::StoreName: {
+                    auto& site = *static_cast<NameSite*>(in.p);
+                    const Binding& b = resolveSite(site, true);
+                    Variant v = std::move(*--sp);
+                    if (b.kind == Binding::Local)
+                        assign(*base[b.index].deref(), std::move(v), in.flags & kSet);
+                    else if (b.kind == Binding::Var)
+                        assign(*b.var->deref(), std::move(v), in.flags & kSet);
+                    else if (b.kind == Binding::ItemMember) {
+                        *sp = std::move(v);
+                        I::invokeMember(objectOrRaise(*b.var, site.name), site.member,
+                                        (in.flags & kSet) ? invoke::PropertyPutRef
+                                                          : invoke::PropertyPut,
+                                        sp, 1);
+                        sp->clear();
+                    } else
+                        raiseNamed(err::IllegalAssignment, site.name);
+                    break;
+                }
+                case Opc::Call:
+                case Opc::CallMe: {
+                    Variant* args = sp - in.n;
+                    fr->pc = pc;
+                    I::enter(*this, *static_cast<const Procedure*>(in.p), args, in.n,
+                             in.op == Opc::CallMe ? fr->me : nullptr, false);
+                    reload();
+                    sp = base + fr->proc->frameSize;
+                    break;
+                }
+                case Opc::CallBuiltin: {
+                    Variant* args = sp - in.n;
+                    Variant r =
+                        I::callBuiltin(*this, *static_cast<const Builtin*>(in.p), args, in.n);
+                    I::clearRange(args, sp);
+                    sp = args;
+                    if (!(in.flags & kDiscard))
+                        *sp++ = std::move(r);
+                    break;
+                }
+                case Opc::GetMember: {
+                    Variant* obj = sp - in.n - 1;
+                    auto& site = *static_cast<MemberSite*>(in.p);
+                    const bool discard = in.flags & kDiscard;
+                    Variant r =
+                        I::invokeMember(objectOrRaise(*obj, site.name), site,
+                                        discard ? invoke::Method : invoke::Get, obj + 1, in.n);
+                    I::clearRange(obj, sp);
+                    sp = obj;
+                    if (in.a)
+                        I::unlock(*this, std::size_t(in.a));
+                    if (!discard)
+                        *sp++ = std::move(r);
+                    break;
+                }
+                case Opc::PutMember: {
+                    Variant* obj = sp - in.n - 2;
+                    auto& site = *static_cast<MemberSite*>(in.p);
+                    const bool isSet = in.flags & kSet;
+                    Variant& value = sp[-1];
+                    if (isSet && !value.isObject())
+                        raise(err::ObjectRequired);
+                    if (!isSet && value.isObject())
+                        value = value.valueOf();
+                    I::invokeMember(objectOrRaise(*obj, site.name), site,
+                                    isSet ? invoke::PropertyPutRef : invoke::PropertyPut, obj + 1,
+                                    in.n + 1);
+                    I::clearRange(obj, sp);
+                    sp = obj;
+                    break;
+                }
+                case Opc::New: {
+                    auto& site = *static_cast<NameSite*>(in.p);
+                    const Binding& b = resolveSite(site, false);
+                    if (b.kind == Binding::Class && b.cls)
+                        *sp++ = Variant(newObject(*b.cls, *site.module));
+                    else if (b.kind == Binding::Class && b.factory)
+                        *sp++ = Variant((*b.factory)(*this));
+                    else
+                        raiseNamed(err::ClassNotDefined, site.name);
+                    break;
+                }
+
+                // --- operators ------------------------------------------------------------
+                case Opc::Add: {
+                    Variant& a = sp[-2];
+                    const Variant& b = sp[-1];
+                    if (isInt(a.type()) && isInt(b.type()))
+                        a = intResult(std::int64_t(intOf(a)) + intOf(b),
+                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
+                    else if (a.type() == VarType::Double && b.type() == VarType::Double)
+                        a = Variant(a.doubleValue() + b.doubleValue());
+                    else
+                        a = ops::add(a, b);
+                    (--sp)->clear();
+                    break;
+                }
+                case Opc::Sub: {
+                    Variant& a = sp[-2];
+                    const Variant& b = sp[-1];
+                    if (isInt(a.type()) && isInt(b.type()))
+                        a = intResult(std::int64_t(intOf(a)) - intOf(b),
+                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
+                    else if (a.type() == VarType::Double && b.type() == VarType::Double)
+                        a = Variant(a.doubleValue() - b.doubleValue());
+                    else
+                        a = ops::subtract(a, b);
+                    (--sp)->clear();
+                    break;
+                }
+                case Opc::Mul: {
+                    Variant& a = sp[-2];
+                    const Variant& b = sp[-1];
+                    if (isInt(a.type()) && isInt(b.type()))
+                        a = intResult(std::int64_t(intOf(a)) * intOf(b),
+                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
+                    else if (a.type() == VarType::Double && b.type() == VarType::Double)
+                        a = Variant(a.doubleValue() * b.doubleValue());
+                    else
+                        a = ops::multiply(a, b);
+                    (--sp)->clear();
+                    break;
+                }
+                case Opc::Div:
+                    sp[-2] = ops::divide(sp[-2], sp[-1]);
+                    (--sp)->clear();
+                    break;
+                case Opc::IntDiv:
+                    sp[-2] = ops::intDivide(sp[-2], sp[-1]);
+                    (--sp)->clear();
+                    break;
+                case Opc::Mod: {
+                    Variant& a = sp[-2];
+                    const Variant& b = sp[-1];
+                    if (isInt(a.type()) && isInt(b.type()) && intOf(b) != 0)
+                        a = intResult(intOf(a) % intOf(b),
+                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
+                    else
+                        a = ops::modulo(a, b);
+                    (--sp)->clear();
+                    break;
+                }
+                case Opc::Pow:
+                    sp[-2] = ops::power(sp[-2], sp[-1]);
+                    (--sp)->clear();
+                    break;
+                case Opc::Concat: {
+                    Variant& a = sp[-2];
+                    const Variant& b = sp[-1];
+                    if (a.isString() && b.isString())
+                        a.stringForWrite() += b.stringValue();
+                    else
+                        a = ops::concat(a, b);
+                    (--sp)->clear();
+                    break;
+                }
+                case Opc::Eq:
+                case Opc::Ne:
+                case Opc::Lt:
+                case Opc::Le:
+                case Opc::Gt:
+                case Opc::Ge: {
+                    Variant& a = sp[-2];
+                    const Variant& b = sp[-1];
+                    int c;
+                    if (isInt(a.type()) && isInt(b.type())) {
+                        const std::int32_t x = intOf(a), y = intOf(b);
+                        c = x < y ? -1 : x > y;
+                    } else {
+                        const auto r = ops::compare(a, b);
+                        if (!r) {
+                            a = Variant::null();
+                            (--sp)->clear();
+                            break;
+                        }
+                        c = *r;
+                    }
+                    bool t = false;
+                    switch (in.op) {
+                    case Opc::Eq:
+                        t = c == 0;
+                        break;
+                    case Opc::Ne:
+                        t = c != 0;
+                        break;
+                    case Opc::Lt:
+                        t = c < 0;
+                        break;
+                    case Opc::Le:
+                        t = c <= 0;
+                        break;
+                    case Opc::Gt:
+                        t = c > 0;
+                        break;
+                    default:
+                        t = c >= 0;
+                        break;
+                    }
+                    a = Variant(t);
+                    (--sp)->clear();
+                    break;
+                }
+                case Opc::Is:
+                    sp[-2] = Variant(ops::is(sp[-2], sp[-1]));
+                    (--sp)->clear();
+                    break;
+                case Opc::And:
+                    sp[-2] = ops::bitAnd(sp[-2], sp[-1]);
+                    (--sp)->clear();
+                    break;
+                case Opc::Or:
+                    sp[-2] = ops::bitOr(sp[-2], sp[-1]);
+                    (--sp)->clear();
+                    break;
+                case Opc::Xor:
+                    sp[-2] = ops::bitXor(sp[-2], sp[-1]);
+                    (--sp)->clear();
+                    break;
+                case Opc::Eqv:
+                    sp[-2] = ops::bitEqv(sp[-2], sp[-1]);
+                    (--sp)->clear();
+                    break;
+                case Opc::Imp:
+                    sp[-2] = ops::bitImp(sp[-2], sp[-1]);
+                    (--sp)->clear();
+                    break;
+                case Opc::Neg:
+                    sp[-1] = ops::negate(sp[-1]);
+                    break;
+                case Opc::Not:
+                    sp[-1] = ops::bitNot(sp[-1]);
+                    break;
+                case Opc::Plus:
+                    sp[-1] = ops::plus(sp[-1]);
+                    break;
+
+                // --- control ----------------------------------------------------------------
+                case Opc::Jump:
+                    if (code + in.a <= pc - 1)
+                        tick();
+                    pc = code + in.a;
+                    break;
+                case Opc::JumpFalse:
+                case Opc::JumpTrue: {
+                    Variant& c = *--sp;
+                    const bool t = c.type() == VarType::Boolean ? c.boolValue() : ops::truth(c);
+                    c.clear();
+                    if (t == (in.op == Opc::JumpTrue)) {
+                        if (code + in.a <= pc - 1)
+                            tick();
+                        pc = code + in.a;
+                    }
+                    break;
+                }
+                case Opc::ForInit: {
+                    Variant* limit = base + in.n;
+                    Variant step = I::numericBound(std::move(sp[-1]));
+                    Variant to = I::numericBound(std::move(sp[-2]));
+                    Variant from = std::move(sp[-3]);
+                    sp -= 3;
+                    assign(*I::var(*this, in, *fr, true), std::move(from), false);
+                    limit[0] = std::move(to);
+                    limit[1] = std::move(step);
+                    break;
+                }
+                case Opc::ForTest: {
+                    const Variant* limit = base + in.n;
+                    if (!I::forDone(*I::var(*this, in, *fr, false), limit[0], limit[1]))
+                        ++pc; // skip the jump out of the loop
+                    break;
+                }
+                case Opc::ForStep: {
+                    Variant& v = *I::var(*this, in, *fr, true);
+                    const Variant& step = base[in.n + 1];
+                    if (isInt(v.type()) && isInt(step.type()))
+                        v = intResult(std::int64_t(intOf(v)) + intOf(step),
+                                      v.type() == VarType::Integer &&
+                                          step.type() == VarType::Integer);
+                    else
+                        v = ops::add(v, step);
+                    break;
+                }
+                case Opc::ForEachInit: {
+                    Variant c = std::move(*--sp);
+                    base[in.a] =
+                        Variant(Ref<Dispatch>(makeRef<EnumeratorHolder>(I::enumeratorOf(c))));
+                    break;
+                }
+                case Opc::ForEachNext: {
+                    auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
+                    Variant element;
+                    if (holder->enumerator->next(element)) {
+                        *I::var(*this, in, *fr, true) = std::move(element);
+                        ++pc;
+                    }
+                    break;
+                }
+                case Opc::ExitProc:
+                    err.clear();
+                    [[fallthrough]];
+                case Opc::Ret: {
+                    Variant result;
+                    if (fr->proc->resultSlot >= 0)
+                        result = std::move(base[fr->proc->resultSlot]);
+                    I::clearRange(base, sp);
+                    const bool wasEntry = fr->entry;
+                    Variant* dest = base;
+                    frames_.pop_back();
+                    if (wasEntry)
+                        return result;
+                    reload();
+                    const Instr& call = pc[-1];
+                    sp = dest;
+                    if ((call.op == Opc::Call || call.op == Opc::CallMe ||
+                         call.op == Opc::CallName) &&
+                        call.a)
+                        I::unlock(*this, std::size_t(call.a));
+                    if (!(call.flags & kDiscard))
+                        *sp++ = std::move(result);
+                    break;
+                }
+                case Opc::OnErrorResumeNext:
+                    fr->resumeNext = true;
+                    err.clear();
+                    break;
+                case Opc::OnErrorGoto0:
+                    fr->resumeNext = false;
+                    err.clear();
+                    break;
+                case Opc::Raise: {
+                    const auto* site = static_cast<const MemberSite*>(in.p);
+                    if (site && !site->name.isEmpty())
+                        raiseNamed(in.a, site->name);
+                    raise(in.a);
+                }
+                }
+            }
+        } catch (const ScriptAbort&) {
+            unwindAll();
+            throw;
+        } catch (const ScriptQuit&) {
+            unwindAll();
+            throw;
+        } catch (const TimeoutSignal&) {
+            timedOut_ = true;
+            ScriptAbort abort(
+                place(ScriptError(err::Aborted, QStringLiteral("Script timed out: it ran longer "
+                                                               "than the time-out of %1 ms")
+                                                    .arg(timeout)),
+                      false));
+            unwindAll();
+            throw abort;
+        } catch (const ScriptError& e) {
+            handle(e);
+        } catch (const std::bad_alloc&) {
+            handle(ScriptError(err::OutOfMemory));
+        }
+    }
+}
+
+} // namespace rv::vbs

@@ -1,0 +1,469 @@
+#include "vbscript/operators.h"
+
+#include <cmath>
+#include <limits>
+
+namespace rv::vbs::ops {
+
+namespace {
+
+// Numeric kinds in order of width; Currency and Date are handled apart.
+enum Kind { KByte, KInteger, KLong, KSingle, KDouble, KCurrency, KDate };
+
+// A plain operand: objects give their default value, ByRef slots their target.
+const Variant& plain(const Variant& v, Variant& holder) {
+    if (v.type() == VarType::Object) {
+        holder = v.valueOf();
+        return holder;
+    }
+    return *v.deref();
+}
+
+Kind kindOf(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Byte:
+        return KByte;
+    case VarType::Empty:
+    case VarType::Integer:
+    case VarType::Boolean:
+        return KInteger;
+    case VarType::Long:
+        return KLong;
+    case VarType::Single:
+        return KSingle;
+    case VarType::Double:
+    case VarType::String:
+        return KDouble;
+    case VarType::Currency:
+        return KCurrency;
+    case VarType::Date:
+        return KDate;
+    default:
+        raise(err::TypeMismatch);
+    }
+}
+
+Kind widerKind(Kind a, Kind b) {
+    if (a == KDate || b == KDate)
+        return KDate;
+    if (a == KCurrency || b == KCurrency)
+        return (a == KSingle || a == KDouble || b == KSingle || b == KDouble) ? KDouble : KCurrency;
+    if ((a == KSingle && b == KLong) || (a == KLong && b == KSingle))
+        return KDouble;
+    return a > b ? a : b;
+}
+
+// An integer result in the narrowest of kind, Long or Double that holds it.
+Variant integerResult(std::int64_t r, Kind kind) {
+    if (kind == KByte && r >= 0 && r <= 255)
+        return Variant::byte(std::uint8_t(r));
+    if (kind <= KInteger && r >= -32768 && r <= 32767)
+        return Variant::integer(std::int16_t(r));
+    if (r >= std::numeric_limits<std::int32_t>::min() &&
+        r <= std::numeric_limits<std::int32_t>::max())
+        return Variant(std::int32_t(r));
+    return Variant(double(r));
+}
+
+Variant floatResult(double r, Kind kind) {
+    if (std::isinf(r) || std::isnan(r))
+        raise(err::Overflow);
+    if (kind == KSingle) {
+        if (std::fabs(r) <= double(std::numeric_limits<float>::max()))
+            return Variant::single(float(r));
+        return Variant(r);
+    }
+    return Variant(r);
+}
+
+Variant currencyResult(double scaled) {
+    if (!(std::fabs(scaled) < 9.2233720368547758e18))
+        raise(err::Overflow);
+    return Variant::currency(std::int64_t(std::nearbyint(scaled)));
+}
+
+Variant dateResult(double d) {
+    if (!(d >= -657434.0 && d < 2958466.0))
+        raise(err::Overflow);
+    return Variant::date(d);
+}
+
+std::int64_t intValue(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Byte:
+        return v.byteValue();
+    case VarType::Integer:
+        return v.integerValue();
+    case VarType::Boolean:
+        return v.boolValue() ? -1 : 0;
+    case VarType::Long:
+        return v.longValue();
+    default:
+        return 0;
+    }
+}
+
+enum class Arith { Add, Sub, Mul };
+
+Variant arithmetic(Arith op, const Variant& a0, const Variant& b0) {
+    Variant ha, hb;
+    const Variant& a = plain(a0, ha);
+    const Variant& b = plain(b0, hb);
+    if (a.isNull() || b.isNull())
+        return Variant::null();
+    const Kind ka = kindOf(a), kb = kindOf(b);
+    const Kind kind = widerKind(ka, kb);
+    if (kind <= KLong) {
+        const std::int64_t x = intValue(a), y = intValue(b);
+        const std::int64_t r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
+        return integerResult(r, kind);
+    }
+    const double x = a.toDouble(), y = b.toDouble();
+    switch (kind) {
+    case KCurrency: {
+        const double cx = double(a.toCurrency()), cy = double(b.toCurrency());
+        if (op == Arith::Mul)
+            return currencyResult(cx * cy / 10000.0);
+        return currencyResult(op == Arith::Add ? cx + cy : cx - cy);
+    }
+    case KDate:
+        if (op == Arith::Sub && ka == KDate && kb == KDate)
+            return Variant(x - y);
+        if (op == Arith::Mul)
+            return floatResult(x * y, KDouble);
+        return dateResult(op == Arith::Add ? x + y : x - y);
+    default:
+        return floatResult(op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y, kind);
+    }
+}
+
+// Operands of \, Mod and the logical operators: whole numbers in a Byte, Integer or Long.
+struct IntOperand {
+    std::int32_t value;
+    Kind kind;
+};
+
+IntOperand integerOperand(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Byte:
+        return {v.byteValue(), KByte};
+    case VarType::Empty:
+    case VarType::Integer:
+    case VarType::Boolean:
+        return {std::int32_t(intValue(v)), KInteger};
+    default:
+        return {v.toLong(), KLong};
+    }
+}
+
+Variant integerOfKind(std::int64_t r, Kind kind) {
+    if (kind == KByte)
+        return Variant::byte(std::uint8_t(r));
+    if (kind == KInteger)
+        return Variant::integer(std::int16_t(r));
+    return Variant(std::int32_t(r));
+}
+
+enum class Logic { And, Or, Xor, Eqv, Imp };
+
+std::int64_t logic(Logic op, std::int64_t x, std::int64_t y) {
+    switch (op) {
+    case Logic::And:
+        return x & y;
+    case Logic::Or:
+        return x | y;
+    case Logic::Xor:
+        return x ^ y;
+    case Logic::Eqv:
+        return ~(x ^ y);
+    case Logic::Imp:
+        return ~x | y;
+    }
+    return 0;
+}
+
+Variant logical(Logic op, const Variant& a0, const Variant& b0) {
+    Variant ha, hb;
+    const Variant& a = plain(a0, ha);
+    const Variant& b = plain(b0, hb);
+    const bool an = a.isNull(), bn = b.isNull();
+    if (an || bn) {
+        if (an && bn)
+            return Variant::null();
+        const Variant& other = an ? b : a;
+        const IntOperand o = integerOperand(other);
+        switch (op) {
+        case Logic::And:
+            return o.value == 0 ? other : Variant::null();
+        case Logic::Or:
+            return o.value == -1 ? other : Variant::null();
+        case Logic::Imp:
+            // Null Imp y is y when y is all ones; x Imp Null is True when x is 0.
+            if (an && o.value == -1)
+                return other;
+            if (bn && o.value == 0)
+                return other.type() == VarType::Boolean ? Variant(true) : integerOfKind(-1, o.kind);
+            return Variant::null();
+        default:
+            return Variant::null();
+        }
+    }
+    if (a.type() == VarType::Boolean && b.type() == VarType::Boolean)
+        return Variant(logic(op, a.boolValue() ? -1 : 0, b.boolValue() ? -1 : 0) != 0);
+    const IntOperand x = integerOperand(a), y = integerOperand(b);
+    const Kind kind = x.kind > y.kind ? x.kind : y.kind;
+    return integerOfKind(logic(op, x.value, y.value), kind);
+}
+
+bool isNumericLike(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::Date:
+    case VarType::Boolean:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int compareStrings(const QString& x, const QString& y) {
+    const int c = QString::compare(x, y, Qt::CaseSensitive);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+} // namespace
+
+Variant add(const Variant& a0, const Variant& b0) {
+    const Variant& a = *a0.deref();
+    const Variant& b = *b0.deref();
+    if (a.isString() && (b.isString() || b.isEmpty()))
+        return Variant(a.stringValue() + (b.isString() ? b.stringValue() : QString()));
+    if (b.isString() && a.isEmpty())
+        return b;
+    return arithmetic(Arith::Add, a, b);
+}
+
+Variant subtract(const Variant& a, const Variant& b) {
+    return arithmetic(Arith::Sub, a, b);
+}
+
+Variant multiply(const Variant& a, const Variant& b) {
+    return arithmetic(Arith::Mul, a, b);
+}
+
+Variant divide(const Variant& a0, const Variant& b0) {
+    Variant ha, hb;
+    const Variant& a = plain(a0, ha);
+    const Variant& b = plain(b0, hb);
+    if (a.isNull() || b.isNull())
+        return Variant::null();
+    const Kind kind = widerKind(kindOf(a), kindOf(b));
+    const double x = a.toDouble(), y = b.toDouble();
+    if (y == 0)
+        raise(x == 0 ? err::Overflow : err::DivisionByZero);
+    return floatResult(x / y, kind == KSingle ? KSingle : KDouble);
+}
+
+Variant intDivide(const Variant& a0, const Variant& b0) {
+    Variant ha, hb;
+    const Variant& a = plain(a0, ha);
+    const Variant& b = plain(b0, hb);
+    if (a.isNull() || b.isNull())
+        return Variant::null();
+    const IntOperand x = integerOperand(a), y = integerOperand(b);
+    if (y.value == 0)
+        raise(err::DivisionByZero);
+    const std::int64_t r = std::int64_t(x.value) / y.value;
+    return integerResult(r, x.kind > y.kind ? x.kind : y.kind);
+}
+
+Variant modulo(const Variant& a0, const Variant& b0) {
+    Variant ha, hb;
+    const Variant& a = plain(a0, ha);
+    const Variant& b = plain(b0, hb);
+    if (a.isNull() || b.isNull())
+        return Variant::null();
+    const IntOperand x = integerOperand(a), y = integerOperand(b);
+    if (y.value == 0)
+        raise(err::DivisionByZero);
+    return integerResult(std::int64_t(x.value) % y.value, x.kind > y.kind ? x.kind : y.kind);
+}
+
+Variant power(const Variant& a0, const Variant& b0) {
+    Variant ha, hb;
+    const Variant& a = plain(a0, ha);
+    const Variant& b = plain(b0, hb);
+    if (a.isNull() || b.isNull())
+        return Variant::null();
+    const double x = a.toDouble(), y = b.toDouble();
+    if (x == 0 && y < 0)
+        raise(err::InvalidCall);
+    const double r = std::pow(x, y);
+    if (std::isnan(r))
+        raise(err::InvalidCall);
+    if (std::isinf(r))
+        raise(err::Overflow);
+    return Variant(r);
+}
+
+Variant concat(const Variant& a0, const Variant& b0) {
+    Variant ha, hb;
+    const Variant& a = plain(a0, ha);
+    const Variant& b = plain(b0, hb);
+    if (a.isNull() && b.isNull())
+        return Variant::null();
+    QString r = a.isNull() ? QString() : a.toString();
+    if (!b.isNull())
+        r += b.toString();
+    return Variant(std::move(r));
+}
+
+Variant negate(const Variant& a0) {
+    Variant ha;
+    const Variant& a = plain(a0, ha);
+    switch (a.type()) {
+    case VarType::Null:
+        return Variant::null();
+    case VarType::Empty:
+        return Variant::integer(0);
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Boolean:
+    case VarType::Long:
+        return integerResult(-intValue(a), a.type() == VarType::Long ? KLong : KInteger);
+    case VarType::Single:
+        return Variant::single(-a.singleValue());
+    case VarType::Currency:
+        if (a.currencyValue() == std::numeric_limits<std::int64_t>::min())
+            raise(err::Overflow);
+        return Variant::currency(-a.currencyValue());
+    case VarType::Date:
+        return dateResult(-a.doubleValue());
+    default:
+        return Variant(-a.toDouble());
+    }
+}
+
+Variant plus(const Variant& a0) {
+    Variant ha;
+    const Variant& a = plain(a0, ha);
+    if (a.isArray())
+        raise(err::TypeMismatch);
+    return a;
+}
+
+Variant bitNot(const Variant& a0) {
+    Variant ha;
+    const Variant& a = plain(a0, ha);
+    switch (a.type()) {
+    case VarType::Null:
+        return Variant::null();
+    case VarType::Boolean:
+        return Variant(!a.boolValue());
+    case VarType::Byte:
+        return Variant::byte(std::uint8_t(~a.byteValue()));
+    case VarType::Empty:
+        return Variant::integer(-1);
+    case VarType::Integer:
+        return Variant::integer(std::int16_t(~a.integerValue()));
+    default:
+        return Variant(std::int32_t(~a.toLong()));
+    }
+}
+
+Variant bitAnd(const Variant& a, const Variant& b) {
+    return logical(Logic::And, a, b);
+}
+Variant bitOr(const Variant& a, const Variant& b) {
+    return logical(Logic::Or, a, b);
+}
+Variant bitXor(const Variant& a, const Variant& b) {
+    return logical(Logic::Xor, a, b);
+}
+Variant bitEqv(const Variant& a, const Variant& b) {
+    return logical(Logic::Eqv, a, b);
+}
+Variant bitImp(const Variant& a, const Variant& b) {
+    return logical(Logic::Imp, a, b);
+}
+
+std::optional<int> compare(const Variant& a0, const Variant& b0) {
+    Variant ha, hb;
+    const Variant& a = plain(a0, ha);
+    const Variant& b = plain(b0, hb);
+    if (a.isNull() || b.isNull())
+        return std::nullopt;
+    if (a.isArray() || b.isArray() || a.type() == VarType::Error || b.type() == VarType::Error)
+        raise(err::TypeMismatch);
+    const bool as = a.isString(), bs = b.isString();
+    if (as && bs)
+        return compareStrings(a.stringValue(), b.stringValue());
+    if (as || bs) {
+        const Variant& other = as ? b : a;
+        if (other.isEmpty()) // Empty compares as ""
+            return as ? compareStrings(a.stringValue(), QString())
+                      : compareStrings(QString(), b.stringValue());
+        return as ? 1 : -1; // a number is less than a string
+    }
+    if (isNumericLike(a) || a.isEmpty()) {
+        if (a.type() == VarType::Currency && b.type() == VarType::Currency)
+            return a.currencyValue() < b.currencyValue()   ? -1
+                   : a.currencyValue() > b.currencyValue() ? 1
+                                                           : 0;
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    raise(err::TypeMismatch);
+}
+
+Variant compareOp(Cmp op, const Variant& a, const Variant& b) {
+    const auto c = compare(a, b);
+    if (!c)
+        return Variant::null();
+    switch (op) {
+    case Cmp::Eq:
+        return Variant(*c == 0);
+    case Cmp::Ne:
+        return Variant(*c != 0);
+    case Cmp::Lt:
+        return Variant(*c < 0);
+    case Cmp::Le:
+        return Variant(*c <= 0);
+    case Cmp::Gt:
+        return Variant(*c > 0);
+    case Cmp::Ge:
+        return Variant(*c >= 0);
+    }
+    return Variant();
+}
+
+bool is(const Variant& a0, const Variant& b0) {
+    const Variant& a = *a0.deref();
+    const Variant& b = *b0.deref();
+    if (!a.isObject() || !b.isObject())
+        raise(err::ObjectRequired);
+    return a.objectValue() == b.objectValue();
+}
+
+bool truth(const Variant& v0) {
+    const Variant& v = *v0.deref();
+    switch (v.type()) {
+    case VarType::Boolean:
+        return v.boolValue();
+    case VarType::Null:
+        return false;
+    case VarType::Integer:
+        return v.integerValue() != 0;
+    case VarType::Long:
+        return v.longValue() != 0;
+    default:
+        return v.toBool();
+    }
+}
+
+} // namespace rv::vbs::ops

@@ -1,0 +1,37 @@
+#pragma once
+// VBScript's operators on Variants: subtype promotion (Byte < Integer < Long < Single <
+// Double, Currency, Date), overflow into the next wider subtype, Null propagation, string
+// concatenation and comparison rules. Objects take part through their default value.
+
+#include "vbscript/variant.h"
+
+namespace rv::vbs::ops {
+
+Variant add(const Variant& a, const Variant& b);
+Variant subtract(const Variant& a, const Variant& b);
+Variant multiply(const Variant& a, const Variant& b);
+Variant divide(const Variant& a, const Variant& b);
+Variant intDivide(const Variant& a, const Variant& b);
+Variant modulo(const Variant& a, const Variant& b);
+Variant power(const Variant& a, const Variant& b);
+Variant concat(const Variant& a, const Variant& b);
+Variant negate(const Variant& a);
+Variant plus(const Variant& a);
+Variant bitNot(const Variant& a);
+Variant bitAnd(const Variant& a, const Variant& b);
+Variant bitOr(const Variant& a, const Variant& b);
+Variant bitXor(const Variant& a, const Variant& b);
+Variant bitEqv(const Variant& a, const Variant& b);
+Variant bitImp(const Variant& a, const Variant& b);
+
+// -1, 0, 1, or nullopt when either side is Null.
+std::optional<int> compare(const Variant& a, const Variant& b);
+enum class Cmp { Eq, Ne, Lt, Le, Gt, Ge };
+Variant compareOp(Cmp op, const Variant& a, const Variant& b);
+// `a Is b`: both objects (or Nothing), error 424 otherwise.
+bool is(const Variant& a, const Variant& b);
+
+// The condition of If, While, ...: Null counts as False.
+bool truth(const Variant& v);
+
+} // namespace rv::vbs::ops

@@ -1,0 +1,220 @@
+#pragma once
+// Compiled code: procedures of instructions over a Variant stack, class descriptions, and
+// the bindings of names. Names are resolved when code is compiled (slots, pointers to
+// variables, procedures); names unknown then go through a NameSite resolved on first use.
+
+#include "vbscript/builtins.h"
+#include "vbscript/dispatch.h"
+#include "vbscript/variant.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace rv::vbs {
+
+class ModuleScope;
+struct ClassInfo;
+struct Procedure;
+
+enum class Opc : std::uint8_t {
+    Nop,
+    Pop,
+    PushConst,
+    PushMe,
+    // variables: flags hold the VarKind, `a` the slot or field, `p` the Variant*
+    LoadLocal,
+    StoreLocal,
+    LoadVar,
+    StoreVar,
+    Load,
+    Store,
+    PushRef,
+    Index,
+    IndexStack,
+    StoreIndex,
+    PushRefElem,
+    DimArray,
+    ReDim,
+    Erase,
+    LoadName,
+    StoreName,
+    CallName,
+    PushRefName,
+    // calls: n = argument count; flags bit 0: discard the result
+    Call,
+    CallMe,
+    CallBuiltin,
+    GetMember,
+    PutMember,
+    New,
+    // operators
+    Add,
+    Sub,
+    Mul,
+    Div,
+    IntDiv,
+    Mod,
+    Pow,
+    Concat,
+    Eq,
+    Ne,
+    Lt,
+    Le,
+    Gt,
+    Ge,
+    Is,
+    And,
+    Or,
+    Xor,
+    Eqv,
+    Imp,
+    Neg,
+    Not,
+    Plus,
+    // control
+    Jump,
+    JumpFalse,
+    JumpTrue,
+    ForInit,
+    ForTest,
+    ForStep,
+    ForEachInit,
+    ForEachNext,
+    Ret,
+    ExitProc,
+    OnErrorResumeNext,
+    OnErrorGoto0,
+    Raise,
+};
+
+// Where a variable lives.
+enum class VarKind : std::uint8_t { Local, Var, Field, Name /* p: NameSite* */ };
+inline constexpr std::uint8_t kVarKindMask = 0x0F;
+inline constexpr std::uint8_t kVarSet = 0x10;   // Store, StoreIndex: Set assignment
+inline constexpr std::uint8_t kPreserve = 0x10; // ReDim Preserve
+inline constexpr std::uint8_t kRaw = 0x80;      // StoreLocal: hidden slot, value as it is
+
+struct Instr {
+    Opc op = Opc::Nop;
+    std::uint8_t flags = 0;
+    std::uint16_t n = 0;
+    std::int32_t a = 0;
+    void* p = nullptr;
+};
+static_assert(sizeof(Instr) == 16);
+
+inline constexpr std::uint8_t kDiscard = 1; // Call*: drop the result
+inline constexpr std::uint8_t kSet = 2;     // StoreLocal, StoreVar, StoreName, PutMember: Set
+
+// A cached resolution of a member name on objects of one kind (see Dispatch::memberTableKey).
+struct MemberSite {
+    QString name;
+    const void* key = nullptr;
+    DispId id = kDispIdUnknown;
+};
+
+// What a name stands for.
+struct Binding {
+    enum Kind : std::uint8_t {
+        None,
+        Local,
+        Var,
+        Const,
+        Field,
+        Procedure,
+        Builtin,
+        Item,
+        ItemMember,
+        Class,
+        ClassMember,
+    } kind = None;
+    std::int32_t index = -1; // Local slot, Field index, ClassMember index
+    Variant* var = nullptr;  // Var, Const, Item (and ItemMember's object)
+    rv::vbs::Procedure* proc = nullptr;
+    const rv::vbs::Builtin* builtin = nullptr;
+    ClassInfo* cls = nullptr;
+    const ObjectFactory* factory = nullptr; // Class: a registered class (RegExp)
+};
+
+// A name the compiler could not resolve: resolved when first run, again when names were
+// added since (generation), and then falls back to an implicit variable.
+struct NameSite {
+    QString name;
+    ModuleScope* module = nullptr;
+    std::int32_t fallbackLocal = -1; // an implicit local of the procedure, or -1 (module level)
+    bool optionExplicit = false;
+    std::uint64_t generation = 0;
+    Binding binding;
+    MemberSite member; // for ItemMember
+};
+
+// A source text compiled as one unit; Text of errors comes from it.
+struct SourceText {
+    QString text;
+    QString lineText(int line) const;
+};
+
+struct StatementPos {
+    std::int32_t pc;
+    std::int32_t line;
+    std::int32_t column;
+};
+
+struct Procedure {
+    enum Kind : std::uint8_t { Sub, Function, PropertyGet, PropertyLet, PropertySet, Immediate };
+    QString name;
+    Kind kind = Sub;
+    bool isPublic = true;
+    ClassInfo* cls = nullptr;
+    ModuleScope* module = nullptr;
+    std::int32_t paramCount = 0;
+    std::vector<bool> byVal;
+    std::int32_t resultSlot = -1;
+    std::int32_t frameSize = 0;
+    std::int32_t maxStack = 0;
+    std::vector<Instr> code;
+    std::vector<StatementPos> statements; // ascending pc
+    std::shared_ptr<SourceText> source;
+    QHash<QString, std::int32_t> localNames; // lower-case name -> slot (for Execute)
+    std::vector<Variant> constants;
+    std::vector<std::unique_ptr<MemberSite>> memberSites;
+    std::vector<std::unique_ptr<NameSite>> nameSites;
+    std::vector<std::vector<std::int32_t>> bounds; // DimArray's constant bounds
+
+    const StatementPos* statementAt(std::int32_t pc) const;
+    // The first statement after the one holding pc; -1 when none (end of the procedure).
+    std::int32_t nextStatementPc(std::int32_t pc) const;
+};
+
+struct ClassInfo {
+    QString name;
+    struct Field {
+        QString name;
+        std::vector<std::int32_t> bounds; // a fixed array when not empty
+        bool isDynamicArray = false;
+    };
+    struct Member {
+        QString name;
+        bool isPublic = true;
+        std::int32_t field = -1;
+        Procedure* method = nullptr; // Sub or Function
+        Procedure* get = nullptr;
+        Procedure* let = nullptr;
+        Procedure* set = nullptr;
+    };
+    std::vector<Field> fields;
+    std::vector<Member> members;
+    QHash<QString, std::int32_t> memberIndex; // lower-case name -> member
+    std::int32_t defaultMember = -1;
+    Procedure* initialize = nullptr;
+    Procedure* terminate = nullptr;
+    std::vector<std::unique_ptr<Procedure>> procedures;
+
+    const Member* find(const QString& name) const;
+};
+
+} // namespace rv::vbs

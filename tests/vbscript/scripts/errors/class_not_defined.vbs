@@ -1,0 +1,2 @@
+Set x = New Nowhere
+'! 506 1 0

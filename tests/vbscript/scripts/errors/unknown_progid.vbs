@@ -1,0 +1,2 @@
+Set x = CreateObject("No.Such.Thing")
+'! 429 1 0

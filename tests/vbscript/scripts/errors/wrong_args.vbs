@@ -1,0 +1,4 @@
+Sub Two(a, b)
+End Sub
+Two 1
+'! 450 3 0
