@@ -113,7 +113,9 @@ private:
                 self(o).out_ << parts.join(QLatin1Char(' ')) << Qt::endl;
                 return Variant();
             });
-            t.method(QStringLiteral("Arguments"), [](DispatchObject& o, Args) {
+            t.method(QStringLiteral("Arguments"), [](DispatchObject& o, Args a) {
+                if (!a.empty())
+                    raise(err::WrongArgumentCount);
                 return Variant(Ref<Dispatch>(self(o).arguments_));
             });
             t.method(QStringLiteral("Quit"), [](DispatchObject&, Args a) -> Variant {

@@ -173,14 +173,6 @@ public:
         return b.function(e, refs.args());
     }
 
-    static Variant invokeMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args,
-                                int n) {
-        Ref<Dispatch> keep(d);
-        const DispId id = memberIdOf(d, site);
-        ArgRefs refs(args, n);
-        return d->invoke(id, flags, refs.args());
-    }
-
     static Variant indexValue(Variant& target, Variant* args, int n) {
         Variant& t = *target.deref();
         if (t.isArray())
@@ -192,6 +184,26 @@ public:
             return d->invoke(kDispIdValue, invoke::Get, refs.args());
         }
         raise(err::TypeMismatch);
+    }
+
+    static Variant invokeMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args,
+                                int n) {
+        Ref<Dispatch> keep(d);
+        const DispId id = memberIdOf(d, site);
+        ArgRefs refs(args, n);
+        if (n == 0 || (flags & (invoke::PropertyPut | invoke::PropertyPutRef)))
+            return d->invoke(id, flags, refs.args());
+        try {
+            return d->invoke(id, flags, refs.args());
+        } catch (const PlacedError&) {
+            throw;
+        } catch (const ScriptError& e) {
+            // `obj.Items(0)` on a member without parameters: index what it gives.
+            if (errNumberOf(e.number()) != err::WrongArgumentCount)
+                throw;
+        }
+        Variant whole = d->invoke(id, flags, Args());
+        return indexValue(whole, args, n);
     }
 
     static void storeIndex(Variant& target, Variant* args, int n, Variant&& value, bool isSet) {
