@@ -131,6 +131,32 @@ Variant fnMid(Context&, Args a) {
     return Variant(s.mid(start - 1, length));
 }
 
+// The byte forms count the two bytes of each UTF-16 character; a count that splits a
+// character takes the whole characters only.
+Variant fnLeftB(Context&, Args a) {
+    const qsizetype n = nonNegative(a[1]);
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(a[0].toString().left(n / 2));
+}
+
+Variant fnRightB(Context&, Args a) {
+    const qsizetype n = nonNegative(a[1]);
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(a[0].toString().right(n / 2));
+}
+
+Variant fnMidB(Context&, Args a) {
+    const std::int32_t start = a[1].toLong();
+    if (start < 1)
+        raise(err::InvalidCall);
+    const qsizetype length = a.has(2) ? nonNegative(a[2]) : -1;
+    if (a[0].isNull())
+        return Variant::null();
+    return Variant(a[0].toString().mid((start - 1) / 2, length < 0 ? -1 : length / 2));
+}
+
 Variant fnLCase(Context&, Args a) {
     return a[0].isNull() ? Variant::null() : Variant(a[0].toString().toLower());
 }
@@ -203,6 +229,28 @@ Variant fnInStr(Context&, Args a) {
     if (what.isEmpty())
         return Variant(start);
     return Variant(static_cast<std::int32_t>(findFrom(s, what, start - 1, cs) + 1));
+}
+
+// InStrB([start,] string1, string2[, compare]): positions in bytes.
+Variant fnInStrB(Context& ctx, Args a) {
+    std::vector<Variant> args;
+    std::vector<Variant*> refs;
+    args.reserve(static_cast<size_t>(a.size()));
+    for (int i = 0; i < a.size(); ++i)
+        args.push_back(a[i]);
+    const bool hasStart = a.size() >= 3;
+    if (hasStart && !a[0].isNull()) {
+        const std::int32_t start = a[0].toLong();
+        if (start < 1)
+            raise(err::InvalidCall);
+        args[0] = Variant((start - 1) / 2 + 1);
+    }
+    for (Variant& v : args)
+        refs.push_back(&v);
+    const Variant found = fnInStr(ctx, Args(refs.data(), a.size()));
+    if (found.isNull() || found.longValue() == 0)
+        return found;
+    return Variant((found.longValue() - 1) * 2 + 1);
 }
 
 // InStrRev(string1, string2[, start[, compare]])
@@ -289,6 +337,10 @@ void registerStringBuiltins(BuiltinRegistry& r) {
                              {"Left", 2, 2, fnLeft},
                              {"Right", 2, 2, fnRight},
                              {"Mid", 2, 3, fnMid},
+                             {"LeftB", 2, 2, fnLeftB},
+                             {"RightB", 2, 2, fnRightB},
+                             {"MidB", 2, 3, fnMidB},
+                             {"InStrB", 2, 4, fnInStrB},
                              {"Len", 1, 1, fnLen},
                              {"LenB", 1, 1, fnLenB},
                              {"LTrim", 1, 1, fnLTrim},

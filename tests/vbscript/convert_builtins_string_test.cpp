@@ -105,6 +105,18 @@ TEST(StringBuiltins, ReplaceStartsTheResultAtStart) {
     });
 }
 
+TEST(StringBuiltins, ByteFormsCountTwoBytesACharacter) {
+    expectCalls({
+        {"LeftB", {S("abc"), I(4)}, "String ab"},
+        {"RightB", {S("abc"), I(2)}, "String c"},
+        {"MidB", {S("abcd"), I(3), I(4)}, "String bc"},
+        {"InStrB", {S("abcd"), S("c")}, "Long 5"},
+        {"InStrB", {I(3), S("abcb"), S("b")}, "Long 3"},
+        {"InStrB", {S("abcd"), S("x")}, "Long 0"},
+        {"LeftB", {kNull, I(1)}, "Null"},
+    });
+}
+
 TEST(StringBuiltins, EscapeAndUnescape) {
     expectCalls({
         {"Escape", {S("a b")}, "String a%20b"},
