@@ -47,6 +47,8 @@ private:
 };
 
 // Error 450 unless the call has exactly `count` arguments (members of the library's objects).
+// A member without parameters must refuse arguments this way: the engine then indexes the
+// member's value instead (`d.Keys(0)`, `m.SubMatches(1)`).
 void requireArgs(Args args, int count);
 
 inline Variant integer(int value) {

@@ -198,6 +198,17 @@ Variant fnRnd(Context& ctx, Args a) {
     return Variant::single(generator.next());
 }
 
+// The Randomize statement: `Randomize` seeds from the timer, `Randomize n` mixes n into the
+// generator's state.
+Variant fnRandomize(Context& ctx, Args a) {
+    auto& generator = ctx.state<RandomGenerator>();
+    if (a.has(0))
+        generator.randomize(a[0].toDouble());
+    else
+        generator.randomize();
+    return Variant();
+}
+
 Variant fnRGB(Context&, Args a) {
     std::int32_t colour = 0;
     for (int i = 2; i >= 0; --i) {
@@ -221,6 +232,7 @@ void registerMathBuiltins(BuiltinRegistry& r) {
                              {"Int", 1, 1, fnInt},
                              {"Log", 1, 1, fnLog},
                              {"Rnd", 0, 1, fnRnd},
+                             {"Randomize", 0, 1, fnRandomize},
                              {"Round", 1, 2, fnRound},
                              {"Sgn", 1, 1, fnSgn},
                              {"Sin", 1, 1, fnSin},

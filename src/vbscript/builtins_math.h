@@ -19,7 +19,7 @@ private:
     quint32 state_ = 0x50000;
 };
 
-// Each engine keeps one generator: Context::state<RandomGenerator>() (the Randomize
-// statement seeds the same one).
+// Each engine keeps one generator: Context::state<RandomGenerator>(). The Randomize statement
+// is the built-in Sub "Randomize" of the math family.
 
 } // namespace rv::vbs

@@ -157,12 +157,20 @@ Variant fnMidB(Context&, Args a) {
     return Variant(a[0].toString().mid((start - 1) / 2, length < 0 ? -1 : length / 2));
 }
 
+// Character by character, as the platform maps case: the length never changes ("ß" stays).
+QString mappedCase(const QString& s, bool upper) {
+    QString out = s;
+    for (QChar& c : out)
+        c = upper ? c.toUpper() : c.toLower();
+    return out;
+}
+
 Variant fnLCase(Context&, Args a) {
-    return a[0].isNull() ? Variant::null() : Variant(a[0].toString().toLower());
+    return a[0].isNull() ? Variant::null() : Variant(mappedCase(a[0].toString(), false));
 }
 
 Variant fnUCase(Context&, Args a) {
-    return a[0].isNull() ? Variant::null() : Variant(a[0].toString().toUpper());
+    return a[0].isNull() ? Variant::null() : Variant(mappedCase(a[0].toString(), true));
 }
 
 // The trims remove spaces only, not tabs or line breaks.

@@ -41,20 +41,26 @@ const DispatchObject::MemberTable& dictionaryMembers() {
                 dict(self).setItem(a[0], v);
             },
             true);
-        t.method(QStringLiteral("Items"),
-                 [](DispatchObject& self, Args) { return lib::arrayOf(dict(self).items()); });
-        t.method(QStringLiteral("Keys"),
-                 [](DispatchObject& self, Args) { return lib::arrayOf(dict(self).keys()); });
+        t.method(QStringLiteral("Items"), [](DispatchObject& self, Args a) {
+            lib::requireArgs(a, 0);
+            return lib::arrayOf(dict(self).items());
+        });
+        t.method(QStringLiteral("Keys"), [](DispatchObject& self, Args a) {
+            lib::requireArgs(a, 0);
+            return lib::arrayOf(dict(self).keys());
+        });
         t.method(QStringLiteral("Remove"), [](DispatchObject& self, Args a) {
             lib::requireArgs(a, 1);
             dict(self).remove(a[0]);
             return Variant();
         });
-        t.method(QStringLiteral("RemoveAll"), [](DispatchObject& self, Args) {
+        t.method(QStringLiteral("RemoveAll"), [](DispatchObject& self, Args a) {
+            lib::requireArgs(a, 0);
             dict(self).removeAll();
             return Variant();
         });
-        t.method(QStringLiteral("Count"), [](DispatchObject& self, Args) {
+        t.method(QStringLiteral("Count"), [](DispatchObject& self, Args a) {
+            lib::requireArgs(a, 0);
             return Variant(static_cast<std::int32_t>(dict(self).count()));
         });
         t.property(QStringLiteral("Key"), nullptr,
@@ -64,7 +70,8 @@ const DispatchObject::MemberTable& dictionaryMembers() {
                    });
         t.property(
             QStringLiteral("CompareMode"),
-            [](DispatchObject& self, Args) {
+            [](DispatchObject& self, Args a) {
+                lib::requireArgs(a, 0);
                 return Variant(static_cast<std::int32_t>(dict(self).compareMode()));
             },
             [](DispatchObject& self, Args, const Variant& v) {

@@ -34,7 +34,8 @@ private:
                     return values[static_cast<size_t>(indexArg(a, values.size()))];
                 },
                 true);
-            t.method(QStringLiteral("Count"), [](DispatchObject& self, Args) {
+            t.method(QStringLiteral("Count"), [](DispatchObject& self, Args a) {
+                lib::requireArgs(a, 0);
                 return Variant(
                     static_cast<std::int32_t>(static_cast<SubMatches&>(self).values_.size()));
             });
@@ -60,14 +61,21 @@ private:
             };
             t.method(
                 QStringLiteral("Value"),
-                [of](DispatchObject& self, Args) { return Variant(of(self).value); }, true);
-            t.method(QStringLiteral("FirstIndex"), [of](DispatchObject& self, Args) {
+                [of](DispatchObject& self, Args a) {
+                    lib::requireArgs(a, 0);
+                    return Variant(of(self).value);
+                },
+                true);
+            t.method(QStringLiteral("FirstIndex"), [of](DispatchObject& self, Args a) {
+                lib::requireArgs(a, 0);
                 return Variant(static_cast<std::int32_t>(of(self).index));
             });
-            t.method(QStringLiteral("Length"), [of](DispatchObject& self, Args) {
+            t.method(QStringLiteral("Length"), [of](DispatchObject& self, Args a) {
+                lib::requireArgs(a, 0);
                 return Variant(static_cast<std::int32_t>(of(self).value.size()));
             });
-            t.method(QStringLiteral("SubMatches"), [of](DispatchObject& self, Args) {
+            t.method(QStringLiteral("SubMatches"), [of](DispatchObject& self, Args a) {
+                lib::requireArgs(a, 0);
                 return Variant(Ref<Dispatch>(makeRef<SubMatches>(of(self).groups)));
             });
             return t;
@@ -97,7 +105,8 @@ private:
                     return items[static_cast<size_t>(indexArg(a, items.size()))];
                 },
                 true);
-            t.method(QStringLiteral("Count"), [](DispatchObject& self, Args) {
+            t.method(QStringLiteral("Count"), [](DispatchObject& self, Args a) {
+                lib::requireArgs(a, 0);
                 return Variant(
                     static_cast<std::int32_t>(static_cast<MatchCollection&>(self).items_.size()));
             });
@@ -117,7 +126,10 @@ DispatchObject::MemberTable& flag(DispatchObject::MemberTable& t, const char* na
                                   bool RegExpObject::*member) {
     return t.property(
         QString::fromLatin1(name),
-        [member](DispatchObject& self, Args) { return Variant(regExp(self).*member); },
+        [member](DispatchObject& self, Args a) {
+            lib::requireArgs(a, 0);
+            return Variant(regExp(self).*member);
+        },
         [member](DispatchObject& self, Args, const Variant& v) {
             regExp(self).*member = v.toBool();
         });
@@ -128,7 +140,10 @@ const DispatchObject::MemberTable& regExpMembers() {
         DispatchObject::MemberTable t(QStringLiteral("IRegExp2"));
         t.property(
             QStringLiteral("Pattern"),
-            [](DispatchObject& self, Args) { return Variant(regExp(self).pattern); },
+            [](DispatchObject& self, Args a) {
+                lib::requireArgs(a, 0);
+                return Variant(regExp(self).pattern);
+            },
             [](DispatchObject& self, Args, const Variant& v) {
                 regExp(self).pattern = v.toString();
             });
