@@ -187,6 +187,10 @@ std::optional<double> parseDate(QStringView text) {
     return date::parse(text, locale::current());
 }
 
+std::optional<double> parseDateLiteral(QStringView text) {
+    return date::parse(text, *locale::find(1033));
+}
+
 QString dateToString(double date) {
     return format::generalDate(date, locale::current());
 }

@@ -30,6 +30,9 @@ std::optional<double> parseNumber(QStringView text);
 // Dates are OLE Automation dates: days since 1899-12-30, the fraction the time of day.
 std::optional<double> parseDate(QStringView text); // as CDate/IsDate/DateValue accept it
 QString dateToString(double date);                 // as CStr(date) gives it
+// A #date# literal of the source text: always read as en-US (month before day), whatever the
+// script locale.
+std::optional<double> parseDateLiteral(QStringView text);
 
 // Round half to even: Round, and CInt/CLng/CByte rounding. Digits beyond a Double's
 // precision leave the value as it is.

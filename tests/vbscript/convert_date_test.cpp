@@ -99,6 +99,7 @@ TEST(ConvertDate, OrderFollowsTheLocale) {
     EXPECT_EQ(convert::parseDate(u"1/13/2020"), day(2020, 1, 13));
     const LocaleGuard de(1031);
     EXPECT_EQ(convert::parseDate(u"2.1.2020"), day(2020, 1, 2));
+    EXPECT_EQ(convert::parseDateLiteral(u"1/2/2020"), day(2020, 1, 2));
     EXPECT_EQ(convert::parseDate(u"2. Januar 2020"), day(2020, 1, 2));
 }
 
