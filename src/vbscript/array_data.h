@@ -56,7 +56,7 @@ public:
     void unlock() noexcept { --locks_; }
 
     // Arrays above this many elements fail with error 7.
-    static constexpr std::size_t kMaxElements = std::size_t(1) << 27;
+    static constexpr std::size_t kMaxElements = std::size_t(1) << 24;
 
 private:
     ArrayData() = default;

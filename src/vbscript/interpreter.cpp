@@ -719,9 +719,10 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::Concat: {
                     Variant& a = sp[-2];
                     const Variant& b = sp[-1];
-                    if (a.isString() && b.isString())
+                    if (a.isString() && b.isString()) {
+                        checkStringLength(a.stringValue().size() + b.stringValue().size());
                         a.stringForWrite() += b.stringValue();
-                    else
+                    } else
                         a = ops::concat(a, b);
                     (--sp)->clear();
                     break;

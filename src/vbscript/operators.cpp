@@ -241,8 +241,11 @@ int compareStrings(const QString& x, const QString& y) {
 Variant add(const Variant& a0, const Variant& b0) {
     const Variant& a = *a0.deref();
     const Variant& b = *b0.deref();
-    if (a.isString() && (b.isString() || b.isEmpty()))
-        return Variant(a.stringValue() + (b.isString() ? b.stringValue() : QString()));
+    if (a.isString() && (b.isString() || b.isEmpty())) {
+        const QString& tail = b.isString() ? b.stringValue() : QString();
+        checkStringLength(a.stringValue().size() + tail.size());
+        return Variant(a.stringValue() + tail);
+    }
     if (b.isString() && a.isEmpty())
         return b;
     return arithmetic(Arith::Add, a, b);
@@ -318,8 +321,11 @@ Variant concat(const Variant& a0, const Variant& b0) {
     if (a.isNull() && b.isNull())
         return Variant::null();
     QString r = a.isNull() ? QString() : a.toString();
-    if (!b.isNull())
-        r += b.toString();
+    if (!b.isNull()) {
+        const QString tail = b.toString();
+        checkStringLength(r.size() + tail.size());
+        r += tail;
+    }
     return Variant(std::move(r));
 }
 

@@ -893,11 +893,17 @@ ExprPtr Parser::parseExpr(int minPrec) {
 }
 
 ExprPtr Parser::parseBinaryRest(ExprPtr left, int minPrec) {
+    // Each operator deepens the tree that the compiler walks: it counts as nesting.
+    const int depthBefore = depth_;
     for (;;) {
         Op op;
         const int prec = binaryPrecedence(op);
-        if (prec == 0 || prec < minPrec)
+        if (prec == 0 || prec < minPrec) {
+            depth_ = depthBefore;
             return left;
+        }
+        if (++depth_ > kMaxNesting)
+            fail(err::OutOfStackSpace);
         auto e = makeExpr(ExprKind::Binary, pos());
         advance();
         e->op = op;

@@ -22,6 +22,11 @@ template <class T> T roundedInRange(double v) {
 
 } // namespace
 
+void checkStringLength(qsizetype length) {
+    if (length > kMaxStringLength)
+        raise(err::OutOfStringSpace);
+}
+
 Variant::Variant(const QString& s) : type_(VarType::String) {
     u_.s = new detail::StringBox{s};
 }

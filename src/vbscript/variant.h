@@ -188,6 +188,11 @@ private:
 
 static_assert(sizeof(Variant) == 16);
 
+// The longest string a script may build: longer ones fail with error 14 (Out of string space).
+inline constexpr qsizetype kMaxStringLength = qsizetype(1) << 26;
+// Raises error 14 when a string of this length would be too long.
+void checkStringLength(qsizetype length);
+
 } // namespace rv::vbs
 
 // A Variant's object and array types, complete for every user of Variant.

@@ -1,0 +1,13 @@
+s = "abc"
+s = s & "def"
+t = s
+t = t & "!"
+WScript.Echo s, t, Len(t)
+'> abcdef abcdef! 7
+d = #1/15/2024#
+WScript.Echo d + 1, TypeName(d + 1)
+'> 1/16/2024 Date
+WScript.Echo d - #1/1/2024#, TypeName(d - #1/1/2024#)
+'> 14 Double
+WScript.Echo "x" & 1.5, "x" & 1E+20, 0.1 + 0.2
+'> x1.5 x1E+20 0.3
