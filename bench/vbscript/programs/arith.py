@@ -1,0 +1,6 @@
+def run():
+    x = y = 0
+    for i in range(1, 3000001):
+        x = (x + i * 7) % 1000003
+        y = y + (i // 3) - (i % 5)
+    return x + y
