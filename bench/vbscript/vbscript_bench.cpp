@@ -26,9 +26,8 @@ private:
                 self(o).value_ += a[0].toLong();
                 return Variant();
             });
-            t.method(QStringLiteral("Value"), [](DispatchObject& o, Args) {
-                return Variant(std::int32_t(self(o).value_));
-            });
+            t.method(QStringLiteral("Value"),
+                     [](DispatchObject& o, Args) { return Variant(std::int32_t(self(o).value_)); });
             return t;
         }();
         return table;

@@ -1,7 +1,7 @@
 #include "vbscript/lexer.h"
 
+#include "vbscript/convert.h"
 #include "vbscript/errors.h"
-#include "vbscript/number_text.h"
 
 #include <QHash>
 
@@ -357,7 +357,7 @@ Token Lexer::dateLiteral(int start) {
         fail(err::SyntaxError, start);
     const QStringView text = src_.mid(start + 1, pos_ - start - 1);
     ++pos_;
-    const auto date = textToDate(text);
+    const auto date = convert::parseDateLiteral(text);
     if (!date)
         fail(err::SyntaxError, start);
     Token t = make(Tok::Date, start);
