@@ -166,7 +166,9 @@ AutomationServer::AutomationServer(AutomationObject& root, QObject* parent)
     : QDBusVirtualObject(parent), root_(root) {}
 
 AutomationObject* AutomationServer::find(const QString& path) const {
-    if (auto it = objects_.constFind(path); it != objects_.cend() && *it)
+    // A closed object leaves the tree at once, though it is deleted later.
+    const auto live = [this](const AutomationObject* o) { return o == &root_ || o->parent(); };
+    if (auto it = objects_.constFind(path); it != objects_.cend() && *it && live(*it))
         return *it;
     objects_.clear();
     objects_.insert(root_.path(), &root_);

@@ -175,6 +175,7 @@ void Documents::remove(Document* document) {
     items_.removeOne(document);
     if (active_ == document)
         active_ = items_.isEmpty() ? nullptr : items_.last();
+    document->setParent(nullptr);
     document->deleteLater();
     emit listChanged();
 }

@@ -1,0 +1,77 @@
+#pragma once
+// Shared by the host link tests: each test program runs inside a private session bus of its
+// own with no host running; rivelin-host is started by the link under test and stopped at the
+// end of each test, so that no process outlives the test.
+
+#include "scripting/dbus_names.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace rv::scripting::testing {
+
+inline QCoreApplication& application() {
+    static int argc = 1;
+    static char name[] = "host_link_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+inline QDBusConnection sessionBus() {
+    application();
+    return QDBusConnection::sessionBus();
+}
+
+inline bool hostRunning() {
+    return sessionBus().interface()->isServiceRegistered(QString(bus::serviceName)).value();
+}
+
+inline uint hostPid() {
+    return sessionBus().interface()->servicePid(QString(bus::serviceName)).value();
+}
+
+// Processes events until the condition holds or the time is up.
+template <class Condition> bool waitFor(Condition condition, int timeoutMs = 5000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+inline void callHost(const QString& path, const QString& interface, const QString& member,
+                     const QVariantList& arguments = {}) {
+    auto call = QDBusMessage::createMethodCall(QString(bus::serviceName), path, interface, member);
+    call.setArguments(arguments);
+    sessionBus().call(call);
+}
+
+class HostFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(hostRunning()) << "a host runs before the test"; }
+
+    // Ends the host the test started: by Quit, and by force when it does not go.
+    void TearDown() override {
+        if (!hostRunning())
+            return;
+        const uint pid = hostPid();
+        callHost(QString(bus::applicationPath), QString(bus::applicationInterface),
+                 QStringLiteral("Quit"));
+        if (!waitFor([] { return !hostRunning(); }) && pid)
+            ::kill(pid_t(pid), SIGKILL);
+    }
+};
+
+} // namespace rv::scripting::testing
