@@ -49,9 +49,22 @@ QString standardInterfaces() {
                           "  </interface>\n");
 }
 
+// A string as a script writes it: line breaks as the vbCr/vbLf constants, so a log row stays
+// one line.
 QString quoted(const QString& text) {
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
+    QString result = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"')
+            result += QStringLiteral("\"\"");
+        else if (c == u'\n')
+            result += QStringLiteral("\" & vbLf & \"");
+        else if (c == u'\r')
+            result += QStringLiteral("\" & vbCr & \"");
+        else
+            result += c;
+    }
+    result += u'"';
+    return result.replace(QStringLiteral("vbCr & \"\" & vbLf"), QStringLiteral("vbCrLf"));
 }
 
 QString describeArguments(const QVariantList& values) {
@@ -285,11 +298,12 @@ QDBusMessage AutomationServer::answerObjectCall(const QDBusMessage& call,
             standardInterfaces() + object.automationClass().introspection() +
             childNodes(object.path()) + QStringLiteral("</node>\n"));
     if (iface == propertiesInterface) {
-        if (call.member() == QLatin1String("Get") && call.signature() == QLatin1String("ss"))
+        const qsizetype count = call.arguments().size();
+        if (call.member() == QLatin1String("Get") && count == 2)
             return propertyGet(call, object);
-        if (call.member() == QLatin1String("Set") && call.signature() == QLatin1String("ssv"))
+        if (call.member() == QLatin1String("Set") && count == 3)
             return propertySet(call, object);
-        if (call.member() == QLatin1String("GetAll") && call.signature() == QLatin1String("s"))
+        if (call.member() == QLatin1String("GetAll") && count == 1)
             return propertyGetAll(call, object);
     } else if (iface.isEmpty() || iface == object.automationClass().interfaceName()) {
         return methodCall(call, object);

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    quitOnTerminationSignals();
     rv::host::Application application(folder);
     rv::host::HostService service(application, QDBusConnection::sessionBus());
     if (!service.start()) {
@@ -100,7 +101,6 @@ int main(int argc, char** argv) {
     rv::host::HostWindow window(application, service.server());
     application.setVisible(!parser.isSet(automationOption));
 
-    quitOnTerminationSignals();
     QObject::connect(&application, &rv::host::Application::quitRequested, &app,
                      [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     QObject::connect(&service, &rv::host::HostService::busLost, &app, &QCoreApplication::quit);
