@@ -31,6 +31,10 @@ std::shared_ptr<const DBusInterfaceModel> DBusRemote::model(const QString& path,
         errorText = QStringLiteral("in the object %1 of %2, %3").arg(path, service_, fault);
         return nullptr;
     }
+    if (auto known = interfaces_.value(model->name()))
+        model = known;
+    else
+        interfaces_.insert(model->name(), model);
     models_.insert(path, model);
     return model;
 }

@@ -19,7 +19,7 @@ public:
     const QString& service() const { return service_; }
 
     // The automation interface of the object at path; null when the object does not answer or
-    // offers none, with errorText naming the cause.
+    // offers none, with errorText naming the cause. Objects of one interface share one model.
     std::shared_ptr<const DBusInterfaceModel> model(const QString& path, QString& errorText);
 
     // Blocking calls: the reply, or an error message.
@@ -33,7 +33,8 @@ public:
 private:
     QDBusConnection bus_;
     QString service_;
-    QHash<QString, std::shared_ptr<const DBusInterfaceModel>> models_;
+    QHash<QString, std::shared_ptr<const DBusInterfaceModel>> models_;     // by object path
+    QHash<QString, std::shared_ptr<const DBusInterfaceModel>> interfaces_; // by interface name
 };
 
 } // namespace rv::scripting

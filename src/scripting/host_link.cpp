@@ -2,6 +2,7 @@
 
 #include "document/error.h"
 #include "scripting/dbus_names.h"
+#include "scripting/dbus_object.h"
 
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
@@ -110,6 +111,14 @@ void HostLink::setVisible(bool visible) const {
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw Error(callErrorClass,
                     QStringLiteral("Cannot %1: %2").arg(action, reply.errorMessage()));
+}
+
+vbs::Ref<vbs::Dispatch> HostLink::scriptObject() const {
+    try {
+        return DBusObject::create(remote_, QString(bus::applicationPath));
+    } catch (const vbs::ScriptError& e) {
+        throw Error(callErrorClass, e.description());
+    }
 }
 
 } // namespace rv::scripting

@@ -5,12 +5,14 @@
 //     QString folder = link.plugInsFolder();   // where the installed plug-ins live
 //     link.setVisible(true);                   // shows Rivelin's window
 //     QObject::connect(&link, &HostLink::hostClosed, ...);   // Rivelin has ended
+//     host.addObject("Rivelin", link.scriptObject(), true);  // what plug-in scripts drive
 //
 // Failures throw rv::Error with a text that names the cause; the editor shows it in the
 // standard error box. Rivelin is rivelin-host on the D-Bus session bus (scripting/dbus_names.h).
 
 #include "scripting/dbus_remote.h"
 #include "scripting/host_link_start.h"
+#include "vbscript/dispatch.h"
 
 #include <QObject>
 
@@ -38,6 +40,10 @@ public:
     QString plugInsFolder() const;
     // Application.Visible.
     void setVisible(bool visible) const;
+
+    // The application object for scripts: added to a script host as "Rivelin" with its
+    // members global. Throws rv::Error when Rivelin does not answer.
+    vbs::Ref<vbs::Dispatch> scriptObject() const;
 
     // True once Rivelin has ended.
     bool isClosed() const { return closed_; }
