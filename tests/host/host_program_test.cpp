@@ -117,8 +117,10 @@ TEST_F(ProgramTest, TerminationAnnouncesTheEnd) {
         QString(bus::applicationInterface), QString(bus::closingSignal), &closing, SLOT(start())));
     host.terminate();
     EXPECT_TRUE(waitFor([&] { return closing.isActive(); }));
-    EXPECT_TRUE(host.waitForFinished(5000));
-    EXPECT_EQ(host.exitCode(), 0);
+    // Waiting for the signal may already have seen the process end.
+    EXPECT_TRUE(host.state() == QProcess::NotRunning || host.waitForFinished(5000));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     EXPECT_FALSE(hostRunning());
 }
 
