@@ -236,7 +236,14 @@ Ref<Enumerator> Dictionary::enumerate() {
 }
 
 size_t qHash(const Dictionary::NormalKey& key, size_t seed) {
-    return qHashMulti(seed, key.kind, key.number, key.text, key.object);
+    switch (key.kind) {
+    case StringKey:
+        return qHash(key.text, seed);
+    case ObjectKey:
+        return ::qHash(key.object, seed);
+    default:
+        return qHashMulti(seed, key.kind, key.number);
+    }
 }
 
 void registerDictionaryObject(BuiltinRegistry& r) {

@@ -1,4 +1,4 @@
-' Array, Split, Join, Filter, LBound and UBound.
+SetLocale 1033 ' Array, Split, Join, Filter, LBound and UBound (texts as in en-US).
 a = Array(1, "two", 3.5)
 WScript.Echo LBound(a), UBound(a), a(1), TypeName(a), VarType(a), IsArray(a)
 '> 0 2 two Variant() 8204 True

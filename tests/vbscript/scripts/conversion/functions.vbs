@@ -1,4 +1,4 @@
-' Conversion functions: subtypes, banker's rounding, ranges and Null.
+SetLocale 1033 ' Conversion functions: subtypes, banker's rounding, ranges and Null (texts as in en-US).
 WScript.Echo CInt(2.5), CInt(3.5), CInt(-2.5), CLng("1,234.5"), CByte(255.4), TypeName(CByte(1))
 '> 2 4 -2 1234 255 Byte
 WScript.Echo CBool("True"), CBool(0), CBool(-0.5), CBool("1")

@@ -1,4 +1,4 @@
-' Date functions: serials with rollover, parts, arithmetic with every interval.
+SetLocale 1033 ' Date functions: serials with rollover, parts, arithmetic with every interval (texts as in en-US).
 WScript.Echo DateSerial(2020, 14, 0), DateSerial(2020, 3, 0), DateSerial(29, 1, 1), DateSerial(30, 1, 1)
 '> 1/31/2021 2/29/2020 1/1/2029 1/1/1930
 WScript.Echo TimeSerial(14, 5, 9), TimeSerial(25, -30, 0), TimeSerial(0, 0, -1)

@@ -1,4 +1,4 @@
-' FormatNumber, FormatCurrency, FormatPercent and FormatDateTime with their optional arguments.
+SetLocale 1033 ' FormatNumber, FormatCurrency, FormatPercent and FormatDateTime with their optional arguments (texts as in en-US).
 WScript.Echo FormatNumber(1234.5), FormatNumber(1234.5, 0), FormatNumber(0.5, 0), FormatNumber(-0.5, 2, vbFalse), FormatNumber(-0.5, 2, vbTrue, vbTrue)
 '> 1,234.50 1,235 1 -.50 (0.50)
 WScript.Echo FormatNumber(1234567.891, 1, , , vbFalse), FormatNumber("12.345", 2), FormatNumber(1E+20, 0)

@@ -1,4 +1,4 @@
-' Math functions: subtypes kept, banker's rounding, domain errors.
+SetLocale 1033 ' Math functions: subtypes kept, banker's rounding, domain errors (texts as in en-US).
 WScript.Echo Abs(-5), TypeName(Abs(-5)), Abs(-32768), TypeName(Abs(-32768)), IsNull(Abs(Null)), Abs(Empty)
 '> 5 Integer 32768 Long True 0
 WScript.Echo Fix(-2.5), Int(-2.5), Fix(2.5), Int(2.5), TypeName(Int(CCur(2.5))), Int("3.7")

@@ -1,4 +1,4 @@
-' String functions, their Null and Empty rules and compare modes.
+SetLocale 1033 ' String functions, their Null and Empty rules and compare modes (texts as in en-US).
 WScript.Echo Len("abc"), Len(Empty), IsNull(Len(Null)), Len(12.5)
 '> 3 0 True 4
 WScript.Echo Left("abcdef", 2), Right("abcdef", 2), Mid("abcdef", 2, 3), Mid("abcdef", 5), "[" & Mid("abc", 9) & "]"

@@ -1,4 +1,4 @@
-' Type checks, TypeName and VarType.
+SetLocale 1033 ' Type checks, TypeName and VarType (texts as in en-US).
 Set d = CreateObject("Scripting.Dictionary")
 Set re = New RegExp
 Dim nothingYet
