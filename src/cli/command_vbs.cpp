@@ -1,5 +1,7 @@
 #include "cli/command_vbs.h"
 
+#include "document/error.h"
+#include "scripting/host_link.h"
 #include "vbscript/script_host.h"
 #include "vbscript/script_ui.h"
 
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
 namespace rv::cli {
 
@@ -150,17 +153,36 @@ void printError(QTextStream& err, const QString& file, const ScriptErrorInfo& e)
 
 int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in) {
     const qsizetype dashes = args.indexOf(QStringLiteral("--"));
-    const QStringList files = dashes < 0 ? args : args.mid(0, dashes);
+    QStringList files = dashes < 0 ? args : args.mid(0, dashes);
     const QStringList scriptArgs = dashes < 0 ? QStringList() : args.mid(dashes + 1);
+    const bool withRivelin = files.removeAll(QStringLiteral("--rivelin")) > 0;
     if (files.isEmpty()) {
-        err << "usage: rvplg vbs FILE... [-- ARGS]" << Qt::endl;
+        err << "usage: rvplg vbs [--rivelin] FILE... [-- ARGS]" << Qt::endl;
         return 2;
+    }
+    // Connects as the editor does, starting Rivelin when it does not run.
+    std::unique_ptr<scripting::HostLink> rivelin;
+    if (withRivelin) {
+        try {
+            rivelin = std::make_unique<scripting::HostLink>();
+        } catch (const Error& e) {
+            err << "rvplg: " << e.message() << Qt::endl;
+            return 1;
+        }
     }
     ScriptHost host;
     host.setTimeout(ScriptHost::kNoTimeout);
     host.setUi(std::make_shared<ConsoleUi>(out, in));
     host.addObject(QStringLiteral("WScript"),
                    makeRef<WScriptObject>(out, scriptArgs, files.front()));
+    if (rivelin) {
+        try {
+            host.addObject(QStringLiteral("Rivelin"), rivelin->scriptObject(), true);
+        } catch (const Error& e) {
+            err << "rvplg: " << e.message() << Qt::endl;
+            return 1;
+        }
+    }
     for (const QString& file : files) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {

@@ -18,7 +18,7 @@ const Command kCommands[] = {
     {"dump", "dump FILE", "the whole plug-in as JSON on standard output", runDump},
     {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
     {"script", "script FILE", "the assembled script text on standard output", runScript},
-    {"vbs", "vbs FILE... [-- ARGS]", "runs VBScript files in a console host", runVbsCommand},
+    {"vbs", "vbs [--rivelin] FILE... [-- ARGS]", "runs VBScript files in a console host", runVbsCommand},
 };
 
 void printHelp(FILE* out) {
