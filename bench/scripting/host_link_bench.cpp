@@ -1,6 +1,6 @@
-// The cost of reaching Rivelin: one property read through the host link's script object (what
-// a script's `Rivelin.Name` costs), beside the same read as a plain D-Bus call from C++ (the
-// floor: one round trip to rivelin-host). Run inside a private session bus:
+// The cost of reaching Rivelin: one property read from VBScript through the bridge
+// (`Rivelin.Name` and the bare global `Name`) and through the script object alone, beside the
+// same read as a plain D-Bus call from C++ (the floor: one round trip to rivelin-host). Run inside a private session bus:
 //
 //     QT_QPA_PLATFORM=offscreen dbus-run-session -- build/bin/host_link_bench
 //
@@ -8,6 +8,7 @@
 
 #include "scripting/dbus_names.h"
 #include "scripting/host_link.h"
+#include "vbscript/script_host.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -44,6 +45,18 @@ void ScriptObjectPropertyGet(benchmark::State& state) {
         benchmark::DoNotOptimize(rivelin->invoke(id, rv::vbs::invoke::Get, {}));
 }
 BENCHMARK(ScriptObjectPropertyGet)->Unit(benchmark::kMicrosecond);
+
+// What a plug-in handler pays: the script reads Rivelin.Name (or the bare global Name).
+void VBScriptPropertyRead(benchmark::State& state, const char* expression) {
+    rv::vbs::ScriptHost host;
+    host.addObject(QStringLiteral("Rivelin"), theLink->scriptObject(), true);
+    host.addCode(QStringLiteral("Function ReadIt()\n ReadIt = %1\nEnd Function\n")
+                     .arg(QLatin1String(expression)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(host.run(QStringLiteral("ReadIt")));
+}
+BENCHMARK_CAPTURE(VBScriptPropertyRead, Qualified, "Rivelin.Name")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(VBScriptPropertyRead, BareName, "Name")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

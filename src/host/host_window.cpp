@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +21,9 @@ namespace {
 
 // The log keeps the latest calls; an endless loop in a script must not eat the host's memory.
 constexpr int maxLoggedCalls = 5000;
+// Calls are added to the log in batches: a row per call, shown at once, would cost more than
+// the call itself.
+constexpr int logDelayMs = 100;
 
 QWidget* titled(const QString& title, QWidget* content) {
     auto* box = new QGroupBox(title);
@@ -39,15 +43,19 @@ QTreeWidget* table(const QStringList& headers) {
     return tree;
 }
 
-void appendRow(QTreeWidget* tree, const QStringList& cells, bool failed = false) {
+QTreeWidgetItem* row(const QStringList& cells, bool failed = false) {
     auto* row = new QTreeWidgetItem(cells);
     for (int i = 0; i < cells.size(); ++i) {
         row->setToolTip(i, cells[i]);
         if (failed)
             row->setForeground(i, QColor(Qt::darkRed));
     }
-    tree->addTopLevelItem(row);
-    tree->scrollToItem(row);
+    return row;
+}
+
+void appendRows(QTreeWidget* tree, const QList<QTreeWidgetItem*>& rows) {
+    tree->addTopLevelItems(rows);
+    tree->scrollToItem(rows.last());
 }
 
 } // namespace
@@ -56,7 +64,10 @@ HostWindow::HostWindow(Application& application, AutomationServer& server)
     : application_(application), folder_(new QLabel), documents_(new QListWidget),
       editor_(new QPlainTextEdit), sent_(table({tr("Time"), tr("Destination"), tr("Text")})),
       log_(table({tr("Time"), tr("Object"), tr("Member"), tr("Arguments"), tr("Result")})),
-      status_(new QLabel) {
+      status_(new QLabel), logTimer_(new QTimer(this)) {
+    logTimer_->setSingleShot(true);
+    logTimer_->setInterval(logDelayMs);
+    connect(logTimer_, &QTimer::timeout, this, &HostWindow::flushCalls);
     setWindowTitle(tr("Rivelin"));
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     editor_->setPlaceholderText(tr("No document is open. Scripts add one with Documents.Add."));
@@ -171,16 +182,31 @@ void HostWindow::takeEditorSelection() {
 }
 
 void HostWindow::addCall(const CallRecord& record) {
-    if (log_->topLevelItemCount() >= maxLoggedCalls)
+    if (pendingCalls_.size() >= maxLoggedCalls)
+        pendingCalls_.removeFirst();
+    pendingCalls_.append(record);
+    if (!logTimer_->isActive())
+        logTimer_->start();
+}
+
+void HostWindow::flushCalls() {
+    if (pendingCalls_.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> rows;
+    for (const CallRecord& r : std::as_const(pendingCalls_))
+        rows.append(row({r.time.toString(QStringLiteral("HH:mm:ss.zzz")), r.object, r.member,
+                         r.arguments, r.result},
+                        r.failed));
+    pendingCalls_.clear();
+    const int excess = log_->topLevelItemCount() + int(rows.size()) - maxLoggedCalls;
+    for (int i = 0; i < excess && log_->topLevelItemCount() > 0; ++i)
         delete log_->takeTopLevelItem(0);
-    appendRow(log_,
-              {record.time.toString(QStringLiteral("HH:mm:ss.zzz")), record.object, record.member,
-               record.arguments, record.result},
-              record.failed);
+    appendRows(log_, rows);
 }
 
 void HostWindow::addSent(const SentItem& item) {
-    appendRow(sent_, {item.time.toString(QStringLiteral("HH:mm:ss")), item.destination, item.text});
+    appendRows(sent_, {row({item.time.toString(QStringLiteral("HH:mm:ss")), item.destination,
+                            item.text})});
 }
 
 void HostWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QTimer;
 class QTreeWidget;
 
 namespace rv::host {
@@ -34,6 +35,7 @@ private:
     void takeEditorText();
     void takeEditorSelection();
     void addCall(const CallRecord& record);
+    void flushCalls();
     void addSent(const SentItem& item);
 
     Application& application_;
@@ -43,6 +45,8 @@ private:
     QTreeWidget* sent_;
     QTreeWidget* log_;
     QLabel* status_;
+    QList<CallRecord> pendingCalls_;
+    QTimer* logTimer_;
     QMetaObject::Connection documentConnection_;
     bool applying_ = false;
 };

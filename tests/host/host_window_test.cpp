@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ TEST_F(WindowTest, VisibleShowsAndHidesTheWindow) {
 TEST_F(WindowTest, EveryCallIsLoggedWithItsResultOrError) {
     setProperty(QStringLiteral("/Application"), QStringLiteral("StatusText"), QStringLiteral("Hi"));
     setProperty(QStringLiteral("/Application"), QStringLiteral("Name"), QStringLiteral("X"));
+    // Rows come in batches, shortly after the calls.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.callLog()->topLevelItemCount() == 2; }));
     ASSERT_EQ(window.callLog()->topLevelItemCount(), 2);
     const QTreeWidgetItem* ok = window.callLog()->topLevelItem(0);
     EXPECT_EQ(ok->text(1), QStringLiteral("Application /Application"));
