@@ -19,7 +19,7 @@ for vbs in "$here"/programs/*.vbs; do
     name=$(basename "$vbs" .vbs)
     v=$(python3 -c 'import json,sys
 d=json.load(open(sys.argv[1]))
-print(next(b["real_time"] for b in d["benchmarks"] if b["name"].startswith(sys.argv[2]+"/")))' "$json" "$name")
+print(next(b["cpu_time"] for b in d["benchmarks"] if b["name"].startswith(sys.argv[2]+"/")))' "$json" "$name")
     l=$(cd "$here/programs" && lua5.4 ../timing.lua "$name.lua" | cut -d' ' -f1)
     p=$(cd "$here/programs" && python3 ../timing.py "$name.py" | cut -d' ' -f1)
     python3 -c 'import sys

@@ -622,7 +622,70 @@ struct Compiler::Impl {
         }
     }
 
+    // `s = s & a & b`: appends a and b to s in place (a string built in a loop grows in
+    // amortised linear time). Only when a and b cannot see s change.
+    bool appendInPlace(const AssignStmt& s) {
+        const Expr& t = *s.target;
+        if (s.isSet || t.kind != ExprKind::Name)
+            return false;
+        std::vector<const Expr*> parts;
+        const Expr* e = s.value.get();
+        while (e->kind == ExprKind::Binary && e->op == Op::Concat) {
+            parts.push_back(e->right.get());
+            e = e->left.get();
+        }
+        if (parts.empty() || e->kind != ExprKind::Name || lower(e->name) != lower(t.name))
+            return false;
+        for (const Expr* p : parts)
+            if (!independentOf(*p, lower(t.name)))
+                return false;
+        auto var = variableOf(t.name);
+        if (!var || (var->kind == VarKind::Local && f->constants.contains(lower(t.name))))
+            return false;
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+            expr(**it);
+            emitVar(Opc::Append, *var, -1);
+        }
+        return true;
+    }
+
+    // Whether evaluating e neither reads nor changes the variable `name`.
+    bool independentOf(const Expr& e, const QString& name) {
+        switch (e.kind) {
+        case ExprKind::Literal:
+            return true;
+        case ExprKind::Name: {
+            if (lower(e.name) == name)
+                return false;
+            const Binding b = resolve(e.name);
+            return isVariableKind(b.kind) || b.kind == Binding::Const || b.kind == Binding::None;
+        }
+        case ExprKind::Paren:
+        case ExprKind::Unary:
+            return independentOf(*e.left, name);
+        case ExprKind::Binary:
+            return independentOf(*e.left, name) && independentOf(*e.right, name);
+        case ExprKind::Call: {
+            if (e.left->kind != ExprKind::Name)
+                return false;
+            const Binding b = resolve(e.left->name);
+            const QString callee = lower(e.left->name);
+            if (b.kind != Binding::Builtin || callee == QLatin1String("eval") ||
+                callee.startsWith(QLatin1String("execute")))
+                return false;
+            for (const ExprPtr& a : e.args)
+                if (a && !independentOf(*a, name))
+                    return false;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
     void assign(const AssignStmt& s) {
+        if (appendInPlace(s))
+            return;
         const std::uint8_t set = s.isSet ? kSet : 0;
         const Expr& t = *s.target;
         if (t.kind == ExprKind::Name) {
@@ -792,11 +855,23 @@ struct Compiler::Impl {
         }
     }
 
+    // Evaluates a condition and jumps when it is `when`: a comparison compares and jumps in one
+    // step. Returns the jump to patch.
+    std::size_t jumpIf(const Expr& cond, bool when, std::int32_t target = 0) {
+        if (cond.kind == ExprKind::Binary && cond.op >= Op::Eq && cond.op <= Op::Ge) {
+            expr(*cond.left);
+            expr(*cond.right);
+            return emitOp(Opc::JumpCmp, -2, target, nullptr, when ? 1 : 0,
+                          std::uint8_t(int(cond.op) - int(Op::Eq)));
+        }
+        expr(cond);
+        return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);
+    }
+
     void ifStmt(const IfStmt& s) {
         std::vector<std::size_t> ends;
         for (const auto& br : s.branches) {
-            expr(*br.cond);
-            const auto skip = emitOp(Opc::JumpFalse, -1);
+            const auto skip = jumpIf(*br.cond, false);
             block(br.body);
             ends.push_back(emitOp(Opc::Jump, 0));
             patch(skip);
@@ -891,15 +966,12 @@ struct Compiler::Impl {
         f->loops.push_back({false, {}});
         std::size_t preExit = 0;
         const bool pre = s.test == DoStmt::PreWhile || s.test == DoStmt::PreUntil;
-        if (pre) {
-            expr(*s.cond);
-            preExit = emitOp(s.test == DoStmt::PreWhile ? Opc::JumpFalse : Opc::JumpTrue, -1);
-        }
+        if (pre)
+            preExit = jumpIf(*s.cond, s.test != DoStmt::PreWhile);
         block(s.body);
         if (s.test == DoStmt::PostWhile || s.test == DoStmt::PostUntil) {
             statement(s.cond->pos);
-            expr(*s.cond);
-            emitOp(s.test == DoStmt::PostWhile ? Opc::JumpTrue : Opc::JumpFalse, -1, top);
+            jumpIf(*s.cond, s.test == DoStmt::PostWhile, top);
         } else {
             emitOp(Opc::Jump, 0, top);
         }
@@ -975,6 +1047,14 @@ struct Compiler::Impl {
                     declare(item.name, item.pos, b);
                 }
                 break;
+            case StmtKind::Assign: {
+                // A module-level variable assigned without Dim exists from then on: give it
+                // its storage now rather than looking the name up at every use.
+                const Expr& t = *static_cast<const AssignStmt&>(*s).target;
+                if (t.kind == ExprKind::Name && !optionExplicit && implicitCandidate(t.name))
+                    declareModuleVar(t.name, t.pos);
+                break;
+            }
             case StmtKind::If:
                 for (const auto& br : static_cast<const IfStmt&>(*s).branches)
                     collectModuleNames(br.body);
@@ -984,12 +1064,20 @@ struct Compiler::Impl {
                 for (const auto& c : static_cast<const SelectStmt&>(*s).cases)
                     collectModuleNames(c.body);
                 break;
-            case StmtKind::For:
-                collectModuleNames(static_cast<const ForStmt&>(*s).body);
+            case StmtKind::For: {
+                const auto& loop = static_cast<const ForStmt&>(*s);
+                if (!optionExplicit && implicitCandidate(loop.var))
+                    declareModuleVar(loop.var, loop.varPos);
+                collectModuleNames(loop.body);
                 break;
-            case StmtKind::ForEach:
-                collectModuleNames(static_cast<const ForEachStmt&>(*s).body);
+            }
+            case StmtKind::ForEach: {
+                const auto& loop = static_cast<const ForEachStmt&>(*s);
+                if (!optionExplicit && implicitCandidate(loop.var))
+                    declareModuleVar(loop.var, loop.varPos);
+                collectModuleNames(loop.body);
                 break;
+            }
             case StmtKind::Do:
                 collectModuleNames(static_cast<const DoStmt&>(*s).body);
                 break;
@@ -1000,6 +1088,14 @@ struct Compiler::Impl {
                 break;
             }
         }
+    }
+
+    // A name nothing else claims (no procedure, constant, object or built-in).
+    bool implicitCandidate(const QString& name) {
+        const QString key = lower(name);
+        if (auto it = pending.constFind(key); it != pending.constEnd())
+            return it->kind == Binding::Var;
+        return engine.resolveGlobal(module, key).kind == Binding::None;
     }
 
     void declare(const QString& name, Pos pos, const Binding& b) {
@@ -1035,8 +1131,10 @@ struct Compiler::Impl {
         p->module = &module;
         p->source = source;
         p->paramCount = std::int32_t(d.params.size());
-        for (const Param& prm : d.params)
+        for (const Param& prm : d.params) {
             p->byVal.push_back(prm.byVal);
+            p->anyByVal = p->anyByVal || prm.byVal;
+        }
         return p;
     }
 

@@ -186,9 +186,7 @@ Binding Engine::resolveGlobal(ModuleScope& module, const QString& key) {
     return b;
 }
 
-const Binding& Engine::resolveSite(NameSite& site, bool) {
-    if (site.generation == generation_ || site.generation == ~std::uint64_t(0))
-        return site.binding;
+const Binding& Engine::resolveSiteAgain(NameSite& site, bool) {
     const QString key = site.name.toLower();
     Binding b = resolveGlobal(*site.module, key);
     if (b.kind == Binding::None) {

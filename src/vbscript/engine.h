@@ -98,7 +98,11 @@ public:
     // the added objects and their members, the built-ins.
     Binding resolveGlobal(ModuleScope& module, const QString& lowerName);
     // Brings a late-bound site up to date; creates the implicit variable when allowed.
-    const Binding& resolveSite(NameSite& site, bool forStore);
+    const Binding& resolveSite(NameSite& site, bool forStore) {
+        if (site.generation == generation_ || site.generation == ~std::uint64_t(0))
+            return site.binding;
+        return resolveSiteAgain(site, forStore);
+    }
     std::uint64_t generation() const { return generation_; }
 
     // Runs a procedure (nested in whatever runs now) with `me` for class code.
@@ -125,6 +129,7 @@ private:
         bool addMembers = false;
     };
 
+    const Binding& resolveSiteAgain(NameSite& site, bool forStore);
     void commit(ModuleScope& module, CompiledUnit& unit);
     // Pushes a frame for proc whose n arguments are at args (ByRef slots or values).
     void enterFrame(const Procedure& proc, Variant* args, int n, ScriptObject* me, bool entry);

@@ -70,19 +70,29 @@ void assign(Variant& target, Variant&& value, bool isSet) {
     target = std::move(value);
 }
 
-std::vector<std::int32_t> subscripts(Variant* first, int n) {
-    std::vector<std::int32_t> at(std::size_t(n), 0);
-    for (int i = 0; i < n; ++i) {
-        if (first[i].isMissing())
-            raise(err::SubscriptOutOfRange);
-        at[std::size_t(i)] = first[i].toLong();
-    }
-    return at;
+std::int32_t subscript(const Variant& v) {
+    if (v.type() == VarType::Integer)
+        return v.integerValue();
+    if (v.type() == VarType::Long)
+        return v.longValue();
+    if (v.isMissing())
+        raise(err::SubscriptOutOfRange);
+    return v.toLong();
 }
 
 Variant* elementOf(Variant& array, Variant* first, int n, bool forWrite) {
     ArrayData* a = forWrite ? array.arrayForWrite() : array.arrayValue();
-    Variant* e = a->element(subscripts(first, n));
+    Variant* e = nullptr;
+    if (n == 1 && a->dimensions() == 1) {
+        const std::int64_t offset = std::int64_t(subscript(first[0])) - a->bounds()[0].lower;
+        if (offset >= 0 && offset < a->bounds()[0].count)
+            e = &(*a)[std::size_t(offset)];
+    } else {
+        std::vector<std::int32_t> at(std::size_t(n), 0);
+        for (int i = 0; i < n; ++i)
+            at[std::size_t(i)] = subscript(first[i]);
+        e = a->element(at);
+    }
     if (!e)
         raise(err::SubscriptOutOfRange);
     return e;
@@ -309,18 +319,19 @@ void Engine::enterFrame(const Procedure& proc, Variant* args, int n, ScriptObjec
     if (int(frames_.size()) >= kMaxFrames ||
         args + proc.frameSize + proc.maxStack > stack_.data() + stack_.size())
         raise(err::OutOfStackSpace);
-    for (int i = 0; i < n; ++i) {
-        if (proc.byVal[std::size_t(i)] && args[i].isByRef())
-            args[i] = Variant(*args[i].byRefTarget());
+    if (proc.anyByVal) {
+        for (int i = 0; i < n; ++i) {
+            if (proc.byVal[std::size_t(i)] && args[i].isByRef())
+                args[i] = Variant(*args[i].byRefTarget());
+        }
     }
-    Frame f;
+    Frame& f = frames_.emplace_back();
     f.proc = &proc;
     f.pc = proc.code.data();
     f.base = args;
     f.me = me;
     f.lockMark = std::uint32_t(locks_.size());
     f.entry = entry;
-    frames_.push_back(f);
     stackTop_ = args + proc.frameSize + proc.maxStack;
     if (--ticks_ <= 0)
         checkTimeout();
@@ -518,6 +529,22 @@ Variant Engine::interpret(std::size_t entry) {
                     sp = args;
                     break;
                 }
+                case Opc::Append: {
+                    Variant& t = *I::var(*this, in, *fr, true);
+                    Variant& v = sp[-1];
+                    if (t.isString() && v.isString()) {
+                        checkStringLength(t.stringValue().size() + v.stringValue().size());
+                        t.stringForWrite() += v.stringValue();
+                    } else if (t.isString() && !v.isNull() && !v.isObject()) {
+                        const QString tail = v.toString();
+                        checkStringLength(t.stringValue().size() + tail.size());
+                        t.stringForWrite() += tail;
+                    } else {
+                        t = ops::concat(t, v);
+                    }
+                    (--sp)->clear();
+                    break;
+                }
                 case Opc::Erase:
                     I::erase(*I::var(*this, in, *fr, true));
                     break;
@@ -697,10 +724,17 @@ Variant Engine::interpret(std::size_t entry) {
                     sp[-2] = ops::divide(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
-                case Opc::IntDiv:
-                    sp[-2] = ops::intDivide(sp[-2], sp[-1]);
+                case Opc::IntDiv: {
+                    Variant& a = sp[-2];
+                    const Variant& b = sp[-1];
+                    if (isInt(a.type()) && isInt(b.type()) && intOf(b) != 0)
+                        a = intResult(std::int64_t(intOf(a)) / intOf(b),
+                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
+                    else
+                        a = ops::intDivide(a, b);
                     (--sp)->clear();
                     break;
+                }
                 case Opc::Mod: {
                     Variant& a = sp[-2];
                     const Variant& b = sp[-1];
@@ -813,6 +847,55 @@ Variant Engine::interpret(std::size_t entry) {
                         tick();
                     pc = code + in.a;
                     break;
+                case Opc::JumpCmp: {
+                    Variant& a = sp[-2];
+                    Variant& b = sp[-1];
+                    int c;
+                    bool known = true;
+                    if (isInt(a.type()) && isInt(b.type())) {
+                        const std::int32_t x = intOf(a), y = intOf(b);
+                        c = x < y ? -1 : x > y;
+                    } else if (a.type() == VarType::Double && b.type() == VarType::Double) {
+                        c = a.doubleValue() < b.doubleValue() ? -1
+                                                              : a.doubleValue() > b.doubleValue();
+                    } else {
+                        const auto r = ops::compare(a, b);
+                        known = r.has_value();
+                        c = r.value_or(0);
+                    }
+                    a.clear();
+                    b.clear();
+                    sp -= 2;
+                    bool t = false;
+                    if (known) {
+                        switch (in.flags) {
+                        case 0:
+                            t = c == 0;
+                            break;
+                        case 1:
+                            t = c != 0;
+                            break;
+                        case 2:
+                            t = c < 0;
+                            break;
+                        case 3:
+                            t = c <= 0;
+                            break;
+                        case 4:
+                            t = c > 0;
+                            break;
+                        default:
+                            t = c >= 0;
+                            break;
+                        }
+                    }
+                    if (t == bool(in.n)) {
+                        if (code + in.a <= pc - 1)
+                            tick();
+                        pc = code + in.a;
+                    }
+                    break;
+                }
                 case Opc::JumpFalse:
                 case Opc::JumpTrue: {
                     Variant& c = *--sp;

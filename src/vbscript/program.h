@@ -40,6 +40,7 @@ enum class Opc : std::uint8_t {
     DimArray,
     ReDim,
     Erase,
+    Append,
     LoadName,
     StoreName,
     CallName,
@@ -77,6 +78,7 @@ enum class Opc : std::uint8_t {
     Plus,
     // control
     Jump,
+    JumpCmp, // compare the two values on top (flags: Eq..Ge), jump to a when the result is n
     JumpFalse,
     JumpTrue,
     ForInit,
@@ -173,6 +175,7 @@ struct Procedure {
     ModuleScope* module = nullptr;
     std::int32_t paramCount = 0;
     std::vector<bool> byVal;
+    bool anyByVal = false;
     std::int32_t resultSlot = -1;
     std::int32_t frameSize = 0;
     std::int32_t maxStack = 0;

@@ -124,6 +124,22 @@ void Variant::releaseManaged() noexcept {
     }
 }
 
+Variant& Variant::assignCopy(const Variant& o) {
+    if (this != &o) {
+        Variant t(o);
+        swap(t);
+    }
+    return *this;
+}
+
+Variant& Variant::assignMove(Variant&& o) noexcept {
+    if (this != &o) {
+        Variant t(std::move(o)); // the old value goes last: releasing it may run script code
+        swap(t);
+    }
+    return *this;
+}
+
 ArrayData* Variant::arrayForWrite() {
     if (u_.a->refCount() > 1) {
         ArrayData* copy = u_.a->clone().release();

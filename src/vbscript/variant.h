@@ -88,16 +88,21 @@ public:
             releaseManaged();
     }
     Variant& operator=(const Variant& o) {
-        if (this != &o) {
-            Variant t(o);
-            swap(t);
+        if (!isManaged(type_) && !isManaged(o.type_)) {
+            type_ = o.type_;
+            u_ = o.u_;
+            return *this;
         }
-        return *this;
+        return assignCopy(o);
     }
     Variant& operator=(Variant&& o) noexcept {
-        Variant t(std::move(o));
-        swap(t);
-        return *this;
+        if (!isManaged(type_) && this != &o) {
+            type_ = o.type_;
+            u_ = o.u_;
+            o.type_ = VarType::Empty;
+            return *this;
+        }
+        return assignMove(std::move(o));
     }
     void swap(Variant& o) noexcept {
         std::swap(type_, o.type_);
@@ -169,6 +174,8 @@ private:
     }
     void copyManaged(const Variant& o);
     void releaseManaged() noexcept;
+    Variant& assignCopy(const Variant& o);
+    Variant& assignMove(Variant&& o) noexcept;
 
     VarType type_ = VarType::Empty;
     union {
