@@ -38,3 +38,9 @@ function(rv_program name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   rv_warnings(${name})
 endfunction()
+
+# Fuzzing builds instrument our code for libFuzzer's coverage, with the sanitizers.
+if(RV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
