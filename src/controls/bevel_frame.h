@@ -39,8 +39,7 @@ struct TBevelFrame {
 // for "flat bevel and no border". The scroll bars lie inside the frame, so the
 // bevel goes around them too. One width serves all four sides: a side left out
 // of BevelEdges keeps its space, filled with the control's base colour.
-template <class Base>
-class TBevelledScrollArea : public Base {
+template <class Base> class TBevelledScrollArea : public Base {
 public:
     explicit TBevelledScrollArea(QWidget* parent = nullptr) : Base(parent) {
         m_frame.BevelKind = bkFlat;
@@ -90,8 +89,7 @@ protected:
     }
 
 private:
-    template <class T>
-    void Change(T& field, T value) {
+    template <class T> void Change(T& field, T value) {
         if (field == value)
             return;
         field = value;

@@ -69,7 +69,8 @@ void DrawEdge(QPainter& painter, TRect& rect, unsigned edge, unsigned flags) {
     if (hasInner)
         drawRing(painter, r, sides, inner);
     if ((flags & BF_MIDDLE) && !r.IsEmpty())
-        painter.fillRect(r.ToQRect(), sysColor((flags & BF_MONO) ? SysColor::Window : SysColor::BtnFace));
+        painter.fillRect(r.ToQRect(),
+                         sysColor((flags & BF_MONO) ? SysColor::Window : SysColor::BtnFace));
     if (flags & BF_ADJUST)
         rect = r;
 }

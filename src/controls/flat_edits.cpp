@@ -54,12 +54,14 @@ void ThbCheckBox::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(mark, std::max(1.5, box.width() / 8.0)));
     const QRectF r = QRectF(box).adjusted(box.width() * 0.22, box.height() * 0.25,
                                           -box.width() * 0.22, -box.height() * 0.25);
-    painter.drawPolyline(QPolygonF({QPointF(r.left(), r.center().y()),
-                                    QPointF(r.left() + r.width() * 0.38, r.bottom()),
-                                    QPointF(r.right(), r.top())}));
+    painter.drawPolyline(
+        QPolygonF({QPointF(r.left(), r.center().y()),
+                   QPointF(r.left() + r.width() * 0.38, r.bottom()), QPointF(r.right(), r.top())}));
 }
 
-ThbEdit::ThbEdit(QWidget* parent) : QLineEdit(parent) { ApplyFrame(); }
+ThbEdit::ThbEdit(QWidget* parent) : QLineEdit(parent) {
+    ApplyFrame();
+}
 
 void ThbEdit::SetFlat(bool value) {
     if (value == m_flat)

@@ -71,12 +71,12 @@ void ThbGroupBox::PaintClassic(QPainter& painter) {
     if (title().isEmpty())
         return;
     const int textWidth = fontMetrics().size(Qt::TextShowMnemonic, title()).width();
-    const int left = layoutDirection() == Qt::RightToLeft ? r.Right - textWidth - m_textIndent
-                                                          : m_textIndent;
+    const int left =
+        layoutDirection() == Qt::RightToLeft ? r.Right - textWidth - m_textIndent : m_textIndent;
     const QRect caption(left, 0, textWidth, h);
     painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::TextSingleLine | Qt::TextShowMnemonic, title());
 }
 

@@ -16,7 +16,9 @@ void ThbSplitter::SetDrawGrip(bool value) {
         handle(i)->update();
 }
 
-QSplitterHandle* ThbSplitter::createHandle() { return new ThbSplitterHandle(orientation(), this); }
+QSplitterHandle* ThbSplitter::createHandle() {
+    return new ThbSplitterHandle(orientation(), this);
+}
 
 ThbSplitterHandle::ThbSplitterHandle(Qt::Orientation orientation, ThbSplitter* parent)
     : QSplitterHandle(orientation, parent) {}

@@ -11,10 +11,10 @@ ImageList::ImageList(int width, int height, QObject* parent)
     : QObject(parent), m_width(width), m_height(height) {}
 
 int ImageList::Add(const QPixmap& picture) {
-    m_images.append(picture.size() == QSize(m_width, m_height)
-                        ? picture
-                        : picture.scaled(m_width, m_height, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation));
+    m_images.append(
+        picture.size() == QSize(m_width, m_height)
+            ? picture
+            : picture.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     emit Changed();
     return Count() - 1;
 }
@@ -44,7 +44,8 @@ void ImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) c
     QStyleOption option;
     option.palette = QApplication::palette();
     painter.drawPixmap(
-        x, y, QApplication::style()->generatedIconPixmap(QIcon::Disabled, m_images[index], &option));
+        x, y,
+        QApplication::style()->generatedIconPixmap(QIcon::Disabled, m_images[index], &option));
 }
 
 QPixmap MaskedPixmap(const QImage& picture, const QColor& transparent) {

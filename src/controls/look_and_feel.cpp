@@ -31,7 +31,9 @@ TdxLookAndFeelHelper::TdxLookAndFeelHelper(QWidget* owner, ChangeCallback onChan
             &TdxLookAndFeelHelper::Changed);
 }
 
-TdxLookAndFeelHelper::~TdxLookAndFeelHelper() { Office11ColorSet::Release(); }
+TdxLookAndFeelHelper::~TdxLookAndFeelHelper() {
+    Office11ColorSet::Release();
+}
 
 void TdxLookAndFeelHelper::SetPaintStyle(TdxLookAndFeelPaintStyle value) {
     if (value == m_paintStyle)

@@ -35,8 +35,8 @@ QColor ToolbarThemeFillColor();
 // The look-and-feel helper every kit control with a look owns. It tells its
 // owner, through the change callback, when PaintStyle or LookAndFeel change and
 // when the system theme changes (a new application style reaches the owner
-// widget, or the application palette changes). Creating a helper takes a reference on the Office 2003 colour
-// set; destroying it releases the reference.
+// widget, or the application palette changes). Creating a helper takes a reference on the Office
+// 2003 colour set; destroying it releases the reference.
 class TdxLookAndFeelHelper : public QObject {
     Q_OBJECT
 public:

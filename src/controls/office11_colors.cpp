@@ -57,7 +57,9 @@ QColor Office11LightColor(int btnFacePercent, int highlightPercent, int windowPe
                   channel(face.blue(), highlight.blue(), window.blue()));
 }
 
-void Office11ColorSet::AddRef() { ++state().refCount; }
+void Office11ColorSet::AddRef() {
+    ++state().refCount;
+}
 
 void Office11ColorSet::Release() {
     if (--state().refCount <= 0) {
@@ -66,7 +68,9 @@ void Office11ColorSet::Release() {
     }
 }
 
-int Office11ColorSet::RefCount() { return state().refCount; }
+int Office11ColorSet::RefCount() {
+    return state().refCount;
+}
 
 const TOffice11Colors& Office11ColorSet::Colors() {
     ColorSetState& s = state();

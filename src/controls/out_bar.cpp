@@ -137,7 +137,9 @@ void ThbOutBar::SetUseStyleFont(bool value) {
         m_painter->ApplyFont(*this);
 }
 
-QColor ThbOutBar::Color() const { return palette().color(QPalette::Window); }
+QColor ThbOutBar::Color() const {
+    return palette().color(QPalette::Window);
+}
 
 void ThbOutBar::SetColor(const QColor& value) {
     QPalette pal = palette();
@@ -157,9 +159,13 @@ void ThbOutBar::InsertControl(QWidget* control, TOutBarAlign align) {
         m_layout->insertWidget(m_leftCount + 1, control);
 }
 
-QSize ThbOutBar::sizeHint() const { return {185, height()}; }
+QSize ThbOutBar::sizeHint() const {
+    return {185, height()};
+}
 
-QRect ThbOutBar::ClientRectForChildren() const { return contentsRect(); }
+QRect ThbOutBar::ClientRectForChildren() const {
+    return contentsRect();
+}
 
 void ThbOutBar::UpdateClientArea() {
     setContentsMargins(1, m_borderTop + 1, 1, m_borderBottom + 1);

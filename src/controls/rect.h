@@ -13,7 +13,9 @@ struct TRect {
     int Right = 0;
     int Bottom = 0;
 
-    static TRect Of(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+    static TRect Of(const QRect& r) {
+        return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    }
     QRect ToQRect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }

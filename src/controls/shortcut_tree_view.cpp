@@ -3,6 +3,7 @@
 #include "controls/out_bar.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -17,7 +18,9 @@ TksTreeView::TksTreeView(QWidget* parent) : QTreeWidget(parent) {
             [this] { m_pressedNode = nullptr; });
 }
 
-TksTreeView::~TksTreeView() { qApp->removeEventFilter(this); }
+TksTreeView::~TksTreeView() {
+    qApp->removeEventFilter(this);
+}
 
 QTreeWidgetItem* TksTreeView::Selected() const {
     const QList<QTreeWidgetItem*> selected = selectedItems();
@@ -71,7 +74,9 @@ bool TksTreeView::event(QEvent* event) {
     return QTreeWidget::event(event);
 }
 
-bool TksTreeView::HasFocusInWindow() const { return window()->focusWidget() == this; }
+bool TksTreeView::HasFocusInWindow() const {
+    return window()->focusWidget() == this;
+}
 
 bool TksTreeView::IsInsideParent(const QWidget* widget) const {
     const QWidget* parent = parentWidget();
@@ -82,10 +87,21 @@ bool TksTreeView::IsInsideParent(const QWidget* widget) const {
 }
 
 void TksTreeView::CancelMode(QWidget* sender) {
-    if (!m_dropDownButton || sender == this || isAncestorOf(sender) ||
-        sender == m_dropDownButton || IsInsideParent(sender))
+    if (!m_dropDownButton || sender == this || isAncestorOf(sender) || sender == m_dropDownButton ||
+        IsInsideParent(sender))
         return;
     m_dropDownButton->CloseUp();
+}
+
+void TksTreeView::focusOutEvent(QFocusEvent* event) {
+    QTreeWidget::focusOutEvent(event);
+    // A press on a widget that takes the focus moves the focus before the
+    // press arrives: the widget that now has it is the one pressed.
+    if (event->reason() == Qt::MouseFocusReason) {
+        QWidget* pressed = QApplication::focusWidget();
+        if (pressed && pressed->window() == window())
+            CancelMode(pressed);
+    }
 }
 
 bool TksTreeView::eventFilter(QObject* watched, QEvent* event) {
@@ -96,8 +112,8 @@ bool TksTreeView::eventFilter(QObject* watched, QEvent* event) {
                               press->globalPosition() == m_lastPressPosition;
         m_lastPressTimestamp = press->timestamp();
         m_lastPressPosition = press->globalPosition();
-        if (!repeated && widget != this && !isAncestorOf(widget) &&
-            widget->window() == window() && HasFocusInWindow())
+        if (!repeated && widget != this && !isAncestorOf(widget) && widget->window() == window() &&
+            HasFocusInWindow())
             CancelMode(widget);
     } else if (event->type() == QEvent::WindowDeactivate && watched == window() &&
                HasFocusInWindow()) {

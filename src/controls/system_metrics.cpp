@@ -7,11 +7,17 @@
 
 namespace rv::controls {
 
-QFont SmallCaptionFont() { return QApplication::font(); }
+QFont SmallCaptionFont() {
+    return QApplication::font();
+}
 
-int SmallCaptionHeight() { return QFontMetrics(SmallCaptionFont()).height() + 4; }
+int SmallCaptionHeight() {
+    return QFontMetrics(SmallCaptionFont()).height() + 4;
+}
 
-QFont MenuFont() { return QApplication::font("QMenu"); }
+QFont MenuFont() {
+    return QApplication::font("QMenu");
+}
 
 SystemNotifier& SystemNotifier::Instance() {
     static QPointer<SystemNotifier> instance;
@@ -20,7 +26,9 @@ SystemNotifier& SystemNotifier::Instance() {
     return *instance;
 }
 
-SystemNotifier::SystemNotifier() : QObject(qApp) { qApp->installEventFilter(this); }
+SystemNotifier::SystemNotifier() : QObject(qApp) {
+    qApp->installEventFilter(this);
+}
 
 bool SystemNotifier::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qApp) {

@@ -39,8 +39,7 @@ void TTaskHeaderOffice11Painter::DrawBackground(const TTaskHeader&, QPainter& ca
     FillVerticalGradient(canvas, rect, colors.LightBackground, colors.DarkBackground);
 }
 
-void TTaskHeaderXPPainter::DrawBackground(const TTaskHeader&, QPainter& canvas,
-                                          TRect& rect) const {
+void TTaskHeaderXPPainter::DrawBackground(const TTaskHeader&, QPainter& canvas, TRect& rect) const {
     const QColor fill = ToolbarThemeFillColor();
     FillVerticalGradient(canvas, rect, fill,
                          nearestColor(blendColor(fill, sysColor(SysColor::BtnShadow), 70)));
@@ -80,7 +79,9 @@ int TCloseBtn::GetImageIndex() const {
     return State() == xbsDown ? TaskHeaderImages::PinBtnDown : TaskHeaderImages::PinBtnUp;
 }
 
-int TDropDownBtn::GetImageIndex() const { return TaskHeaderImages::MenuBtn; }
+int TDropDownBtn::GetImageIndex() const {
+    return TaskHeaderImages::MenuBtn;
+}
 
 void TDropDownBtn::MouseDown(Qt::MouseButton button, QPoint pos) {
     SetGroupIndex(-1);
@@ -114,14 +115,13 @@ void TDropDownBtn::MouseDown(Qt::MouseButton button, QPoint pos) {
 TTaskHeader::TTaskHeader(QWidget* parent)
     : QWidget(parent), m_hintCloseBtn(QStringLiteral("Close")),
       m_hintPinBtn(QStringLiteral("Click to keep open")),
-      m_lookAndFeelHelper(new TdxLookAndFeelHelper(this,
-                                                   [this] {
-                                                       m_closeButton->SetLookAndFeelHelper(
-                                                           *m_lookAndFeelHelper);
-                                                       m_menuButton->SetLookAndFeelHelper(
-                                                           *m_lookAndFeelHelper);
-                                                       SelectPainter();
-                                                   })),
+      m_lookAndFeelHelper(
+          new TdxLookAndFeelHelper(this,
+                                   [this] {
+                                       m_closeButton->SetLookAndFeelHelper(*m_lookAndFeelHelper);
+                                       m_menuButton->SetLookAndFeelHelper(*m_lookAndFeelHelper);
+                                       SelectPainter();
+                                   })),
       m_painter(&TaskHeaderPainterFor(TEffectiveStyle::Standard)) {
     SelectPainter();
     SetColor(sysColor(SysColor::BtnFace));
@@ -190,7 +190,9 @@ void TTaskHeader::SetCloseVisible(bool value) {
     SquareButtons();
 }
 
-QColor TTaskHeader::Color() const { return palette().color(QPalette::Window); }
+QColor TTaskHeader::Color() const {
+    return palette().color(QPalette::Window);
+}
 
 void TTaskHeader::SetColor(const QColor& value) {
     QPalette pal = palette();

@@ -88,8 +88,12 @@ void TaskHeaderImages::Release() {
     }
 }
 
-int TaskHeaderImages::RefCount() { return shared().refCount; }
+int TaskHeaderImages::RefCount() {
+    return shared().refCount;
+}
 
-ImageList* TaskHeaderImages::Images() { return shared().list.get(); }
+ImageList* TaskHeaderImages::Images() {
+    return shared().list.get();
+}
 
 } // namespace rv::controls

@@ -64,7 +64,8 @@ private:
         if (item.CheckedStyle && item.GroupIndex != 0)
             Group(target, item.GroupIndex)->addAction(action);
         if (item.OnClick)
-            QObject::connect(action, &QAction::triggered, action, [click = item.OnClick] { click(); });
+            QObject::connect(action, &QAction::triggered, action,
+                             [click = item.OnClick] { click(); });
     }
 
     QActionGroup* Group(QMenu* owner, int index) {
@@ -80,11 +81,17 @@ private:
 
 } // namespace
 
-ToolbarManager::ToolbarManager(QObject* parent) : QObject(parent) { managerList().append(this); }
+ToolbarManager::ToolbarManager(QObject* parent) : QObject(parent) {
+    managerList().append(this);
+}
 
-ToolbarManager::~ToolbarManager() { managerList().removeAll(this); }
+ToolbarManager::~ToolbarManager() {
+    managerList().removeAll(this);
+}
 
-QList<ToolbarManager*> ToolbarManager::Managers() { return managerList(); }
+QList<ToolbarManager*> ToolbarManager::Managers() {
+    return managerList();
+}
 
 TFlatToolbarColors ToolbarManager::FlatColors() const {
     const QColor highlight = sysColor(SysColor::Highlight);

@@ -115,7 +115,9 @@ void TCustomXPButton::SetAutoSize(bool value) {
     AdjustSize();
 }
 
-QColor TCustomXPButton::Color() const { return palette().color(QPalette::Window); }
+QColor TCustomXPButton::Color() const {
+    return palette().color(QPalette::Window);
+}
 
 void TCustomXPButton::SetColor(const QColor& value) {
     QPalette pal = palette();
@@ -192,11 +194,17 @@ QSize TCustomXPButton::ImageSize() const {
     return m_images ? QSize(m_images->Width(), m_images->Height()) : QSize();
 }
 
-bool TCustomXPButton::IsCaptionCentered() const { return !HasImage(); }
+bool TCustomXPButton::IsCaptionCentered() const {
+    return !HasImage();
+}
 
-bool TCustomXPButton::IsImageCentered() const { return !ShowsCaption(); }
+bool TCustomXPButton::IsImageCentered() const {
+    return !ShowsCaption();
+}
 
-int TCustomXPButton::GetImageIndex() const { return m_imageIndex; }
+int TCustomXPButton::GetImageIndex() const {
+    return m_imageIndex;
+}
 
 QColor TCustomXPButton::DisabledColor() const {
     const QColor shadow = sysColor(SysColor::BtnShadow);

@@ -40,8 +40,7 @@ const TFlatToolbarColors& flatColors() {
     return cache.colors;
 }
 
-void drawImageByState(const TCustomXPButton& button, QPainter& canvas, int x, int y,
-                      bool enabled) {
+void drawImageByState(const TCustomXPButton& button, QPainter& canvas, int x, int y, bool enabled) {
     if (enabled)
         button.DrawNormalImage(canvas, x, y);
     else
@@ -62,9 +61,13 @@ void drawFramedRect(QPainter& canvas, const TRect& rect, const QColor& frame) {
 
 } // namespace
 
-void ClearFlatColorCache() { flatCache().loaded = false; }
+void ClearFlatColorCache() {
+    flatCache().loaded = false;
+}
 
-bool FlatColorCacheLoaded() { return flatCache().loaded; }
+bool FlatColorCacheLoaded() {
+    return flatCache().loaded;
+}
 
 void FillVerticalGradient(QPainter& canvas, const TRect& rect, const QColor& top,
                           const QColor& bottom) {

@@ -80,8 +80,8 @@ void TCustomXPDropDownBtn::DrawDropDownArrow(QPainter& painter) {
     painter.save();
     painter.setPen(QPen(color, 1));
     painter.setBrush(color);
-    painter.drawPolygon(QPolygon({QPoint(x, y), QPoint(x + m_arrowSize, y + m_arrowSize),
-                                  QPoint(x + 2 * m_arrowSize, y)}));
+    painter.drawPolygon(QPolygon(
+        {QPoint(x, y), QPoint(x + m_arrowSize, y + m_arrowSize), QPoint(x + 2 * m_arrowSize, y)}));
     painter.restore();
 }
 
