@@ -21,10 +21,16 @@ class ScriptHost;
 class ScriptModule;
 } // namespace rv::vbs
 
+namespace rv::menus {
+class BarItem;
+class BarItemLinks;
+} // namespace rv::menus
+
 namespace rv {
 
 class TSendPlugIn;
 class TSendPlugInItem;
+struct TSendPlugInMenuParams;
 
 // A 16-bit keyboard shortcut: the low byte is the virtual-key code, 0x2000 adds Shift, 0x4000
 // Ctrl and 0x8000 Alt; 0 means none.
@@ -61,6 +67,12 @@ public:
 
     // The event sections of the items of this collection and their descendants.
     QString GetScriptText() const;
+
+    // Live menu operations over the whole sub tree (menus library).
+    void BindTo(rv::menus::BarItemLinks& links);
+    void FreeBarItems();
+    void ResetBarItems(bool enabled);
+    void RunUpdates();
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
@@ -131,6 +143,16 @@ public:
     QString GetUpdateHandlerName() const;
     // The event section of this item followed by those of its descendants.
     QString GetScriptText() const;
+
+    // Live menu operations (menus library): the item's entry, linked into menus.
+    void BindTo(rv::menus::BarItemLinks& links);
+    rv::menus::BarItem* GetBarItem();
+    void ApplyGlyph();
+    void ApplyBaseState(bool enabled);
+    void RunUpdate();
+    void ApplyGroupSeparators();
+    void ExecuteClick();
+    void SubMenuPopup();
 
     // Run-time state: the live menu entry made for the item, owned by it.
     std::unique_ptr<QObject> BarItem;
@@ -207,6 +229,15 @@ public:
 
     // The complete script of the plug-in, as the script host compiles it.
     QString GetScriptText() const;
+    // Loads the script text into a new module of the host (scripting library); reports a
+    // failure while ShowErrors is on.
+    bool LoadScriptCode(rv::vbs::ScriptHost& host);
+
+    // Live menu operations (menus library).
+    bool PrepareMenus(const TSendPlugInMenuParams& params);
+    void RunUpdates(bool showErrors);
+    void ResetMenuItems(bool enabled);
+    void DoBeforeExecute();
 
     // Run-time state; none of it is stored or part of the modified test.
     QString FilePath;

@@ -131,8 +131,17 @@ BarItem::~BarItem() {
     }
 }
 
+namespace {
+const char* const kEntryProperty = "rvBarItem";
+}
+
+BarItem* BarItem::fromAction(const QAction* action) {
+    return action ? qobject_cast<BarItem*>(action->property(kEntryProperty).value<QObject*>()) : nullptr;
+}
+
 void BarItem::UpdateAction() {
     QAction* a = action();
+    a->setProperty(kEntryProperty, QVariant::fromValue<QObject*>(this));
     a->setText(m_caption);
     a->setStatusTip(m_hint);
     a->setEnabled(m_enabled);

@@ -100,6 +100,8 @@ public:
 
     // The action that stands for the entry in menus.
     virtual QAction* action() const = 0;
+    // The entry an action of a menu stands for; nullptr for other actions (separators).
+    static BarItem* fromAction(const QAction* action);
 
 protected:
     explicit BarItem(QObject* parent);

@@ -1,0 +1,159 @@
+#include "menus/plugins_control.h"
+
+#include "document/error.h"
+#include "menus/bar_items.h"
+#include "scripting/plugin_scripts.h"
+#include "scripting/prompter.h"
+#include "vbscript/script_host.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace rv {
+
+namespace {
+
+constexpr int kInstalledPlugInsTimeout = 45000;
+
+const QString kLoadFailedMessage = QStringLiteral(
+    "The following \"Send To\" Plug In failed to load.\n\nPlug In File: %s\n\nError (%s) %s");
+
+QString normalizedExtension(const QString& extension) {
+    return extension.isEmpty() || extension.startsWith(u'.') ? extension : u'.' + extension;
+}
+
+// The extension of a name: from its last period on; empty when it has none.
+QString extensionOf(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+} // namespace
+
+TSendPlugInsControl::TSendPlugInsControl(const TSendPlugInsControlLoadParams& params, QObject* parent)
+    : QObject(parent), m_loadParams(params) {
+    LoadAll(m_loadParams);
+    m_reloadTimer.setSingleShot(true);
+    m_reloadTimer.setInterval(kReloadDelayMs);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &TSendPlugInsControl::Reload);
+    connect(&m_notifier, &QFileSystemWatcher::directoryChanged, this, &TSendPlugInsControl::FolderChanged);
+    connect(&m_notifier, &QFileSystemWatcher::fileChanged, this, &TSendPlugInsControl::FolderChanged);
+    Watch();
+}
+
+TSendPlugInsControl::~TSendPlugInsControl() {
+    m_notifier.disconnect(this);
+    m_reloadTimer.stop();
+    m_controllers.clear();
+    m_scriptControl.reset();
+}
+
+void TSendPlugInsControl::SetActive(bool value) {
+    if (value == m_active)
+        return;
+    m_active = value;
+    for (const auto& controller : m_controllers)
+        controller->ApplyActive();
+}
+
+void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params) {
+    std::vector<std::unique_ptr<TSendPlugIn>> templates;
+    m_scriptControl = std::make_unique<vbs::ScriptHost>();
+    if (params.ScriptUi)
+        m_scriptControl->setUi(params.ScriptUi);
+    m_scriptControl->setSitehWnd(params.SitehWnd);
+    m_scriptControl->setLanguage(QStringLiteral("VBScript"));
+    m_scriptControl->setTimeout(kInstalledPlugInsTimeout);
+    m_scriptControl->reset();
+    if (params.HostObject)
+        m_scriptControl->addObject(params.ScriptObjectName, params.HostObject, true);
+    ScanFolder(params.Folder, params.Extension, params.ShowErrors, templates);
+    for (std::size_t i = 0; i < params.SubItems.size(); ++i) {
+        const TSendPlugInsSubItem& entry = params.SubItems[i];
+        TSendPlugInMenuParams menuParams;
+        menuParams.ScriptControl = m_scriptControl.get();
+        menuParams.ItemLinks = &entry.SubItem->ItemLinks();
+        // Each broken plug-in is announced once, for the first submenu only.
+        menuParams.ShowErrors = params.ShowErrors && i == 0;
+        menuParams.InContextMenu = entry.InContextMenu;
+        menuParams.OnBeforeExecute = params.OnBeforeExecute;
+        m_controllers.push_back(
+            std::make_unique<TdxSubItemController>(this, menuParams, templates, entry.SubItem));
+    }
+}
+
+void TSendPlugInsControl::ScanFolder(const QString& folder, const QString& extension, bool showErrors,
+                                     std::vector<std::unique_ptr<TSendPlugIn>>& templates) {
+    const QString root = folder.endsWith(u'/') ? folder : folder + u'/';
+    const QString wanted = normalizedExtension(extension);
+    QStringList names;
+    // Folders count too: a folder named like a plug-in fails to load and is announced.
+    const QStringList entries =
+        QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries)
+        if (extensionOf(name).compare(wanted, Qt::CaseInsensitive) == 0)
+            names << name;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    for (const QString& name : names)
+        LoadPlugInFile(root + name, showErrors, templates);
+}
+
+void TSendPlugInsControl::LoadPlugInFile(const QString& path, bool showErrors,
+                                         std::vector<std::unique_ptr<TSendPlugIn>>& templates) {
+    auto plugIn = std::make_unique<TSendPlugIn>();
+    try {
+        plugIn->LoadFromFile(path);
+    } catch (const rv::Error& error) {
+        if (showErrors)
+            ShowErrorBox(formatMessage(kLoadFailedMessage, {path, error.className(), error.message()}));
+        return;
+    }
+    templates.push_back(std::move(plugIn));
+}
+
+void TSendPlugInsControl::Reload() {
+    // A reload never starts inside another one, nor while a handler of the plug-ins it would
+    // destroy is running (a handler's message box lets events through); it follows later.
+    if (m_reloading || HandlerRunning()) {
+        m_reloadTimer.start();
+        return;
+    }
+    m_reloading = true;
+    m_controllers.clear();
+    m_scriptControl.reset();
+    m_loadParams.ShowErrors = false;
+    LoadAll(m_loadParams);
+    Watch();
+    m_reloading = false;
+    if (OnReload)
+        OnReload(this);
+}
+
+// Watches the folder for files created, deleted and renamed, and the plug-in files in it for
+// writes, which a watch on the folder alone misses.
+void TSendPlugInsControl::Watch() {
+    const QStringList watched = m_notifier.files() + m_notifier.directories();
+    if (!watched.isEmpty())
+        m_notifier.removePaths(watched);
+    const QDir folder(m_loadParams.Folder);
+    if (!folder.exists())
+        return;
+    m_notifier.addPath(folder.absolutePath());
+    const QString wanted = normalizedExtension(m_loadParams.Extension);
+    QStringList files;
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (extensionOf(entry.fileName()).compare(wanted, Qt::CaseInsensitive) == 0)
+            files << entry.absoluteFilePath();
+    if (!files.isEmpty())
+        m_notifier.addPaths(files);
+}
+
+void TSendPlugInsControl::FolderChanged() { m_reloadTimer.start(); }
+
+} // namespace rv

@@ -1,0 +1,45 @@
+#include "menus/sub_item_controller.h"
+
+#include "menus/bar_items.h"
+#include "menus/key_state.h"
+#include "menus/plugins_control.h"
+
+namespace rv {
+
+TdxSubItemController::TdxSubItemController(
+    const TSendPlugInsControl* control, const TSendPlugInMenuParams& params,
+    const std::vector<std::unique_ptr<TSendPlugIn>>& templates, menus::BarSubItem* subItem)
+    : m_control(control), m_subItem(subItem) {
+    subItem->OnCloseUp = [this](menus::BarSubItem*) { SubItemCloseUp(); };
+    subItem->OnPopup = [this](menus::BarSubItem*) { SubItemPopup(); };
+    subItem->ItemLinks().Clear();
+    for (const auto& source : templates) {
+        m_plugIns.push_back(std::make_unique<TSendPlugIn>());
+        m_plugIns.back()->Assign(*source);
+        m_plugIns.back()->PrepareMenus(params);
+    }
+    ApplyActive();
+}
+
+TdxSubItemController::~TdxSubItemController() {
+    if (m_subItem) {
+        m_subItem->OnCloseUp = nullptr;
+        m_subItem->OnPopup = nullptr;
+    }
+}
+
+void TdxSubItemController::SubItemPopup() {
+    const bool showErrors = IsKeyDown(VK_CONTROL);
+    for (const auto& plugIn : m_plugIns)
+        plugIn->RunUpdates(showErrors);
+}
+
+void TdxSubItemController::SubItemCloseUp() { ApplyActive(); }
+
+void TdxSubItemController::ApplyActive() {
+    const bool active = m_control && m_control->Active();
+    for (const auto& plugIn : m_plugIns)
+        plugIn->ResetMenuItems(active);
+}
+
+} // namespace rv

@@ -1,0 +1,27 @@
+#pragma once
+
+// Running a plug-in's handlers in the script host its code was loaded into
+// (TSendPlugIn::LoadScriptCode), and reporting their failures in the system's own words.
+
+#include "vbscript/dispatch.h"
+
+namespace rv {
+
+class TSendPlugInItem;
+
+// Calls OnExecute_Item n of the item without arguments. A failure is always reported (the
+// execute message) and the host's error is cleared afterwards.
+void CallExecuteHandler(TSendPlugInItem& item);
+// Calls OnUpdate_Item n with the entry's ISendMenuItem object. A failure is reported (the
+// update message) only while the plug-in's ShowErrors is on; the host's error stays set.
+void CallUpdateHandler(TSendPlugInItem& item, vbs::Ref<vbs::Dispatch> menuItem);
+
+// Whether a handler of some plug-in is running at this moment (its message boxes let events
+// through, so callers can hold back work that would destroy the plug-in under it).
+bool HandlerRunning();
+
+// The class name and message a failure of the script host carries to the messages:
+// "EOleException" and the description without trailing blanks and periods.
+QString oleExceptionMessage(std::int32_t number, const QString& description);
+
+} // namespace rv
