@@ -13,6 +13,7 @@ struct Command {
     const char* usage;
     const char* summary;
     CommandFunction run;
+    bool needsWidgets = false; // runs menus offscreen
 };
 
 // Thrown for wrong arguments: the message is printed with the command's usage.
@@ -24,6 +25,9 @@ int runInfo(const QStringList& arguments);
 int runDump(const QStringList& arguments);
 int runBuild(const QStringList& arguments);
 int runScript(const QStringList& arguments);
+int runMenu(const QStringList& arguments);
+
+const Command* findCommand(const QString& name);
 
 // Output helpers: text goes out as UTF-8.
 void writeOut(const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "cli/command_vbs.h"
 
+#include "cli/console_ui.h"
 #include "document/error.h"
 #include "scripting/host_link.h"
 #include "vbscript/script_host.h"
@@ -16,31 +17,6 @@ namespace rv::cli {
 namespace {
 
 using namespace rv::vbs;
-
-class ConsoleUi final : public ScriptUi {
-public:
-    ConsoleUi(QTextStream& out, QTextStream& in) : out_(out), in_(in) {}
-
-    int msgBox(const QString& prompt, int buttons, const QString&, quintptr) override {
-        out_ << prompt << Qt::endl;
-        // The first button of the set answers: OK, OK, Abort, Yes, Yes, Retry.
-        static const int firstButton[] = {1, 1, 3, 6, 6, 4};
-        const int set = buttons & 0xF;
-        return set < 6 ? firstButton[set] : 1;
-    }
-
-    std::optional<QString> inputBox(const QString& prompt, const QString&, const QString&,
-                                    quintptr) override {
-        out_ << prompt << Qt::endl;
-        if (in_.atEnd())
-            return std::nullopt;
-        return in_.readLine();
-    }
-
-private:
-    QTextStream& out_;
-    QTextStream& in_;
-};
 
 class ArgumentsObject final : public DispatchObject {
 public:

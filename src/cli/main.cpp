@@ -4,6 +4,7 @@
 #include "cli/command_vbs.h"
 #include "document/error.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -19,6 +20,10 @@ const Command kCommands[] = {
     {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
     {"script", "script FILE", "the assembled script text on standard output", runScript},
     {"vbs", "vbs [--rivelin] FILE... [-- ARGS]", "runs VBScript files in a console host", runVbsCommand},
+    {"menu", "menu FILE [--context] [--ctrl] [--rivelin] [--click PATH]...",
+     "the plug-in's live \"Send To\" menu as text; clicks entries along PATH (captions joined by "
+     "/)",
+     runMenu, true},
 };
 
 void printHelp(FILE* out) {
@@ -30,14 +35,14 @@ void printHelp(FILE* out) {
     std::fprintf(out, "\nOptions:\n  --help     this text\n  --version  the version\n");
 }
 
+} // namespace
+
 const Command* findCommand(const QString& name) {
     for (const Command& command : kCommands)
         if (name == QLatin1StringView(command.name))
             return &command;
     return nullptr;
 }
-
-} // namespace
 
 int run(const QStringList& arguments) {
     if (arguments.isEmpty()) {
@@ -73,6 +78,15 @@ int run(const QStringList& arguments) {
 } // namespace rv::cli
 
 int main(int argc, char* argv[]) {
+    const rv::cli::Command* command =
+        argc > 1 ? rv::cli::findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (command && command->needsWidgets) {
+        // Menus are built and opened without a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        return rv::cli::run(QCoreApplication::arguments().mid(1));
+    }
     QCoreApplication application(argc, argv);
     return rv::cli::run(QCoreApplication::arguments().mid(1));
 }

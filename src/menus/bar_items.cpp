@@ -136,7 +136,8 @@ const char* const kEntryProperty = "rvBarItem";
 }
 
 BarItem* BarItem::fromAction(const QAction* action) {
-    return action ? qobject_cast<BarItem*>(action->property(kEntryProperty).value<QObject*>()) : nullptr;
+    return action ? qobject_cast<BarItem*>(action->property(kEntryProperty).value<QObject*>())
+                  : nullptr;
 }
 
 void BarItem::UpdateAction() {

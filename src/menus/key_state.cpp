@@ -16,7 +16,9 @@ std::function<bool(int)>& provider() {
 
 } // namespace
 
-bool IsKeyDown(int virtualKey) { return provider()(virtualKey); }
+bool IsKeyDown(int virtualKey) {
+    return provider()(virtualKey);
+}
 
 void setKeyStateProvider(std::function<bool(int virtualKey)> provider_) {
     provider() = std::move(provider_);

@@ -30,7 +30,9 @@ QString entryLine(const BarItem& item, int depth) {
     return line;
 }
 
-[[noreturn]] void fail(const QString& message) { throw rv::Error(QStringLiteral("EMenuError"), message); }
+[[noreturn]] void fail(const QString& message) {
+    throw rv::Error(QStringLiteral("EMenuError"), message);
+}
 
 BarItem* shownEntry(BarSubItem& menu, const QString& caption) {
     for (QAction* action : menu.Menu()->actions())

@@ -33,14 +33,17 @@ QString extensionOf(const QString& name) {
 
 } // namespace
 
-TSendPlugInsControl::TSendPlugInsControl(const TSendPlugInsControlLoadParams& params, QObject* parent)
+TSendPlugInsControl::TSendPlugInsControl(const TSendPlugInsControlLoadParams& params,
+                                         QObject* parent)
     : QObject(parent), m_loadParams(params) {
     LoadAll(m_loadParams);
     m_reloadTimer.setSingleShot(true);
     m_reloadTimer.setInterval(kReloadDelayMs);
     connect(&m_reloadTimer, &QTimer::timeout, this, &TSendPlugInsControl::Reload);
-    connect(&m_notifier, &QFileSystemWatcher::directoryChanged, this, &TSendPlugInsControl::FolderChanged);
-    connect(&m_notifier, &QFileSystemWatcher::fileChanged, this, &TSendPlugInsControl::FolderChanged);
+    connect(&m_notifier, &QFileSystemWatcher::directoryChanged, this,
+            &TSendPlugInsControl::FolderChanged);
+    connect(&m_notifier, &QFileSystemWatcher::fileChanged, this,
+            &TSendPlugInsControl::FolderChanged);
     Watch();
 }
 
@@ -85,7 +88,8 @@ void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params) {
     }
 }
 
-void TSendPlugInsControl::ScanFolder(const QString& folder, const QString& extension, bool showErrors,
+void TSendPlugInsControl::ScanFolder(const QString& folder, const QString& extension,
+                                     bool showErrors,
                                      std::vector<std::unique_ptr<TSendPlugIn>>& templates) {
     const QString root = folder.endsWith(u'/') ? folder : folder + u'/';
     const QString wanted = normalizedExtension(extension);
@@ -98,8 +102,9 @@ void TSendPlugInsControl::ScanFolder(const QString& folder, const QString& exten
             names << name;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(),
-                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
     for (const QString& name : names)
         LoadPlugInFile(root + name, showErrors, templates);
 }
@@ -111,7 +116,8 @@ void TSendPlugInsControl::LoadPlugInFile(const QString& path, bool showErrors,
         plugIn->LoadFromFile(path);
     } catch (const rv::Error& error) {
         if (showErrors)
-            ShowErrorBox(formatMessage(kLoadFailedMessage, {path, error.className(), error.message()}));
+            ShowErrorBox(
+                formatMessage(kLoadFailedMessage, {path, error.className(), error.message()}));
         return;
     }
     templates.push_back(std::move(plugIn));
@@ -154,6 +160,8 @@ void TSendPlugInsControl::Watch() {
         m_notifier.addPaths(files);
 }
 
-void TSendPlugInsControl::FolderChanged() { m_reloadTimer.start(); }
+void TSendPlugInsControl::FolderChanged() {
+    m_reloadTimer.start();
+}
 
 } // namespace rv

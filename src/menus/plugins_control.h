@@ -46,7 +46,8 @@ class TSendPlugInsControl : public QObject {
     Q_OBJECT
 public:
     // Loads everything and starts watching the folder.
-    explicit TSendPlugInsControl(const TSendPlugInsControlLoadParams& params, QObject* parent = nullptr);
+    explicit TSendPlugInsControl(const TSendPlugInsControlLoadParams& params,
+                                 QObject* parent = nullptr);
     ~TSendPlugInsControl() override;
 
     bool Active() const { return m_active; }
@@ -60,7 +61,9 @@ public:
     // Rereads everything from disk into a new script host; errors are no longer shown.
     void Reload();
 
-    const std::vector<std::unique_ptr<TdxSubItemController>>& Controllers() const { return m_controllers; }
+    const std::vector<std::unique_ptr<TdxSubItemController>>& Controllers() const {
+        return m_controllers;
+    }
     vbs::ScriptHost* ScriptControl() const { return m_scriptControl.get(); }
 
     // Raised after each automatic reload.

@@ -199,7 +199,8 @@ void TSendPlugInItem::ApplyGroupSeparators() {
         const TSendPlugInItem* previous = *data;
         if (previous->m_groupEnd)
             link->SetBeginGroup(true);
-        else if (previous->BarItem && static_cast<menus::BarItem*>(previous->BarItem.get())->Visible())
+        else if (previous->BarItem &&
+                 static_cast<menus::BarItem*>(previous->BarItem.get())->Visible())
             return;
         else if (previous->m_groupBegin)
             link->SetBeginGroup(true);
@@ -221,6 +222,8 @@ void TSendPlugInItem::ExecuteClick() {
         ApplyBaseState(true);
 }
 
-void TSendPlugInItem::SubMenuPopup() { m_items.RunUpdates(); }
+void TSendPlugInItem::SubMenuPopup() {
+    m_items.RunUpdates();
+}
 
 } // namespace rv

@@ -34,7 +34,9 @@ void TdxSubItemController::SubItemPopup() {
         plugIn->RunUpdates(showErrors);
 }
 
-void TdxSubItemController::SubItemCloseUp() { ApplyActive(); }
+void TdxSubItemController::SubItemCloseUp() {
+    ApplyActive();
+}
 
 void TdxSubItemController::ApplyActive() {
     const bool active = m_control && m_control->Active();

@@ -14,10 +14,11 @@ const QString kOleException = QStringLiteral("EOleException");
 const QString kLoadMessage = QStringLiteral(
     "An error occurred while loading the \"Send To\" Plug In script code.\n\nPlug In Name: %s\n\n"
     "Error (%s) on Line %d, Col %d\nError Desc: %s (%d)\nScript Code: \"%s\"");
-const QString kExecuteMessage = QStringLiteral(
-    "An error while executing a \"Send To\" Plug In menu item.\n\nPlug In Name: %s\nMenu Item: %s\n\n"
-    "Error (%s) on Line %d, Col %d\nError Desc: %s (%d)\nScript Code: \"%s\"\n\n"
-    "Error Class: %s\nError Msg: %s");
+const QString kExecuteMessage =
+    QStringLiteral("An error while executing a \"Send To\" Plug In menu item.\n\nPlug In Name: "
+                   "%s\nMenu Item: %s\n\n"
+                   "Error (%s) on Line %d, Col %d\nError Desc: %s (%d)\nScript Code: \"%s\"\n\n"
+                   "Error Class: %s\nError Msg: %s");
 const QString kUpdateMessage = QStringLiteral(
     "An error occurred while updating a \"Send To\" Plug In menu item state.\n\nPlug In Name: %s\n"
     "Menu Item: %s\n\nError (%s) on Line %d, Col %d\nError Desc: %s (%d)\nScript Code: \"%s\"\n\n"
@@ -25,7 +26,7 @@ const QString kUpdateMessage = QStringLiteral(
 
 // The error details of the host, as the messages list them after the names.
 QStringList errorDetails(const vbs::ScriptErrorInfo& error) {
-    return {error.source, QString::number(error.line), QString::number(error.column),
+    return {error.source,      QString::number(error.line),   QString::number(error.column),
             error.description, QString::number(error.number), error.text};
 }
 
@@ -43,8 +44,11 @@ QString systemErrorText(std::int32_t number) {
     case 0x80070057u:
         return QStringLiteral("The parameter is incorrect");
     default:
-        return number > 0 && number < 0x10000 ? vbs::errorDescription(number)
-                                              : QStringLiteral("Error 0x%1").arg(std::uint32_t(number), 8, 16, QLatin1Char('0')).toUpper();
+        return number > 0 && number < 0x10000
+                   ? vbs::errorDescription(number)
+                   : QStringLiteral("Error 0x%1")
+                         .arg(std::uint32_t(number), 8, 16, QLatin1Char('0'))
+                         .toUpper();
     }
 }
 
@@ -67,9 +71,10 @@ void callHandler(TSendPlugInItem& item, const QString& name, std::vector<vbs::Va
         if (!report)
             return;
         vbs::ScriptErrorInfo& error = plugIn->ScriptControl->error();
-        ShowErrorBox(formatMessage(message, QStringList{plugIn->PlugInName(), item.Caption()}
-                                                << errorDetails(error) << kOleException
-                                                << oleExceptionMessage(failure.number(), failure.description())));
+        ShowErrorBox(formatMessage(
+            message, QStringList{plugIn->PlugInName(), item.Caption()}
+                         << errorDetails(error) << kOleException
+                         << oleExceptionMessage(failure.number(), failure.description())));
         if (clearError)
             error.clear();
     }
@@ -77,7 +82,9 @@ void callHandler(TSendPlugInItem& item, const QString& name, std::vector<vbs::Va
 
 } // namespace
 
-bool HandlerRunning() { return handlersRunning > 0; }
+bool HandlerRunning() {
+    return handlersRunning > 0;
+}
 
 QString oleExceptionMessage(std::int32_t number, const QString& description) {
     qsizetype end = description.size();
@@ -96,7 +103,8 @@ bool TSendPlugIn::LoadScriptCode(vbs::ScriptHost& host) {
     } catch (const vbs::ScriptHostError&) {
         if (ShowErrors) {
             vbs::ScriptErrorInfo& error = host.error();
-            ShowErrorBox(formatMessage(kLoadMessage, QStringList{PlugInName()} << errorDetails(error)));
+            ShowErrorBox(
+                formatMessage(kLoadMessage, QStringList{PlugInName()} << errorDetails(error)));
             error.clear();
         }
         return false;

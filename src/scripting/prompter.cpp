@@ -38,21 +38,25 @@ int ConsolePrompter::MessageBox(const QString& text, MessageKind, MessageButtons
                                 int defaultButton) {
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
     const std::vector<int> ids = buttonIds(buttons);
-    return defaultButton >= 1 && defaultButton <= int(ids.size()) ? ids[std::size_t(defaultButton - 1)]
-                                                                    : ids.front();
+    return defaultButton >= 1 && defaultButton <= int(ids.size())
+               ? ids[std::size_t(defaultButton - 1)]
+               : ids.front();
 }
 
 void ConsolePrompter::StandardErrorBox(const QString& text) {
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
 }
 
-Prompter& prompter() { return *current(); }
+Prompter& prompter() {
+    return *current();
+}
 
 std::unique_ptr<Prompter> setPrompter(std::unique_ptr<Prompter> prompter) {
     return std::exchange(current(), std::move(prompter));
 }
 
-int ShowMessageBox(const QString& text, MessageKind kind, MessageButtons buttons, int defaultButton) {
+int ShowMessageBox(const QString& text, MessageKind kind, MessageButtons buttons,
+                   int defaultButton) {
     return prompter().MessageBox(text, kind, buttons, defaultButton);
 }
 

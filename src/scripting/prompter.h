@@ -15,7 +15,15 @@ namespace rv {
 enum class MessageKind { Warning, Error, Information, Question, Custom };
 enum class MessageButtons { Ok, OkCancel, YesNo, AbortRetryIgnore, RetryCancel, YesNoCancel };
 // The standard identifiers of the buttons.
-enum DialogResult : int { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7 };
+enum DialogResult : int {
+    IdOk = 1,
+    IdCancel = 2,
+    IdAbort = 3,
+    IdRetry = 4,
+    IdIgnore = 5,
+    IdYes = 6,
+    IdNo = 7
+};
 
 class Prompter {
 public:
@@ -44,9 +52,11 @@ std::unique_ptr<Prompter> setPrompter(std::unique_ptr<Prompter> prompter);
 // The button identifiers of a set, in order.
 std::vector<int> buttonIds(MessageButtons buttons);
 
-int ShowMessageBox(const QString& text, MessageKind kind, MessageButtons buttons, int defaultButton);
+int ShowMessageBox(const QString& text, MessageKind kind, MessageButtons buttons,
+                   int defaultButton);
 int ShowErrorBox(const QString& text);
-int ShowWarningBox(const QString& text, MessageButtons buttons = MessageButtons::Ok, int defaultButton = 1);
+int ShowWarningBox(const QString& text, MessageButtons buttons = MessageButtons::Ok,
+                   int defaultButton = 1);
 int AskYesNoCancel(const QString& text);
 
 // The text of the standard error box: the error's own text, with a period appended when its

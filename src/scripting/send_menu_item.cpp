@@ -24,7 +24,6 @@ QString trimmedCaption(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-
 } // namespace
 
 TSendMenuItemAutoObject::TSendMenuItemAutoObject(std::unique_ptr<SendMenuEntry> entry,
@@ -33,7 +32,8 @@ TSendMenuItemAutoObject::TSendMenuItemAutoObject(std::unique_ptr<SendMenuEntry> 
 
 SendMenuEntry& TSendMenuItemAutoObject::Entry() const {
     if (!m_entry || !m_entry->Exists())
-        throw vbs::ScriptError(vbs::err::Unexpected, QStringLiteral("This object is no longer valid"));
+        throw vbs::ScriptError(vbs::err::Unexpected,
+                               QStringLiteral("This object is no longer valid"));
     return *m_entry;
 }
 

@@ -57,7 +57,9 @@ TEST(SendMenus, SeparatorsFollowTheGroupFlags) {
         std::function<void(TSendPlugInItem*, TSendPlugInItem*, TSendPlugInItem*)> flags;
         QStringList expected;
     } cases[] = {
-        {"GroupEnd on A", [](auto a, auto, auto) { a->SetGroupEnd(true); }, {"A", "----", "B", "C"}},
+        {"GroupEnd on A",
+         [](auto a, auto, auto) { a->SetGroupEnd(true); },
+         {"A", "----", "B", "C"}},
         {"GroupEnd on A, GroupBegin on C",
          [](auto a, auto, auto c) { a->SetGroupEnd(true), c->SetGroupBegin(true); },
          {"A", "----", "B", "----", "C"}},
@@ -67,7 +69,9 @@ TEST(SendMenus, SeparatorsFollowTheGroupFlags) {
         {"hidden B ends a group",
          [](auto, auto b, auto) { b->SetGroupEnd(true), b->SetOnUpdateEnabled(true); },
          {"A", "----", "C"}},
-        {"GroupBegin on the first entry", [](auto a, auto, auto) { a->SetGroupBegin(true); }, {"A", "B", "C"}},
+        {"GroupBegin on the first entry",
+         [](auto a, auto, auto) { a->SetGroupBegin(true); },
+         {"A", "B", "C"}},
     };
     for (const auto& c : cases) {
         TestMenu menu;
@@ -83,13 +87,15 @@ TEST(SendMenus, SeparatorsFollowTheGroupFlags) {
 TEST(SendMenus, UpdateHandlersChangeEntriesAndDeeperLevelsUpdateWhenTheyOpen) {
     TestMenu menu;
     TSendPlugInItems& items = menu.plugIn.Items();
-    addItem(items, QStringLiteral("Retitled"), {}, QStringLiteral("AItem.Caption = \"  New title \""));
+    addItem(items, QStringLiteral("Retitled"), {},
+            QStringLiteral("AItem.Caption = \"  New title \""));
     addItem(items, QStringLiteral("Off"), {}, QStringLiteral("AItem.Enabled = False"));
     addItem(items, QStringLiteral("Ticked"), {}, QStringLiteral("AItem.Checked = True"));
     addItem(items, QStringLiteral("Gone"), {}, QStringLiteral("AItem.Visible = False"));
     addItem(items, QStringLiteral("Where"), {},
             QStringLiteral("If AItem.InContextMenu Then AItem.Caption = \"Context\""));
-    TSendPlugInItem* folder = addItem(items, QStringLiteral("Folder"), {}, QStringLiteral("Log.Add \"folder\""));
+    TSendPlugInItem* folder =
+        addItem(items, QStringLiteral("Folder"), {}, QStringLiteral("Log.Add \"folder\""));
     addItem(folder->Items(), QStringLiteral("Inner"), {}, QStringLiteral("Log.Add \"inner\""));
     items[0]->SetShortCut(0x404E);
 
@@ -109,8 +115,9 @@ TEST(SendMenus, UpdateHandlersChangeEntriesAndDeeperLevelsUpdateWhenTheyOpen) {
 
 TEST(SendMenus, EntriesReturnToTheirBaseStateAfterCloseUpAndClick) {
     TestMenu menu;
-    TSendPlugInItem* item = addItem(menu.plugIn.Items(), QStringLiteral("Item"), QStringLiteral("Log.Add \"ran\""),
-                                    QStringLiteral("AItem.Caption = \"Changed\" : AItem.Hint = \"h\""));
+    TSendPlugInItem* item =
+        addItem(menu.plugIn.Items(), QStringLiteral("Item"), QStringLiteral("Log.Add \"ran\""),
+                QStringLiteral("AItem.Caption = \"Changed\" : AItem.Hint = \"h\""));
     item->SetHint(QStringLiteral("Design hint"));
     menu.root.Popup();
     auto* entry = static_cast<menus::BarItem*>(item->BarItem.get());
@@ -130,7 +137,8 @@ TEST(SendMenus, ClicksRunOnExecuteOnlyForEnabledShownButtons) {
     addItem(items, QStringLiteral("Go"), QStringLiteral("Log.Add \"go\""));
     addItem(items, QStringLiteral("Refuse"), QStringLiteral("Log.Add \"refused ran\""),
             QStringLiteral("AItem.Enabled = False"));
-    TSendPlugInItem* parent = addItem(items, QStringLiteral("Parent"), QStringLiteral("Log.Add \"parent\""));
+    TSendPlugInItem* parent =
+        addItem(items, QStringLiteral("Parent"), QStringLiteral("Log.Add \"parent\""));
     addItem(parent->Items(), QStringLiteral("Child"), QStringLiteral("Log.Add \"child\""));
 
     menu.click({QStringLiteral("Go")});
@@ -146,11 +154,13 @@ TEST(SendMenus, ShortcutsRerunTheUpdateHandlerAndRespectItsVerdict) {
     menus::BarManager manager(&window);
     TestMenu menu;
     manager.AddRoot(&menu.root);
-    TSendPlugInItem* allowed = addItem(menu.plugIn.Items(), QStringLiteral("Allowed"), QStringLiteral("Log.Add \"allowed\""),
+    TSendPlugInItem* allowed = addItem(menu.plugIn.Items(), QStringLiteral("Allowed"),
+                                       QStringLiteral("Log.Add \"allowed\""),
                                        QStringLiteral("Log.Add \"update allowed\""));
     allowed->SetShortCut(0x4041); // Ctrl+A
-    TSendPlugInItem* refused = addItem(menu.plugIn.Items(), QStringLiteral("Refused"), QStringLiteral("Log.Add \"refused\""),
-                                       QStringLiteral("AItem.Enabled = False"));
+    TSendPlugInItem* refused =
+        addItem(menu.plugIn.Items(), QStringLiteral("Refused"),
+                QStringLiteral("Log.Add \"refused\""), QStringLiteral("AItem.Enabled = False"));
     refused->SetShortCut(0x4042); // Ctrl+B
     menu.root.Popup();
     menu.root.CloseUp();
@@ -192,8 +202,10 @@ TEST(SendMenus, PicturesOutsideTheImageListShowNone) {
     addItem(menu.plugIn.Items(), QStringLiteral("Five"))->SetImageIndex(5);
     addItem(menu.plugIn.Items(), QStringLiteral("Two"))->SetImageIndex(2);
     menu.root.Popup();
-    EXPECT_TRUE(static_cast<menus::BarItem*>(menu.plugIn.Items()[0]->BarItem.get())->Glyph().isNull());
-    const QImage glyph = static_cast<menus::BarItem*>(menu.plugIn.Items()[1]->BarItem.get())->Glyph();
+    EXPECT_TRUE(
+        static_cast<menus::BarItem*>(menu.plugIn.Items()[0]->BarItem.get())->Glyph().isNull());
+    const QImage glyph =
+        static_cast<menus::BarItem*>(menu.plugIn.Items()[1]->BarItem.get())->Glyph();
     EXPECT_EQ(glyph.pixel(0, 0), qRgb(0, 0, 100));
 }
 

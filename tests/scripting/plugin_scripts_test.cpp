@@ -18,7 +18,8 @@ struct Fixture {
 // A menu entry that lives as long as the test says.
 struct FakeEntry : SendMenuEntry {
     struct State {
-        bool exists = true, button = true, enabled = true, visible = true, checked = false, close = true;
+        bool exists = true, button = true, enabled = true, visible = true, checked = false,
+             close = true;
         QString caption, hint;
     };
     explicit FakeEntry(std::shared_ptr<State> s) : state(std::move(s)) {}
@@ -64,11 +65,12 @@ TEST(PlugInScripts, LoadErrorNamesThePlugInAndTheLineOfTheAssembledText) {
     plugIn.ShowErrors = true;
     EXPECT_FALSE(plugIn.LoadScriptCode(*f.host));
     ASSERT_EQ(f.prompter.boxes().size(), 1);
-    EXPECT_EQ(f.prompter.boxes()[0],
-              QStringLiteral("An error occurred while loading the \"Send To\" Plug In script code.\n\n"
-                             "Plug In Name: Broken\n\n"
-                             "Error (Microsoft VBScript compilation error) on Line 4, Col 3\n"
-                             "Error Desc: Expected expression (1023)\nScript Code: \"If Then\""));
+    EXPECT_EQ(
+        f.prompter.boxes()[0],
+        QStringLiteral("An error occurred while loading the \"Send To\" Plug In script code.\n\n"
+                       "Plug In Name: Broken\n\n"
+                       "Error (Microsoft VBScript compilation error) on Line 4, Col 3\n"
+                       "Error Desc: Expected expression (1023)\nScript Code: \"If Then\""));
     EXPECT_EQ(f.host->error().number, 0); // cleared after the report
 
     plugIn.ShowErrors = false;
@@ -80,8 +82,9 @@ TEST(PlugInScripts, ExecuteFailuresAreAlwaysShownUpdateFailuresOnlyWithShowError
     Fixture f;
     TSendPlugIn plugIn;
     plugIn.SetPlugInName(QStringLiteral("Faulty"));
-    TSendPlugInItem* item = addItem(plugIn.Items(), QStringLiteral("Divide"), QStringLiteral("x = 1 / 0"),
-                                    QStringLiteral("AItem.Caption = \"  New  \"\r\nErr.Raise 5"));
+    TSendPlugInItem* item =
+        addItem(plugIn.Items(), QStringLiteral("Divide"), QStringLiteral("x = 1 / 0"),
+                QStringLiteral("AItem.Caption = \"  New  \"\r\nErr.Raise 5"));
     ASSERT_TRUE(plugIn.LoadScriptCode(*f.host));
 
     CallExecuteHandler(*item);
@@ -99,7 +102,7 @@ TEST(PlugInScripts, ExecuteFailuresAreAlwaysShownUpdateFailuresOnlyWithShowError
         return vbs::makeRef<TSendMenuItemAutoObject>(std::make_unique<FakeEntry>(state), false);
     };
     CallUpdateHandler(*item, menuItem());
-    EXPECT_EQ(f.prompter.boxes().size(), 1); // ShowErrors is off
+    EXPECT_EQ(f.prompter.boxes().size(), 1);          // ShowErrors is off
     EXPECT_EQ(state->caption, QStringLiteral("New")); // what ran before the failure stays
 
     plugIn.ShowErrors = true;
@@ -133,7 +136,8 @@ TEST(SendMenuItem, MembersReadAndWriteTheEntryUntilItIsGone) {
     EXPECT_EQ(eval("TypeName(AItem.InContextMenu)"), QStringLiteral("Boolean"));
 
     state->button = false; // a submenu entry
-    f.host->executeStatement(QStringLiteral("AItem.Checked = False : AItem.CloseMenuOnClick = False"));
+    f.host->executeStatement(
+        QStringLiteral("AItem.Checked = False : AItem.CloseMenuOnClick = False"));
     EXPECT_TRUE(state->checked);
     EXPECT_TRUE(state->close);
     EXPECT_EQ(eval("AItem.Checked"), QStringLiteral("False"));

@@ -1,0 +1,116 @@
+// `rvplg menu`: a plug-in's live "Send To" menu in a terminal, built as the editor's test menus
+// build it, opened, clicked along paths of captions, and printed as a text tree.
+
+#include "cli/command.h"
+#include "cli/console_ui.h"
+#include "document/error.h"
+#include "menus/bar_items.h"
+#include "menus/key_state.h"
+#include "menus/menu_text.h"
+#include "menus/send_plugin_menus.h"
+#include "vbscript/script_host.h"
+
+#include <QTextStream>
+
+namespace rv::cli {
+
+namespace {
+
+struct MenuOptions {
+    QString file;
+    bool inContextMenu = false;
+    bool ctrl = false;
+    bool rivelin = false;
+    QStringList clicks;
+};
+
+MenuOptions parseMenuOptions(const QStringList& arguments) {
+    MenuOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--context")
+            options.inContextMenu = true;
+        else if (argument == u"--ctrl")
+            options.ctrl = true;
+        else if (argument == u"--rivelin")
+            options.rivelin = true;
+        else if (argument == u"--click" && i + 1 < arguments.size())
+            options.clicks << arguments[++i];
+        else if (argument.startsWith(u"--") || !options.file.isEmpty())
+            throw UsageError{QStringLiteral("unexpected argument \"%1\"").arg(argument)};
+        else
+            options.file = argument;
+    }
+    if (options.file.isEmpty())
+        throw UsageError{QStringLiteral("no plug-in file given")};
+    return options;
+}
+
+// The plug-in's test menu: every opening gives a fresh script host, loads the plug-in's code
+// into it and binds the entries again; OnUpdate errors are shown while Ctrl is held.
+class TerminalMenu {
+public:
+    TerminalMenu(TSendPlugIn& plugIn, const MenuOptions& options, vbs::ScriptUi& ui)
+        : m_plugIn(plugIn), m_options(options), m_ui(ui) {
+        m_root.SetCaption(QStringLiteral("Send To"));
+        m_root.OnPopup = [this](menus::BarSubItem*) { Prepare(); };
+        m_root.OnCloseUp = [this](menus::BarSubItem*) { m_plugIn.ResetMenuItems(true); };
+    }
+
+    QStringList Describe() {
+        const QStringList lines = menus::describeMenu(m_root);
+        m_root.CloseUp();
+        return lines;
+    }
+
+    void Click(const QString& path) { menus::clickPath(m_root, path.split(u'/')); }
+
+private:
+    void Prepare() {
+        m_plugIn.Items().FreeBarItems();
+        m_host = std::make_unique<vbs::ScriptHost>();
+        m_host->setUi(std::shared_ptr<vbs::ScriptUi>(&m_ui, [](vbs::ScriptUi*) {}));
+        m_host->setLanguage(QStringLiteral("VBScript"));
+        m_host->reset();
+        if (m_options.rivelin)
+            throw rv::Error(QStringLiteral("EHostLink"),
+                            QStringLiteral("No connection to Rivelin"));
+        TSendPlugInMenuParams params;
+        params.ScriptControl = m_host.get();
+        params.ItemLinks = &m_root.ItemLinks();
+        params.ShowErrors = true;
+        params.InContextMenu = m_options.inContextMenu;
+        if (m_plugIn.PrepareMenus(params))
+            m_plugIn.RunUpdates(IsKeyDown(VK_CONTROL));
+    }
+
+    TSendPlugIn& m_plugIn;
+    const MenuOptions& m_options;
+    vbs::ScriptUi& m_ui;
+    menus::BarSubItem m_root;
+    std::unique_ptr<vbs::ScriptHost> m_host;
+};
+
+} // namespace
+
+int runMenu(const QStringList& arguments) {
+    const MenuOptions options = parseMenuOptions(arguments);
+    setKeyStateProvider([ctrl = options.ctrl](int key) { return key == VK_CONTROL && ctrl; });
+    TSendPlugIn plugIn;
+    plugIn.LoadFromFile(options.file);
+
+    QTextStream out(stdout);
+    QTextStream in(stdin);
+    ConsoleUi ui(out, in);
+    TerminalMenu menu(plugIn, options, ui);
+    out << menu.Describe().join(u'\n') << Qt::endl;
+    for (const QString& path : options.clicks) {
+        menu.Click(path);
+        out << Qt::endl
+            << QStringLiteral("After clicking %1:").arg(path) << Qt::endl
+            << menu.Describe().join(u'\n') << Qt::endl;
+    }
+    return 0;
+}
+
+} // namespace rv::cli
