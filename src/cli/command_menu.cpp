@@ -8,6 +8,7 @@
 #include "menus/key_state.h"
 #include "menus/menu_text.h"
 #include "menus/send_plugin_menus.h"
+#include "scripting/host_link.h"
 #include "vbscript/script_host.h"
 
 #include <QTextStream>
@@ -50,8 +51,9 @@ MenuOptions parseMenuOptions(const QStringList& arguments) {
 // into it and binds the entries again; OnUpdate errors are shown while Ctrl is held.
 class TerminalMenu {
 public:
-    TerminalMenu(TSendPlugIn& plugIn, const MenuOptions& options, vbs::ScriptUi& ui)
-        : m_plugIn(plugIn), m_options(options), m_ui(ui) {
+    TerminalMenu(TSendPlugIn& plugIn, const MenuOptions& options, vbs::ScriptUi& ui,
+                 vbs::Ref<vbs::Dispatch> rivelin)
+        : m_plugIn(plugIn), m_options(options), m_ui(ui), m_rivelin(std::move(rivelin)) {
         m_root.SetCaption(QStringLiteral("Send To"));
         m_root.OnPopup = [this](menus::BarSubItem*) { Prepare(); };
         m_root.OnCloseUp = [this](menus::BarSubItem*) { m_plugIn.ResetMenuItems(true); };
@@ -72,9 +74,8 @@ private:
         m_host->setUi(std::shared_ptr<vbs::ScriptUi>(&m_ui, [](vbs::ScriptUi*) {}));
         m_host->setLanguage(QStringLiteral("VBScript"));
         m_host->reset();
-        if (m_options.rivelin)
-            throw rv::Error(QStringLiteral("EHostLink"),
-                            QStringLiteral("No connection to Rivelin"));
+        if (m_rivelin)
+            m_host->addObject(QStringLiteral("Rivelin"), m_rivelin, true);
         TSendPlugInMenuParams params;
         params.ScriptControl = m_host.get();
         params.ItemLinks = &m_root.ItemLinks();
@@ -87,6 +88,7 @@ private:
     TSendPlugIn& m_plugIn;
     const MenuOptions& m_options;
     vbs::ScriptUi& m_ui;
+    vbs::Ref<vbs::Dispatch> m_rivelin;
     menus::BarSubItem m_root;
     std::unique_ptr<vbs::ScriptHost> m_host;
 };
@@ -102,7 +104,11 @@ int runMenu(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream in(stdin);
     ConsoleUi ui(out, in);
-    TerminalMenu menu(plugIn, options, ui);
+    // Connects as the editor does, starting Rivelin when it does not run.
+    std::unique_ptr<scripting::HostLink> rivelin;
+    if (options.rivelin)
+        rivelin = std::make_unique<scripting::HostLink>();
+    TerminalMenu menu(plugIn, options, ui, rivelin ? rivelin->scriptObject() : nullptr);
     out << menu.Describe().join(u'\n') << Qt::endl;
     for (const QString& path : options.clicks) {
         menu.Click(path);

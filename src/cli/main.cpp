@@ -19,7 +19,8 @@ const Command kCommands[] = {
     {"dump", "dump FILE", "the whole plug-in as JSON on standard output", runDump},
     {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
     {"script", "script FILE", "the assembled script text on standard output", runScript},
-    {"vbs", "vbs [--rivelin] FILE... [-- ARGS]", "runs VBScript files in a console host", runVbsCommand},
+    {"vbs", "vbs [--rivelin] FILE... [-- ARGS]", "runs VBScript files in a console host",
+     runVbsCommand},
     {"menu", "menu FILE [--context] [--ctrl] [--rivelin] [--click PATH]...",
      "the plug-in's live \"Send To\" menu as text; clicks entries along PATH (captions joined by "
      "/)",
