@@ -10,7 +10,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -89,10 +90,13 @@ int main(int argc, char** argv) {
     rv::host::HostService service(application, QDBusConnection::sessionBus());
     if (!service.start()) {
         // Started from the desktop while Rivelin runs: show the running one instead.
-        QDBusInterface running(QString(bus::serviceName), QString(bus::applicationPath),
-                               QString(bus::applicationInterface));
-        if (!parser.isSet(automationOption) && running.isValid() &&
-            running.setProperty("Visible", true))
+        auto show = QDBusMessage::createMethodCall(
+            QString(bus::serviceName), QString(bus::applicationPath),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+        show << QString(bus::applicationInterface) << QStringLiteral("Visible")
+             << QVariant::fromValue(QDBusVariant(true));
+        if (!parser.isSet(automationOption) &&
+            QDBusConnection::sessionBus().call(show).type() == QDBusMessage::ReplyMessage)
             return 0;
         fail(service.errorText());
         return 1;

@@ -6,7 +6,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
@@ -62,7 +63,16 @@ protected:
         ASSERT_TRUE(waitFor(hostRunning)) << host.readAllStandardError().toStdString();
     }
     QVariant property(const QString& path, const QString& interface, const char* name) {
-        return QDBusInterface(QString(bus::serviceName), path, interface).property(name);
+        auto call = QDBusMessage::createMethodCall(
+            QString(bus::serviceName), path, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        call << interface << QString::fromLatin1(name);
+        return QDBusConnection::sessionBus()
+            .call(call)
+            .arguments()
+            .value(0)
+            .value<QDBusVariant>()
+            .variant();
     }
 
     QTemporaryDir temporary;

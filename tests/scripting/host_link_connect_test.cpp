@@ -3,7 +3,6 @@
 #include "document/error.h"
 #include "scripting/host_link.h"
 
-#include <QDBusInterface>
 #include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -19,9 +18,7 @@ using testing::waitFor;
 using HostLinkTest = HostFixture;
 
 bool hostVisible() {
-    QDBusInterface app(QString(bus::serviceName), QString(bus::applicationPath),
-                       QString(bus::applicationInterface), sessionBus());
-    return app.property("Visible").toBool();
+    return testing::applicationProperty(QStringLiteral("Visible")).toBool();
 }
 
 TEST_F(HostLinkTest, ConnectStartsTheHostReadsTheFolderAndShowsIt) {

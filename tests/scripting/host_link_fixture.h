@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -56,6 +57,15 @@ inline void callHost(const QString& path, const QString& interface, const QStrin
     auto call = QDBusMessage::createMethodCall(QString(bus::serviceName), path, interface, member);
     call.setArguments(arguments);
     sessionBus().call(call);
+}
+
+// A property of the host's application object, read with a plain Properties.Get.
+inline QVariant applicationProperty(const QString& name) {
+    auto call = QDBusMessage::createMethodCall(
+        QString(bus::serviceName), QString(bus::applicationPath),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QString(bus::applicationInterface) << name;
+    return sessionBus().call(call).arguments().value(0).value<QDBusVariant>().variant();
 }
 
 class HostFixture : public ::testing::Test {

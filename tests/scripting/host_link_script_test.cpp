@@ -6,8 +6,6 @@
 #include "scripting/host_link.h"
 #include "vbscript/script_host.h"
 
-#include <QDBusInterface>
-
 namespace rv::scripting {
 namespace {
 
@@ -38,9 +36,7 @@ protected:
         return host->eval(QString::fromUtf8(expression)).toString();
     }
     QVariant hostProperty(const char* name) {
-        return QDBusInterface(QString(bus::serviceName), QString(bus::applicationPath),
-                              QString(bus::applicationInterface), testing::sessionBus())
-            .property(name);
+        return testing::applicationProperty(QString::fromLatin1(name));
     }
 
     std::unique_ptr<HostLink> link;
