@@ -20,6 +20,8 @@ TksTreeView::TksTreeView(QWidget* parent) : QTreeWidget(parent) {
 
 TksTreeView::~TksTreeView() {
     qApp->removeEventFilter(this);
+    // The tree widget clears its items after this part of the object is gone.
+    disconnect(model(), nullptr, this, nullptr);
 }
 
 QTreeWidgetItem* TksTreeView::Selected() const {

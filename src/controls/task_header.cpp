@@ -164,8 +164,15 @@ void TTaskHeader::SetDropDownMenu(QMenu* value) {
         disconnect(m_dropDownMenu, &QObject::destroyed, this, nullptr);
     m_dropDownMenu = value;
     if (value)
-        connect(value, &QObject::destroyed, this, [this] { SetDropDownMenu(nullptr); });
+        connect(value, &QObject::destroyed, this, &TTaskHeader::DropDownMenuDestroyed);
     m_menuButton->setVisible(value != nullptr);
+    SquareButtons();
+}
+
+void TTaskHeader::DropDownMenuDestroyed() {
+    // The menu is no QMenu any more: drop the reference without reading it.
+    m_dropDownMenu = nullptr;
+    m_menuButton->hide();
     SquareButtons();
 }
 

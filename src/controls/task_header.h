@@ -130,6 +130,7 @@ protected:
 private:
     void SelectPainter();
     void UpdateCloseHint();
+    void DropDownMenuDestroyed();
 
     QString m_caption;
     TTaskHeaderCloseBtnType m_closeBtnType = thcbClose;
