@@ -61,15 +61,13 @@ std::shared_ptr<ScriptModule> ScriptModules::add(const QString& name) {
     p->engine = host_.engine_.get();
     p->scope = host_.engine_->newModule(name);
     std::shared_ptr<ScriptModule> module(new ScriptModule(std::move(p)));
-    host_.moduleList_.push_back(module);
+    host_.addModule(module);
     return module;
 }
 
 std::shared_ptr<ScriptModule> ScriptModules::item(const QString& name) const {
-    for (const auto& m : host_.moduleList_)
-        if (m->name().compare(name, Qt::CaseInsensitive) == 0)
-            return m;
-    return nullptr;
+    const auto found = host_.moduleIndexByName_.constFind(name.toCaseFolded());
+    return found == host_.moduleIndexByName_.cend() ? nullptr : host_.moduleList_[*found];
 }
 
 std::shared_ptr<ScriptModule> ScriptModules::item(int index) const {
@@ -86,7 +84,7 @@ ScriptHost::ScriptHost() : engine_(std::make_unique<Engine>()), modules_(*this) 
 
 ScriptHost::~ScriptHost() {
     // Scripts' objects may call back into the host while they are released.
-    moduleList_.clear();
+    clearModules();
     engine_.reset();
 }
 
@@ -94,7 +92,17 @@ void ScriptHost::addGlobalModule() {
     auto p = std::make_unique<ScriptModule::Private>();
     p->engine = engine_.get();
     p->scope = engine_->globalModule();
-    moduleList_.push_back(std::shared_ptr<ScriptModule>(new ScriptModule(std::move(p))));
+    addModule(std::shared_ptr<ScriptModule>(new ScriptModule(std::move(p))));
+}
+
+void ScriptHost::addModule(std::shared_ptr<ScriptModule> module) {
+    moduleIndexByName_.insert(module->name().toCaseFolded(), moduleList_.size());
+    moduleList_.push_back(std::move(module));
+}
+
+void ScriptHost::clearModules() {
+    moduleIndexByName_.clear();
+    moduleList_.clear();
 }
 
 QString ScriptHost::language() const {
@@ -140,7 +148,7 @@ void ScriptHost::setClock(std::shared_ptr<ScriptClock> clock) {
 
 void ScriptHost::reset() {
     engine_->reset();
-    moduleList_.clear();
+    clearModules();
     addGlobalModule();
 }
 

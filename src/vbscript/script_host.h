@@ -21,6 +21,7 @@
 #include "vbscript/dispatch.h"
 #include "vbscript/variant.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -167,10 +168,14 @@ public:
 private:
     friend class ScriptModules;
     void addGlobalModule();
+    void addModule(std::shared_ptr<ScriptModule> module);
+    void clearModules();
 
     std::unique_ptr<Engine> engine_;
     ScriptModules modules_;
     std::vector<std::shared_ptr<ScriptModule>> moduleList_;
+    // Case-folded name to module: a host of hundreds of plug-ins looks names up at every load.
+    QHash<QString, std::size_t> moduleIndexByName_;
 };
 
 } // namespace rv::vbs
