@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/image_list.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -13,7 +15,6 @@ class QWidget;
 
 namespace rv::controls {
 
-class ImageList;
 class TBarPopupMenu;
 
 // The flat-toolbar colours of a toolbar manager: a down item, a down item
