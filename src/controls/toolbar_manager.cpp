@@ -113,14 +113,16 @@ void ToolbarManager::ShowPopupMenu(TBarPopupMenu& menu, QPoint at,
         connect(shown.get(), &QMenu::aboutToShow, shown.get(), menu.OnPopup);
     if (menu.OnCloseUp)
         connect(shown.get(), &QMenu::aboutToHide, shown.get(), menu.OnCloseUp);
-    QPoint pos = at;
-    if (avoidExtent) {
-        const QScreen* screen = QGuiApplication::screenAt(at);
-        const int height = shown->sizeHint().height();
-        if (screen && pos.y() + height > screen->availableGeometry().bottom() + 1)
-            pos.setY(at.y() - avoidExtent->height() - height);
-    }
-    shown->exec(pos);
+    shown->exec(PopupPosition(at, shown->sizeHint().height(), avoidExtent));
+}
+
+QPoint ToolbarManager::PopupPosition(QPoint at, int menuHeight, std::optional<QSize> avoidExtent) {
+    if (!avoidExtent)
+        return at;
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (screen && at.y() + menuHeight > screen->availableGeometry().bottom() + 1)
+        return QPoint(at.x(), at.y() - avoidExtent->height() - menuHeight);
+    return at;
 }
 
 TBarItem* TBarPopupMenu::CreateItem(TBarItemKind kind) {

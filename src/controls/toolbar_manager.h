@@ -53,6 +53,11 @@ public:
     // as checkable actions (radio groups exclusive), pictures from Images().
     QMenu* BuildMenu(const TBarPopupMenu& menu, QWidget* parent = nullptr) const;
 
+protected:
+    // Where a menu of the given height shows for the point at: below it, or, with an extent to
+    // keep clear and no room below, above that extent.
+    static QPoint PopupPosition(QPoint at, int menuHeight, std::optional<QSize> avoidExtent);
+
 private:
     QPointer<ImageList> m_images;
 };

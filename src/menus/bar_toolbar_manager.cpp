@@ -5,9 +5,7 @@
 #include "document/shortcut_keys.h"
 #include "menus/bar_items.h"
 
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 #include <memory>
 #include <vector>
@@ -86,14 +84,7 @@ void BarToolbarManager::ShowPopupMenu(controls::TBarPopupMenu& menu, QPoint at,
     root.Popup();
     root.OnPopup = nullptr;
     QMenu* shown = root.Menu();
-    QPoint pos = at;
-    if (avoidExtent) {
-        const QScreen* screen = QGuiApplication::screenAt(at);
-        const int height = shown->sizeHint().height();
-        if (screen && pos.y() + height > screen->availableGeometry().bottom() + 1)
-            pos.setY(at.y() - avoidExtent->height() - height);
-    }
-    shown->exec(pos);
+    shown->exec(PopupPosition(at, shown->sizeHint().height(), avoidExtent));
 }
 
 } // namespace rv::menus

@@ -2,6 +2,7 @@
 
 #include "document/error.h"
 #include "document/send_plugin.h"
+#include "qt_print.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-
-// Readable failure output for Qt strings.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
-    *out << bytes.toHex(' ').toStdString();
-}
-QT_END_NAMESPACE
 
 namespace rv::test {
 

@@ -4,6 +4,7 @@
 // object scripts write to, and plug-ins built in code.
 
 #include "document/send_plugin.h"
+#include "qt_print.h"
 #include "scripting/prompter.h"
 #include "vbscript/dispatch.h"
 #include "vbscript/script_host.h"
@@ -11,16 +12,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '{' << list.join(QStringLiteral("|")).toStdString() << '}';
-}
-QT_END_NAMESPACE
 
 namespace rv::test {
 

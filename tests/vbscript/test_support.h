@@ -1,10 +1,9 @@
 #pragma once
 
+#include "qt_print.h"
 #include "vbscript/convert.h"
 
 #include <QString>
-
-#include <ostream>
 
 namespace rv::vbs::test {
 
@@ -21,8 +20,3 @@ private:
 };
 
 } // namespace rv::vbs::test
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
