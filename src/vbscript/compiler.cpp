@@ -240,12 +240,59 @@ struct Compiler::Impl {
             expr(*e.left);
             emitOp(e.op == Op::Neg ? Opc::Neg : e.op == Op::Not ? Opc::Not : Opc::Plus, 0);
             return;
-        case ExprKind::Binary:
+        case ExprKind::Binary: {
             expr(*e.left);
-            expr(*e.right);
-            emitOp(binaryOpcode(e.op), -1);
+            const std::uint8_t operand = rightOperand(*e.right, takesOperand(e.op));
+            const Instr last = f->proc->code.back();
+            emitOp(binaryOpcode(e.op), operand ? 0 : -1, 0, operand ? last.p : nullptr,
+                   operand ? last.n : 0, operand);
+            if (operand)
+                f->proc->code.erase(f->proc->code.end() - 2);
             return;
         }
+        }
+    }
+
+    static bool takesOperand(Op op) {
+        switch (op) {
+        case Op::Add:
+        case Op::Sub:
+        case Op::Mul:
+        case Op::IntDiv:
+        case Op::Mod:
+        case Op::Eq:
+        case Op::Ne:
+        case Op::Lt:
+        case Op::Le:
+        case Op::Gt:
+        case Op::Ge:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Compiles the right operand of a binary operator. When it is a constant or a variable and
+    // the operator can read it in place (fuse), the last instruction is left with the operand
+    // in n and p, to be folded into the operator; returns its kOperand* kind, else 0.
+    std::uint8_t rightOperand(const Expr& e, bool fuse) {
+        const std::size_t before = f->proc->code.size();
+        expr(e);
+        if (!fuse || f->proc->code.size() != before + 1)
+            return 0;
+        Instr& last = f->proc->code.back();
+        std::uint8_t kind = 0;
+        if (last.op == Opc::PushConst)
+            kind = kOperandConst;
+        else if (last.op == Opc::LoadLocal)
+            kind = kOperandLocal;
+        else if (last.op == Opc::LoadVar)
+            kind = kOperandVar;
+        if (!kind || last.a > 0xFFFF)
+            return 0;
+        last.n = std::uint16_t(last.a);
+        --f->depth;
+        return kind;
     }
 
     static Opc binaryOpcode(Op op) {
@@ -860,9 +907,16 @@ struct Compiler::Impl {
     std::size_t jumpIf(const Expr& cond, bool when, std::int32_t target = 0) {
         if (cond.kind == ExprKind::Binary && cond.op >= Op::Eq && cond.op <= Op::Ge) {
             expr(*cond.left);
-            expr(*cond.right);
-            return emitOp(Opc::JumpCmp, -2, target, nullptr, when ? 1 : 0,
-                          std::uint8_t(int(cond.op) - int(Op::Eq)));
+            const std::uint8_t operand = rightOperand(*cond.right, true);
+            const Instr last = f->proc->code.back();
+            const std::size_t at = emitOp(
+                Opc::JumpCmp, operand ? -1 : -2, target, operand ? last.p : nullptr,
+                operand ? last.n : 0,
+                std::uint8_t((int(cond.op) - int(Op::Eq)) | operand | (when ? kJumpWhen : 0)));
+            if (!operand)
+                return at;
+            f->proc->code.erase(f->proc->code.end() - 2);
+            return at - 1;
         }
         expr(cond);
         return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);

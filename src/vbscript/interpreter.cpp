@@ -42,25 +42,111 @@ public:
 
 struct TimeoutSignal {};
 
-bool isInt(VarType t) {
+RV_VBS_HOT bool isInt(VarType t) {
     return t == VarType::Integer || t == VarType::Long;
 }
 
-std::int32_t intOf(const Variant& v) {
+RV_VBS_HOT std::int32_t intOf(const Variant& v) {
     return v.type() == VarType::Integer ? v.integerValue() : v.longValue();
 }
 
-Variant intResult(std::int64_t r, bool bothInteger) {
+// An Integer or Long result, or the next wider subtype that holds it (Long, then Double).
+RV_VBS_HOT void setIntResult(Variant& target, std::int64_t r, bool bothInteger) {
     if (bothInteger && r >= -32768 && r <= 32767)
-        return Variant::integer(std::int16_t(r));
-    if (r >= std::numeric_limits<std::int32_t>::min() &&
-        r <= std::numeric_limits<std::int32_t>::max())
-        return Variant(std::int32_t(r));
-    return Variant(double(r));
+        target.setInteger(std::int16_t(r));
+    else if (r >= std::numeric_limits<std::int32_t>::min() &&
+             r <= std::numeric_limits<std::int32_t>::max())
+        target.setLong(std::int32_t(r));
+    else
+        target.setDouble(double(r));
 }
 
-// Let assignment: objects give their default value; Set: the value must be an object.
-void assign(Variant& target, Variant&& value, bool isSet) {
+RV_VBS_HOT bool numberOf(const Variant& v, double& out) {
+    switch (v.type()) {
+    case VarType::Integer:
+        out = v.integerValue();
+        return true;
+    case VarType::Long:
+        out = v.longValue();
+        return true;
+    case VarType::Double:
+        out = v.doubleValue();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Fast paths of the operators for Integer, Long and Double operands, with the results the
+// general operators give; false leaves the operation to them (other subtypes, division by
+// zero, a Double result out of range, which raises Overflow there).
+enum class Arith { Add, Sub, Mul, IntDiv, Mod };
+
+template <Arith op> RV_VBS_HOT bool fastArith(Variant& a, const Variant& b) {
+    const VarType ta = a.type(), tb = b.type();
+    if (isInt(ta) && isInt(tb)) {
+        const std::int64_t x = intOf(a), y = intOf(b);
+        std::int64_t r;
+        if constexpr (op == Arith::Add)
+            r = x + y;
+        else if constexpr (op == Arith::Sub)
+            r = x - y;
+        else if constexpr (op == Arith::Mul)
+            r = x * y;
+        else {
+            if (y == 0)
+                return false;
+            r = op == Arith::IntDiv ? x / y : x % y;
+        }
+        setIntResult(a, r, ta == VarType::Integer && tb == VarType::Integer);
+        return true;
+    }
+    if constexpr (op == Arith::IntDiv || op == Arith::Mod) {
+        return false;
+    } else {
+        double x, y;
+        if (!numberOf(a, x) || !numberOf(b, y))
+            return false;
+        const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
+        if (!std::isfinite(r))
+            return false;
+        a.setDouble(r);
+        return true;
+    }
+}
+
+// Compares Integer, Long and Double operands (-1, 0, 1); false for other subtypes.
+RV_VBS_HOT bool fastCompare(const Variant& a, const Variant& b, int& c) {
+    if (isInt(a.type()) && isInt(b.type())) {
+        const std::int32_t x = intOf(a), y = intOf(b);
+        c = x < y ? -1 : x > y;
+        return true;
+    }
+    double x, y;
+    if (!numberOf(a, x) || !numberOf(b, y))
+        return false;
+    c = x < y ? -1 : x > y;
+    return true;
+}
+
+RV_VBS_HOT bool compareResult(int comparison, int c) {
+    switch (comparison) {
+    case 0:
+        return c == 0;
+    case 1:
+        return c != 0;
+    case 2:
+        return c < 0;
+    case 3:
+        return c <= 0;
+    case 4:
+        return c > 0;
+    default:
+        return c >= 0;
+    }
+}
+
+void assignObject(Variant& target, Variant&& value, bool isSet) {
     if (isSet) {
         if (!value.isObject())
             raise(err::ObjectRequired);
@@ -68,6 +154,14 @@ void assign(Variant& target, Variant&& value, bool isSet) {
         value = value.valueOf();
     }
     target = std::move(value);
+}
+
+// Let assignment: objects give their default value; Set: the value must be an object.
+RV_VBS_HOT void assign(Variant& target, Variant&& value, bool isSet) {
+    if (!isSet && !value.isObject())
+        target = std::move(value);
+    else
+        assignObject(target, std::move(value), isSet);
 }
 
 std::int32_t subscript(const Variant& v) {
@@ -78,6 +172,16 @@ std::int32_t subscript(const Variant& v) {
     if (v.isMissing())
         raise(err::SubscriptOutOfRange);
     return v.toLong();
+}
+
+// The element of a one-dimensional array at an Integer or Long subscript; nullptr for any
+// other case (elementOf then decides).
+RV_VBS_HOT Variant* simpleElement(ArrayData* a, const Variant& subscript) {
+    if (a->dimensions() != 1 || !isInt(subscript.type()))
+        return nullptr;
+    const ArrayData::Bound& b = a->bounds()[0];
+    const std::int64_t offset = std::int64_t(intOf(subscript)) - b.lower;
+    return offset >= 0 && offset < b.count ? &(*a)[std::size_t(offset)] : nullptr;
 }
 
 Variant* elementOf(Variant& array, Variant* first, int n, bool forWrite) {
@@ -138,12 +242,54 @@ DispId memberIdOf(Dispatch* d, MemberSite& site) {
 
 class Interpreter {
 public:
-    static Variant* var(Engine& e, const Instr& in, Frame& fr, bool forStore) {
+    // The right operand an instruction reads in place (see kOperandMask), or nullptr when it
+    // is on the stack.
+    RV_VBS_HOT static const Variant* operand(const Instr& in, Variant* base,
+                                             const Variant* consts) {
+        switch (in.flags & kOperandMask) {
+        case 0:
+            return nullptr;
+        case kOperandConst:
+            return consts + in.n;
+        case kOperandLocal:
+            return base[in.n].deref();
+        default:
+            return static_cast<const Variant*>(in.p)->deref();
+        }
+    }
+
+    // A binary operator: its fast path in place, else the general operator on the stack.
+    template <Arith op>
+    RV_VBS_HOT static void binary(Variant*& sp, const Variant* right,
+                                  Variant (*general)(const Variant&, const Variant&)) {
+        if (right) {
+            if (fastArith<op>(sp[-1], *right))
+                return;
+            *sp++ = *right;
+        } else if (fastArith<op>(sp[-2], sp[-1])) {
+            (--sp)->clear();
+            return;
+        }
+        sp[-2] = general(sp[-2], sp[-1]);
+        (--sp)->clear();
+    }
+
+    RV_VBS_HOT static Variant* var(Engine& e, const Instr& in, Frame& fr, bool forStore) {
         switch (VarKind(in.flags & kVarKindMask)) {
         case VarKind::Local:
             return fr.base[in.a].deref();
         case VarKind::Var:
             return static_cast<Variant*>(in.p)->deref();
+        default:
+            return otherVar(e, in, fr, forStore);
+        }
+    }
+
+    static Variant* otherVar(Engine& e, const Instr& in, Frame& fr, bool forStore) {
+        switch (VarKind(in.flags & kVarKindMask)) {
+        case VarKind::Local:
+        case VarKind::Var:
+            break;
         case VarKind::Field:
             return &fr.me->fields[std::size_t(in.a)];
         case VarKind::Name: {
@@ -471,7 +617,14 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::Index: {
                     Variant* args = sp - in.n;
-                    Variant r = I::indexValue(*I::var(*this, in, *fr, false), args, in.n);
+                    Variant& t = *I::var(*this, in, *fr, false);
+                    if (in.n == 1 && t.isArray()) {
+                        if (const Variant* e = simpleElement(t.arrayValue(), args[0])) {
+                            args[0] = *e;
+                            break;
+                        }
+                    }
+                    Variant r = I::indexValue(t, args, in.n);
                     I::clearRange(args, sp);
                     sp = args;
                     *sp++ = std::move(r);
@@ -487,9 +640,17 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::StoreIndex: {
                     Variant* args = sp - in.n - 1;
+                    Variant& t = *I::var(*this, in, *fr, true);
+                    if (in.n == 1 && t.isArray() && !(in.flags & kVarSet) && !sp[-1].isObject()) {
+                        if (Variant* e = simpleElement(t.arrayForWrite(), args[0])) {
+                            *e = std::move(sp[-1]);
+                            sp -= 2;
+                            sp->clear();
+                            break;
+                        }
+                    }
                     Variant value = std::move(sp[-1]);
-                    I::storeIndex(*I::var(*this, in, *fr, true), args, in.n, std::move(value),
-                                  in.flags & kVarSet);
+                    I::storeIndex(t, args, in.n, std::move(value), in.flags & kVarSet);
                     I::clearRange(args, sp);
                     sp = args;
                     break;
@@ -681,71 +842,25 @@ Variant Engine::interpret(std::size_t entry) {
                 }
 
                 // --- operators ------------------------------------------------------------
-                case Opc::Add: {
-                    Variant& a = sp[-2];
-                    const Variant& b = sp[-1];
-                    if (isInt(a.type()) && isInt(b.type()))
-                        a = intResult(std::int64_t(intOf(a)) + intOf(b),
-                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
-                    else if (a.type() == VarType::Double && b.type() == VarType::Double)
-                        a = Variant(a.doubleValue() + b.doubleValue());
-                    else
-                        a = ops::add(a, b);
-                    (--sp)->clear();
+                case Opc::Add:
+                    I::binary<Arith::Add>(sp, I::operand(in, base, consts), ops::add);
                     break;
-                }
-                case Opc::Sub: {
-                    Variant& a = sp[-2];
-                    const Variant& b = sp[-1];
-                    if (isInt(a.type()) && isInt(b.type()))
-                        a = intResult(std::int64_t(intOf(a)) - intOf(b),
-                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
-                    else if (a.type() == VarType::Double && b.type() == VarType::Double)
-                        a = Variant(a.doubleValue() - b.doubleValue());
-                    else
-                        a = ops::subtract(a, b);
-                    (--sp)->clear();
+                case Opc::Sub:
+                    I::binary<Arith::Sub>(sp, I::operand(in, base, consts), ops::subtract);
                     break;
-                }
-                case Opc::Mul: {
-                    Variant& a = sp[-2];
-                    const Variant& b = sp[-1];
-                    if (isInt(a.type()) && isInt(b.type()))
-                        a = intResult(std::int64_t(intOf(a)) * intOf(b),
-                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
-                    else if (a.type() == VarType::Double && b.type() == VarType::Double)
-                        a = Variant(a.doubleValue() * b.doubleValue());
-                    else
-                        a = ops::multiply(a, b);
-                    (--sp)->clear();
+                case Opc::Mul:
+                    I::binary<Arith::Mul>(sp, I::operand(in, base, consts), ops::multiply);
                     break;
-                }
                 case Opc::Div:
                     sp[-2] = ops::divide(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
-                case Opc::IntDiv: {
-                    Variant& a = sp[-2];
-                    const Variant& b = sp[-1];
-                    if (isInt(a.type()) && isInt(b.type()) && intOf(b) != 0)
-                        a = intResult(std::int64_t(intOf(a)) / intOf(b),
-                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
-                    else
-                        a = ops::intDivide(a, b);
-                    (--sp)->clear();
+                case Opc::IntDiv:
+                    I::binary<Arith::IntDiv>(sp, I::operand(in, base, consts), ops::intDivide);
                     break;
-                }
-                case Opc::Mod: {
-                    Variant& a = sp[-2];
-                    const Variant& b = sp[-1];
-                    if (isInt(a.type()) && isInt(b.type()) && intOf(b) != 0)
-                        a = intResult(intOf(a) % intOf(b),
-                                      a.type() == VarType::Integer && b.type() == VarType::Integer);
-                    else
-                        a = ops::modulo(a, b);
-                    (--sp)->clear();
+                case Opc::Mod:
+                    I::binary<Arith::Mod>(sp, I::operand(in, base, consts), ops::modulo);
                     break;
-                }
                 case Opc::Pow:
                     sp[-2] = ops::power(sp[-2], sp[-1]);
                     (--sp)->clear();
@@ -767,43 +882,20 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::Le:
                 case Opc::Gt:
                 case Opc::Ge: {
-                    Variant& a = sp[-2];
-                    const Variant& b = sp[-1];
-                    int c;
-                    if (isInt(a.type()) && isInt(b.type())) {
-                        const std::int32_t x = intOf(a), y = intOf(b);
-                        c = x < y ? -1 : x > y;
-                    } else {
-                        const auto r = ops::compare(a, b);
-                        if (!r) {
-                            a = Variant::null();
-                            (--sp)->clear();
+                    const int comparison = int(in.op) - int(Opc::Eq);
+                    if (const Variant* b = I::operand(in, base, consts)) {
+                        int c;
+                        if (fastCompare(sp[-1], *b, c)) {
+                            sp[-1].setBool(compareResult(comparison, c));
                             break;
                         }
-                        c = *r;
+                        *sp++ = *b;
                     }
-                    bool t = false;
-                    switch (in.op) {
-                    case Opc::Eq:
-                        t = c == 0;
-                        break;
-                    case Opc::Ne:
-                        t = c != 0;
-                        break;
-                    case Opc::Lt:
-                        t = c < 0;
-                        break;
-                    case Opc::Le:
-                        t = c <= 0;
-                        break;
-                    case Opc::Gt:
-                        t = c > 0;
-                        break;
-                    default:
-                        t = c >= 0;
-                        break;
-                    }
-                    a = Variant(t);
+                    const auto c = ops::compare(sp[-2], sp[-1]);
+                    if (c)
+                        sp[-2] = Variant(compareResult(comparison, *c));
+                    else
+                        sp[-2] = Variant::null();
                     (--sp)->clear();
                     break;
                 }
@@ -848,48 +940,22 @@ Variant Engine::interpret(std::size_t entry) {
                     pc = code + in.a;
                     break;
                 case Opc::JumpCmp: {
-                    Variant& a = sp[-2];
-                    Variant& b = sp[-1];
+                    const Variant* b = I::operand(in, base, consts);
+                    Variant* a = b ? sp - 1 : sp - 2;
+                    if (!b)
+                        b = sp - 1;
                     int c;
                     bool known = true;
-                    if (isInt(a.type()) && isInt(b.type())) {
-                        const std::int32_t x = intOf(a), y = intOf(b);
-                        c = x < y ? -1 : x > y;
-                    } else if (a.type() == VarType::Double && b.type() == VarType::Double) {
-                        c = a.doubleValue() < b.doubleValue() ? -1
-                                                              : a.doubleValue() > b.doubleValue();
-                    } else {
-                        const auto r = ops::compare(a, b);
+                    if (!fastCompare(*a, *b, c)) {
+                        const Variant right = *b; // the comparison may run script code
+                        const auto r = ops::compare(*a, right);
                         known = r.has_value();
                         c = r.value_or(0);
                     }
-                    a.clear();
-                    b.clear();
-                    sp -= 2;
-                    bool t = false;
-                    if (known) {
-                        switch (in.flags) {
-                        case 0:
-                            t = c == 0;
-                            break;
-                        case 1:
-                            t = c != 0;
-                            break;
-                        case 2:
-                            t = c < 0;
-                            break;
-                        case 3:
-                            t = c <= 0;
-                            break;
-                        case 4:
-                            t = c > 0;
-                            break;
-                        default:
-                            t = c >= 0;
-                            break;
-                        }
-                    }
-                    if (t == bool(in.n)) {
+                    while (sp > a)
+                        (--sp)->clear();
+                    const bool t = known && compareResult(in.flags & kCompareMask, c);
+                    if (t == bool(in.flags & kJumpWhen)) {
                         if (code + in.a <= pc - 1)
                             tick();
                         pc = code + in.a;
@@ -928,11 +994,7 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::ForStep: {
                     Variant& v = *I::var(*this, in, *fr, true);
                     const Variant& step = base[in.n + 1];
-                    if (isInt(v.type()) && isInt(step.type()))
-                        v = intResult(std::int64_t(intOf(v)) + intOf(step),
-                                      v.type() == VarType::Integer &&
-                                          step.type() == VarType::Integer);
-                    else
+                    if (!fastArith<Arith::Add>(v, step))
                         v = ops::add(v, step);
                     break;
                 }

@@ -78,7 +78,7 @@ enum class Opc : std::uint8_t {
     Plus,
     // control
     Jump,
-    JumpCmp, // compare the two values on top (flags: Eq..Ge), jump to a when the result is n
+    JumpCmp, // compare the two values on top (see kCompareMask), jump to a when kJumpWhen
     JumpFalse,
     JumpTrue,
     ForInit,
@@ -108,6 +108,17 @@ struct Instr {
     void* p = nullptr;
 };
 static_assert(sizeof(Instr) == 16);
+
+// Add, Sub, Mul, IntDiv, Mod, Eq..Ge and JumpCmp may take their right operand from where it
+// lives instead of the stack (flags & kOperandMask; the constant or slot in n, the variable
+// in p). JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits and kJumpWhen tells
+// which result jumps.
+inline constexpr std::uint8_t kOperandMask = 0x30;
+inline constexpr std::uint8_t kOperandConst = 0x10;
+inline constexpr std::uint8_t kOperandLocal = 0x20;
+inline constexpr std::uint8_t kOperandVar = 0x30;
+inline constexpr std::uint8_t kCompareMask = 0x0F;
+inline constexpr std::uint8_t kJumpWhen = 0x40;
 
 inline constexpr std::uint8_t kDiscard = 1; // Call*: drop the result
 inline constexpr std::uint8_t kSet = 2;     // StoreLocal, StoreVar, StoreName, PutMember: Set

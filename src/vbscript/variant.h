@@ -20,6 +20,10 @@
 
 #include <cstdint>
 
+// Inlined even into the interpreter's large loop, where the compiler's size limits would
+// otherwise keep small hot helpers out of line.
+#define RV_VBS_HOT [[gnu::always_inline]] inline
+
 namespace rv::vbs {
 
 class Dispatch;
@@ -78,16 +82,18 @@ public:
     // The marker for an omitted argument: Error DISP_E_PARAMNOTFOUND.
     static Variant missing() noexcept { return error(std::int32_t(0x80020004u)); }
 
-    Variant(const Variant& o) : type_(o.type_), u_(o.u_) {
+    RV_VBS_HOT Variant(const Variant& o) : type_(o.type_), u_(o.u_) {
         if (isManaged(type_))
             copyManaged(o);
     }
-    Variant(Variant&& o) noexcept : type_(o.type_), u_(o.u_) { o.type_ = VarType::Empty; }
-    ~Variant() {
+    RV_VBS_HOT Variant(Variant&& o) noexcept : type_(o.type_), u_(o.u_) {
+        o.type_ = VarType::Empty;
+    }
+    RV_VBS_HOT ~Variant() {
         if (isManaged(type_))
             releaseManaged();
     }
-    Variant& operator=(const Variant& o) {
+    RV_VBS_HOT Variant& operator=(const Variant& o) {
         if (!isManaged(type_) && !isManaged(o.type_)) {
             type_ = o.type_;
             u_ = o.u_;
@@ -95,7 +101,7 @@ public:
         }
         return assignCopy(o);
     }
-    Variant& operator=(Variant&& o) noexcept {
+    RV_VBS_HOT Variant& operator=(Variant&& o) noexcept {
         if (!isManaged(type_) && this != &o) {
             type_ = o.type_;
             u_ = o.u_;
@@ -108,11 +114,16 @@ public:
         std::swap(type_, o.type_);
         std::swap(u_, o.u_);
     }
-    void clear() noexcept {
+    RV_VBS_HOT void clear() noexcept {
         if (isManaged(type_))
             releaseManaged();
         type_ = VarType::Empty;
     }
+    // Replace the value with a number in place (the interpreter's arithmetic fast paths).
+    RV_VBS_HOT void setInteger(std::int16_t v) noexcept { setScalar(VarType::Integer).i16 = v; }
+    RV_VBS_HOT void setLong(std::int32_t v) noexcept { setScalar(VarType::Long).i32 = v; }
+    RV_VBS_HOT void setDouble(double v) noexcept { setScalar(VarType::Double).d = v; }
+    RV_VBS_HOT void setBool(bool v) noexcept { setScalar(VarType::Boolean).b = v; }
 
     // --- type queries -------------------------------------------------------------------
     VarType type() const noexcept { return type_; }
@@ -169,16 +180,17 @@ public:
 
 private:
     explicit Variant(VarType t) noexcept : type_(t) { u_.i64 = 0; }
-    static bool isManaged(VarType t) noexcept {
+    RV_VBS_HOT static bool isManaged(VarType t) noexcept {
         return t == VarType::String || t == VarType::Object || t == VarType::Array;
     }
+
     void copyManaged(const Variant& o);
     void releaseManaged() noexcept;
     Variant& assignCopy(const Variant& o);
     Variant& assignMove(Variant&& o) noexcept;
 
     VarType type_ = VarType::Empty;
-    union {
+    union Payload {
         std::int64_t i64;
         double d;
         float f;
@@ -191,6 +203,14 @@ private:
         ArrayData* a;
         Variant* ref;
     } u_;
+
+    RV_VBS_HOT Payload& setScalar(VarType t) noexcept {
+        if (isManaged(type_))
+            releaseManaged();
+        type_ = t;
+        u_.i64 = 0;
+        return u_;
+    }
 };
 
 static_assert(sizeof(Variant) == 16);
