@@ -12,6 +12,9 @@
 #include <cmath>
 #include <limits>
 
+// Lambdas of the interpreter loop that must be inlined (see Engine::interpret).
+#define RV_VBS_LAMBDA_HOT __attribute__((always_inline))
+
 namespace rv::vbs {
 
 namespace {
@@ -500,33 +503,36 @@ Variant Engine::interpret(std::size_t entry) {
     Variant* sp = base + fr->proc->frameSize;
     const Variant* consts = fr->proc->constants.data();
 
-    auto reload = [&] {
-        fr = &frames_.back();
-        pc = fr->pc;
-        code = fr->proc->code.data();
-        base = fr->base;
-        consts = fr->proc->constants.data();
-        stackTop_ = base + fr->proc->frameSize + fr->proc->maxStack;
+    // The registers of the running frame. Kept in locals the lambdas below do not capture, so
+    // that the compiler can hold them in machine registers.
+    auto reload = [this](Frame*& f, const Instr*& p, const Instr*& c, Variant*& b,
+                         const Variant*& k) RV_VBS_LAMBDA_HOT {
+        f = &frames_.back();
+        p = f->pc;
+        c = f->proc->code.data();
+        b = f->base;
+        k = f->proc->constants.data();
+        stackTop_ = b + f->proc->frameSize + f->proc->maxStack;
     };
-    auto tick = [&] {
+    auto tick = [this]() RV_VBS_LAMBDA_HOT {
         if (--ticks_ <= 0)
             checkTimeout();
     };
     // Clears every frame above `keep` (and that frame's operand stack), down to its locals.
-    auto unwindTo = [&](std::size_t keep) {
+    auto unwindTo = [this](std::size_t keep) {
         Variant* top = stackTop_;
         const Frame& k = frames_[keep];
         I::clearRange(k.base + k.proc->frameSize, top);
         while (frames_.size() > keep + 1)
             frames_.pop_back();
     };
-    auto unwindAll = [&] {
+    auto unwindAll = [this, entry] {
         I::clearRange(frames_[entry].base, stackTop_);
         if (locks_.size() > frames_[entry].lockMark)
             I::unlock(*this, locks_.size() - frames_[entry].lockMark);
         frames_.resize(entry);
     };
-    auto place = [&](const ScriptError& e, bool compile) {
+    auto place = [this](const ScriptError& e, bool compile, const Instr* pc) {
         const Frame& f = frames_.back();
         const std::int32_t at = std::int32_t(pc - f.proc->code.data()) - 1;
         const StatementPos* s = f.proc->statementAt(at < 0 ? 0 : at);
@@ -539,13 +545,14 @@ Variant Engine::interpret(std::size_t entry) {
             line, column, f.proc->source ? f.proc->source->lineText(line) : QString());
     };
     // A trappable error: resume in the nearest frame with On Error Resume Next, or leave.
-    auto handle = [&](const ScriptError& e) {
+    auto handle = [this, entry, &place, &unwindAll, &unwindTo](const ScriptError& e,
+                                                               const Instr* pc) {
         const auto* placedIn = dynamic_cast<const PlacedError*>(&e);
         std::size_t h = frames_.size();
         while (h > entry && !frames_[h - 1].resumeNext)
             --h;
         if (h == entry) {
-            PlacedError placed = placedIn ? *placedIn : place(e, false);
+            PlacedError placed = placedIn ? *placedIn : place(e, false, pc);
             unwindAll();
             throw placed;
         }
@@ -563,8 +570,6 @@ Variant Engine::interpret(std::size_t entry) {
             f.proc->nextStatementPc(std::int32_t(at - f.proc->code.data()) - 1);
         f.pc =
             next < 0 ? f.proc->code.data() + f.proc->code.size() - 1 : f.proc->code.data() + next;
-        reload();
-        sp = base + fr->proc->frameSize;
     };
 
     for (;;) {
@@ -722,7 +727,7 @@ Variant Engine::interpret(std::size_t entry) {
                     case Binding::Procedure:
                         fr->pc = pc;
                         I::enter(*this, *b.proc, args, n, nullptr, false);
-                        reload();
+                        reload(fr, pc, code, base, consts);
                         sp = base + fr->proc->frameSize;
                         continue;
                     case Binding::Builtin:
@@ -784,7 +789,7 @@ Variant Engine::interpret(std::size_t entry) {
                     fr->pc = pc;
                     I::enter(*this, *static_cast<const Procedure*>(in.p), args, in.n,
                              in.op == Opc::CallMe ? fr->me : nullptr, false);
-                    reload();
+                    reload(fr, pc, code, base, consts);
                     sp = base + fr->proc->frameSize;
                     break;
                 }
@@ -1026,7 +1031,7 @@ Variant Engine::interpret(std::size_t entry) {
                     frames_.pop_back();
                     if (wasEntry)
                         return result;
-                    reload();
+                    reload(fr, pc, code, base, consts);
                     const Instr& call = pc[-1];
                     sp = dest;
                     if ((call.op == Opc::Call || call.op == Opc::CallMe ||
@@ -1065,14 +1070,17 @@ Variant Engine::interpret(std::size_t entry) {
                 place(ScriptError(err::Aborted, QStringLiteral("Script timed out: it ran longer "
                                                                "than the time-out of %1 ms")
                                                     .arg(timeout)),
-                      false));
+                      false, pc));
             unwindAll();
             throw abort;
         } catch (const ScriptError& e) {
-            handle(e);
+            handle(e, pc);
         } catch (const std::bad_alloc&) {
-            handle(ScriptError(err::OutOfMemory));
+            handle(ScriptError(err::OutOfMemory), pc);
         }
+        // On Error Resume Next: go on in the frame that handled the error.
+        reload(fr, pc, code, base, consts);
+        sp = base + fr->proc->frameSize;
     }
 }
 
