@@ -167,6 +167,14 @@ RV_VBS_HOT void assign(Variant& target, Variant&& value, bool isSet) {
         assignObject(target, std::move(value), isSet);
 }
 
+// Assignment from a stack slot, which is left Empty.
+RV_VBS_HOT void assign(Variant& target, Variant& slot, bool isSet) {
+    if (!isSet && !slot.isObject())
+        target = std::move(slot);
+    else
+        assignObject(target, Variant(std::move(slot)), isSet);
+}
+
 std::int32_t subscript(const Variant& v) {
     if (v.type() == VarType::Integer)
         return v.integerValue();
@@ -442,10 +450,15 @@ public:
         }
     }
 
-    static bool forDone(const Variant& var, const Variant& limit, const Variant& step) {
+    RV_VBS_HOT static bool forDone(const Variant& var, const Variant& limit,
+                                   const Variant& step) {
         if (isInt(var.type()) && isInt(limit.type()) && isInt(step.type())) {
             return intOf(step) >= 0 ? intOf(var) > intOf(limit) : intOf(var) < intOf(limit);
         }
+        return forDoneSlow(var, limit, step);
+    }
+
+    static bool forDoneSlow(const Variant& var, const Variant& limit, const Variant& step) {
         const double v = var.toDouble(), l = limit.toDouble();
         return step.toDouble() >= 0 ? v > l : v < l;
     }
@@ -592,22 +605,21 @@ Variant Engine::interpret(std::size_t entry) {
                     *sp++ = *base[in.a].deref();
                     break;
                 case Opc::StoreLocal: {
-                    Variant v = std::move(*--sp);
+                    Variant& v = *--sp;
                     Variant* t = base[in.a].deref();
                     if (in.flags & kRaw)
                         *t = std::move(v);
                     else
-                        assign(*t, std::move(v), in.flags & kSet);
+                        assign(*t, v, in.flags & kSet);
                     break;
                 }
                 case Opc::LoadVar:
                     *sp++ = *static_cast<Variant*>(in.p)->deref();
                     break;
-                case Opc::StoreVar: {
-                    Variant v = std::move(*--sp);
-                    assign(*static_cast<Variant*>(in.p)->deref(), std::move(v), in.flags & kSet);
+                case Opc::StoreVar:
+                    --sp;
+                    assign(*static_cast<Variant*>(in.p)->deref(), *sp, in.flags & kSet);
                     break;
-                }
                 case Opc::Load:
                     *sp++ = *I::var(*this, in, *fr, false);
                     break;
@@ -998,9 +1010,15 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::ForStep: {
                     Variant& v = *I::var(*this, in, *fr, true);
-                    const Variant& step = base[in.n + 1];
-                    if (!fastArith<Arith::Add>(v, step))
-                        v = ops::add(v, step);
+                    const Variant* limit = base + in.n;
+                    if (!fastArith<Arith::Add>(v, limit[1]))
+                        v = ops::add(v, limit[1]);
+                    if (I::forDone(*I::var(*this, in, *fr, false), limit[0], limit[1])) {
+                        ++pc; // past the jump back: the loop ends
+                    } else {
+                        tick();
+                        pc = code + pc->a + 2; // the body, past the test and its jump out
+                    }
                     break;
                 }
                 case Opc::ForEachInit: {

@@ -83,7 +83,7 @@ enum class Opc : std::uint8_t {
     JumpTrue,
     ForInit,
     ForTest,
-    ForStep,
+    ForStep, // steps, then ends the loop or goes on past the test the next Jump leads to
     ForEachInit,
     ForEachNext,
     Ret,
