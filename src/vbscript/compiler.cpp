@@ -241,13 +241,26 @@ struct Compiler::Impl {
             emitOp(e.op == Op::Neg ? Opc::Neg : e.op == Op::Not ? Opc::Not : Opc::Plus, 0);
             return;
         case ExprKind::Binary: {
+            const std::size_t before = f->proc->code.size();
             expr(*e.left);
+            const bool leftAlone = f->proc->code.size() == before + 1;
             const std::uint8_t operand = rightOperand(*e.right, takesOperand(e.op));
-            const Instr last = f->proc->code.back();
-            emitOp(binaryOpcode(e.op), operand ? 0 : -1, 0, operand ? last.p : nullptr,
-                   operand ? last.n : 0, operand);
-            if (operand)
-                f->proc->code.erase(f->proc->code.end() - 2);
+            if (!operand) {
+                emitOp(binaryOpcode(e.op), -1);
+                return;
+            }
+            const Instr right = f->proc->code.back();
+            f->proc->code.pop_back();
+            Instr& op = f->proc->code[f->proc->code.size() - 1];
+            // With both operands in place the left one is loaded by the operator as well.
+            if (leftAlone && op.op == Opc::LoadLocal) {
+                op = Instr{binaryOpcode(e.op), std::uint8_t(operand | kLeftLocal), right.n, op.a,
+                           right.p};
+            } else if (leftAlone && op.op == Opc::LoadVar && operand != kOperandVar) {
+                op = Instr{binaryOpcode(e.op), std::uint8_t(operand | kLeftVar), right.n, 0, op.p};
+            } else {
+                emitOp(binaryOpcode(e.op), 0, 0, right.p, right.n, operand);
+            }
             return;
         }
         }

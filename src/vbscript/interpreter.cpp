@@ -269,11 +269,21 @@ public:
         }
     }
 
+    // The left operand an instruction loads itself (kLeftLocal, kLeftVar).
+    RV_VBS_HOT static void pushLeft(Variant*& sp, const Instr& in, Variant* base) {
+        if (in.flags & kLeftLocal)
+            *sp++ = *base[in.a].deref();
+        else if (in.flags & kLeftVar)
+            *sp++ = *static_cast<const Variant*>(in.p)->deref();
+    }
+
     // A binary operator: its fast path in place, else the general operator on the stack.
     template <Arith op>
-    RV_VBS_HOT static void binary(Variant*& sp, const Variant* right,
+    RV_VBS_HOT static void binary(Variant*& sp, const Instr& in, Variant* base,
+                                  const Variant* consts,
                                   Variant (*general)(const Variant&, const Variant&)) {
-        if (right) {
+        pushLeft(sp, in, base);
+        if (const Variant* right = operand(in, base, consts)) {
             if (fastArith<op>(sp[-1], *right))
                 return;
             *sp++ = *right;
@@ -860,23 +870,23 @@ Variant Engine::interpret(std::size_t entry) {
 
                 // --- operators ------------------------------------------------------------
                 case Opc::Add:
-                    I::binary<Arith::Add>(sp, I::operand(in, base, consts), ops::add);
+                    I::binary<Arith::Add>(sp, in, base, consts, ops::add);
                     break;
                 case Opc::Sub:
-                    I::binary<Arith::Sub>(sp, I::operand(in, base, consts), ops::subtract);
+                    I::binary<Arith::Sub>(sp, in, base, consts, ops::subtract);
                     break;
                 case Opc::Mul:
-                    I::binary<Arith::Mul>(sp, I::operand(in, base, consts), ops::multiply);
+                    I::binary<Arith::Mul>(sp, in, base, consts, ops::multiply);
                     break;
                 case Opc::Div:
                     sp[-2] = ops::divide(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
                 case Opc::IntDiv:
-                    I::binary<Arith::IntDiv>(sp, I::operand(in, base, consts), ops::intDivide);
+                    I::binary<Arith::IntDiv>(sp, in, base, consts, ops::intDivide);
                     break;
                 case Opc::Mod:
-                    I::binary<Arith::Mod>(sp, I::operand(in, base, consts), ops::modulo);
+                    I::binary<Arith::Mod>(sp, in, base, consts, ops::modulo);
                     break;
                 case Opc::Pow:
                     sp[-2] = ops::power(sp[-2], sp[-1]);
@@ -900,6 +910,7 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::Gt:
                 case Opc::Ge: {
                     const int comparison = int(in.op) - int(Opc::Eq);
+                    I::pushLeft(sp, in, base);
                     if (const Variant* b = I::operand(in, base, consts)) {
                         int c;
                         if (fastCompare(sp[-1], *b, c)) {

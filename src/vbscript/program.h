@@ -117,6 +117,10 @@ inline constexpr std::uint8_t kOperandMask = 0x30;
 inline constexpr std::uint8_t kOperandConst = 0x10;
 inline constexpr std::uint8_t kOperandLocal = 0x20;
 inline constexpr std::uint8_t kOperandVar = 0x30;
+// Add..Mod and Eq..Ge may also load their left operand, a local (slot in a) or a variable
+// (in p, when the right operand is no variable), before they operate.
+inline constexpr std::uint8_t kLeftLocal = 0x40;
+inline constexpr std::uint8_t kLeftVar = 0x80;
 inline constexpr std::uint8_t kCompareMask = 0x0F;
 inline constexpr std::uint8_t kJumpWhen = 0x40;
 
