@@ -78,7 +78,6 @@ std::int32_t Procedure::nextStatementPc(std::int32_t pc) const {
 
 Engine::Engine() : clock(std::make_shared<SteadyClock>()) {
     link_->engine = this;
-    stack_.resize(kStackSlots);
     stackTop_ = stack_.data();
     // Frames never move: the interpreter keeps a pointer to the running one while nested
     // runs (Class_Terminate, class members) push theirs.
@@ -216,7 +215,7 @@ Variant Engine::callProcedure(const Procedure& proc, ScriptObject* me, Args args
     if (args.size() != proc.paramCount)
         raiseNamed(err::WrongArgumentCount, proc.name);
     Variant* base = stackTop_;
-    if (base + proc.frameSize + proc.maxStack > stack_.data() + stack_.size())
+    if (!stack_.reach(base + proc.frameSize + proc.maxStack))
         raise(err::OutOfStackSpace);
     for (int i = 0; i < args.size(); ++i)
         base[i] = Variant::byRef(&args.ref(i));

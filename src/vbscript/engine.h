@@ -7,6 +7,7 @@
 #include "vbscript/program.h"
 #include "vbscript/script_host.h"
 #include "vbscript/script_ui.h"
+#include "vbscript/value_stack.h"
 
 #include <QHash>
 
@@ -151,7 +152,7 @@ private:
     std::uint64_t generation_ = 1;
 
     // interpreter state
-    std::vector<Variant> stack_;
+    ValueStack stack_{kStackSlots};
     Variant* stackTop_ = nullptr; // where a nested run may start
     std::vector<Frame> frames_;
     std::vector<ArrayData*> locks_;

@@ -460,8 +460,7 @@ public:
         }
     }
 
-    RV_VBS_HOT static bool forDone(const Variant& var, const Variant& limit,
-                                   const Variant& step) {
+    RV_VBS_HOT static bool forDone(const Variant& var, const Variant& limit, const Variant& step) {
         if (isInt(var.type()) && isInt(limit.type()) && isInt(step.type())) {
             return intOf(step) >= 0 ? intOf(var) > intOf(limit) : intOf(var) < intOf(limit);
         }
@@ -488,8 +487,7 @@ public:
 void Engine::enterFrame(const Procedure& proc, Variant* args, int n, ScriptObject* me, bool entry) {
     if (n != proc.paramCount)
         raiseNamed(err::WrongArgumentCount, proc.name);
-    if (int(frames_.size()) >= kMaxFrames ||
-        args + proc.frameSize + proc.maxStack > stack_.data() + stack_.size())
+    if (int(frames_.size()) >= kMaxFrames || !stack_.reach(args + proc.frameSize + proc.maxStack))
         raise(err::OutOfStackSpace);
     if (proc.anyByVal) {
         for (int i = 0; i < n; ++i) {
