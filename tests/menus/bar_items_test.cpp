@@ -1,10 +1,14 @@
 #include "document/error.h"
 #include "menus/bar_items.h"
 #include "menus/bar_manager.h"
+#include "qt_print.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 
@@ -120,6 +124,32 @@ TEST(BarLayer, ButtonsShowTheirStateAndClick) {
     button.SetEnabled(true);
     action->trigger();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(BarLayer, HintsReachTheStatusBarAndStayOpenButtonsKeepTheMenuOpen) {
+    QMainWindow window;
+    Entries entries;
+    entries.menu.SetCaption(QStringLiteral("Send To"));
+    BarButton* mail = entries.add("Mail");
+    mail->SetHint(QStringLiteral("Sends it by mail"));
+    mail->SetCloseSubMenuOnClick(false);
+    window.menuBar()->addAction(entries.menu.action());
+    QStatusBar* statusBar = window.statusBar();
+    window.show();
+    window.menuBar()->setActiveAction(entries.menu.action());
+    QMenu* menu = entries.menu.Menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+
+    menu->setActiveAction(mail->action());
+    EXPECT_EQ(statusBar->currentMessage(), QStringLiteral("Sends it by mail"));
+
+    int clicks = 0;
+    mail->OnClick = [&](BarButton*) { ++clicks; };
+    const QRect place = menu->actionGeometry(mail->action());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(menu->isVisible()) << "the menu stays open";
+    menu->close();
 }
 
 TEST(BarLayer, GlyphsShowMagentaAsTransparent) {
