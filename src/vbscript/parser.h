@@ -77,7 +77,6 @@ private:
     bool hasNext_ = false;
     int depth_ = 0;
     int withDepth_ = 0;
-    bool optionExplicit_ = false;
     bool inSingleLineIf_ = false;
 };
 
