@@ -128,6 +128,8 @@ TEST(SendMenus, EntriesReturnToTheirBaseStateAfterCloseUpAndClick) {
 
     menu.click({QStringLiteral("Changed")});
     EXPECT_EQ(menu.log->entries, QStringList{"ran"});
+    // Opening the menu again prepared it again: the item has a new entry.
+    entry = static_cast<menus::BarItem*>(item->BarItem.get());
     EXPECT_EQ(entry->Caption(), QStringLiteral("Item"));
 }
 
