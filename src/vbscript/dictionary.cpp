@@ -2,11 +2,16 @@
 
 #include "vbscript/builtins_library.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace rv::vbs {
 
 namespace {
 
 constexpr int kElementNotFound = 32811;
+constexpr std::int32_t kFree = -1;
+constexpr std::int32_t kRemoved = -2;
 
 [[noreturn]] void raiseNotFound() {
     throw ScriptError(kElementNotFound, QStringLiteral("Element not found"));
@@ -132,18 +137,61 @@ Dictionary::NormalKey Dictionary::normalize(const Variant& key) const {
     return k;
 }
 
+std::uint32_t Dictionary::hashOf(const NormalKey& key) {
+    const size_t h = qHash(key, QHashSeed::globalSeed());
+    return std::uint32_t(h ^ (std::uint64_t(h) >> 32));
+}
+
+std::ptrdiff_t Dictionary::slotOf(const NormalKey& key, std::uint32_t hash) const {
+    if (slots_.empty())
+        return -1;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.position == kFree)
+            return -1;
+        if (s.position >= 0 && s.hash == hash &&
+            normalize(entries_[static_cast<size_t>(s.position)]->key) == key)
+            return std::ptrdiff_t(i);
+    }
+}
+
 std::optional<qsizetype> Dictionary::find(const Variant& key) const {
-    const auto it = index_.constFind(normalize(key));
-    if (it == index_.constEnd())
+    const NormalKey k = normalize(key);
+    const std::ptrdiff_t slot = slotOf(k, hashOf(k));
+    if (slot < 0)
         return std::nullopt;
-    return *it;
+    return slots_[static_cast<size_t>(slot)].position;
+}
+
+void Dictionary::insertSlot(std::uint32_t hash, qsizetype position) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].position >= 0)
+        i = (i + 1) & mask;
+    if (slots_[i].position == kFree)
+        ++usedSlots_;
+    slots_[i] = Slot{hash, std::int32_t(position)};
+}
+
+void Dictionary::reindex() {
+    // At most half full, as append and rename keep it; growing doubles it.
+    slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * (std::size_t(live_) + 1))), Slot());
+    usedSlots_ = 0;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i])
+            insertSlot(entries_[i]->hash, qsizetype(i));
 }
 
 qsizetype Dictionary::append(const Variant& key, const Variant& item) {
     const qsizetype position = static_cast<qsizetype>(entries_.size());
-    index_.insert(normalize(key), position);
-    entries_.push_back(Entry{key, item});
+    const std::uint32_t hash = hashOf(normalize(key));
+    entries_.push_back(Entry{key, item, hash});
     ++live_;
+    if ((usedSlots_ + 1) * 2 > slots_.size())
+        reindex();
+    else
+        insertSlot(hash, position);
     return position;
 }
 
@@ -168,11 +216,12 @@ void Dictionary::setItem(const Variant& key, const Variant& item) {
 
 void Dictionary::remove(const Variant& key) {
     const NormalKey k = normalize(key);
-    const auto it = index_.constFind(k);
-    if (it == index_.constEnd())
+    const std::ptrdiff_t slot = slotOf(k, hashOf(k));
+    if (slot < 0)
         raiseNotFound();
-    entries_[static_cast<size_t>(*it)].reset();
-    index_.erase(it);
+    Slot& s = slots_[static_cast<size_t>(slot)];
+    entries_[static_cast<size_t>(s.position)].reset();
+    s.position = kRemoved;
     --live_;
     if (entries_.size() > 32 && static_cast<size_t>(live_) * 2 < entries_.size())
         compact();
@@ -185,14 +234,13 @@ void Dictionary::compact() {
         if (e)
             kept.push_back(std::move(e));
     entries_ = std::move(kept);
-    index_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i)
-        index_.insert(normalize(entries_[i]->key), static_cast<qsizetype>(i));
+    reindex();
 }
 
 void Dictionary::removeAll() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
+    usedSlots_ = 0;
     live_ = 0;
 }
 
@@ -202,9 +250,15 @@ void Dictionary::rename(const Variant& key, const Variant& newKey) {
         raiseNotFound();
     if (find(newKey))
         raise(err::KeyExists);
-    index_.remove(normalize(key));
-    index_.insert(normalize(newKey), *position);
-    entries_[static_cast<size_t>(*position)]->key = newKey;
+    const NormalKey old = normalize(key);
+    slots_[static_cast<size_t>(slotOf(old, hashOf(old)))].position = kRemoved;
+    Entry& e = *entries_[static_cast<size_t>(*position)];
+    e.key = newKey;
+    e.hash = hashOf(normalize(newKey));
+    if ((usedSlots_ + 1) * 2 > slots_.size())
+        reindex();
+    else
+        insertSlot(e.hash, *position);
 }
 
 std::vector<Variant> Dictionary::keys() const {

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <cstdint>
+
 #include <optional>
 #include <vector>
 
@@ -50,15 +52,28 @@ private:
     struct Entry {
         Variant key;
         Variant item;
+        std::uint32_t hash; // of the normalised key
+    };
+    // The index: open addressing over positions in entries_, each with its key's hash, so
+    // that a probe rarely needs to look at a key that does not match.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::int32_t position = -1; // kFree, kRemoved or a position in entries_
     };
 
     NormalKey normalize(const Variant& key) const;
+    static std::uint32_t hashOf(const NormalKey& key);
+    // The slot holding the key, or -1.
+    std::ptrdiff_t slotOf(const NormalKey& key, std::uint32_t hash) const;
     std::optional<qsizetype> find(const Variant& key) const;
     qsizetype append(const Variant& key, const Variant& item);
+    void insertSlot(std::uint32_t hash, qsizetype position);
+    void reindex(); // a fresh index for the live entries
     void compact();
 
     std::vector<std::optional<Entry>> entries_; // removed entries stay empty until compacted
-    QHash<NormalKey, qsizetype> index_;
+    std::vector<Slot> slots_;                   // a power of two in size (or empty)
+    std::size_t usedSlots_ = 0;                 // live and removed
     int live_ = 0;
     int compareMode_ = 0;
 };

@@ -112,6 +112,29 @@ TEST_F(DictionaryTest, ManyRemovalsKeepOrderAndLookups) {
     EXPECT_FALSE(dict.exists(L(150)));
 }
 
+TEST_F(DictionaryTest, LongChurnOfAddsRemovesAndRenames) {
+    // Keys i are added as text, every seventh renamed to the number -i, and each removed
+    // again 40 steps later: the index sees removals and renames all the time.
+    auto& dict = static_cast<Dictionary&>(*d);
+    const auto key = [](int i, bool renamed) {
+        return renamed && i % 7 == 0 ? L(-i) : Variant(QString::number(i));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        dict.add(key(i, false), L(i));
+        if (i % 7 == 0)
+            dict.rename(key(i, false), key(i, true));
+        if (i >= 40)
+            dict.remove(key(i - 40, true));
+    }
+    EXPECT_EQ(dict.count(), 40);
+    EXPECT_TRUE(dict.exists(S("2999")));
+    EXPECT_TRUE(dict.exists(L(-2989)));
+    EXPECT_FALSE(dict.exists(S("2989")));
+    EXPECT_FALSE(dict.exists(S("2959")));
+    EXPECT_EQ(dict.item(L(-2982)).toLong(), 2982);
+    EXPECT_EQ(dict.keys().front().toString(), QStringLiteral("2960"));
+}
+
 class RegExpTest : public ::testing::Test {
 protected:
     TestContext ctx;
