@@ -328,9 +328,28 @@ public:
         raise(err::InternalError);
     }
 
-    static void enter(Engine& e, const Procedure& proc, Variant* args, int n, ScriptObject* me,
-                      bool entry) {
-        e.enterFrame(proc, args, n, me, entry);
+    RV_VBS_HOT static void enter(Engine& e, const Procedure& proc, Variant* args, int n,
+                                 ScriptObject* me, bool entry) {
+        if (n != proc.paramCount)
+            raiseNamed(err::WrongArgumentCount, proc.name);
+        if (int(e.frames_.size()) >= Engine::kMaxFrames ||
+            !e.stack_.reach(args + proc.frameSize + proc.maxStack))
+            raise(err::OutOfStackSpace);
+        if (proc.anyByVal)
+            passByValue(proc, args, n);
+        e.frames_.push_back(
+            Frame{&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()), false, entry});
+        e.stackTop_ = args + proc.frameSize + proc.maxStack;
+        if (--e.ticks_ <= 0)
+            e.checkTimeout();
+    }
+
+    // ByVal parameters get a copy of what the caller passed by reference.
+    static void passByValue(const Procedure& proc, Variant* args, int n) {
+        for (int i = 0; i < n; ++i) {
+            if (proc.byVal[std::size_t(i)] && args[i].isByRef())
+                args[i] = Variant(*args[i].byRefTarget());
+        }
     }
 
     static void unlock(Engine& e, std::size_t count) {
@@ -485,26 +504,7 @@ public:
 };
 
 void Engine::enterFrame(const Procedure& proc, Variant* args, int n, ScriptObject* me, bool entry) {
-    if (n != proc.paramCount)
-        raiseNamed(err::WrongArgumentCount, proc.name);
-    if (int(frames_.size()) >= kMaxFrames || !stack_.reach(args + proc.frameSize + proc.maxStack))
-        raise(err::OutOfStackSpace);
-    if (proc.anyByVal) {
-        for (int i = 0; i < n; ++i) {
-            if (proc.byVal[std::size_t(i)] && args[i].isByRef())
-                args[i] = Variant(*args[i].byRefTarget());
-        }
-    }
-    Frame& f = frames_.emplace_back();
-    f.proc = &proc;
-    f.pc = proc.code.data();
-    f.base = args;
-    f.me = me;
-    f.lockMark = std::uint32_t(locks_.size());
-    f.entry = entry;
-    stackTop_ = args + proc.frameSize + proc.maxStack;
-    if (--ticks_ <= 0)
-        checkTimeout();
+    Interpreter::enter(*this, proc, args, n, me, entry);
 }
 
 void Engine::checkTimeout() {
