@@ -422,7 +422,9 @@ void TSendPlugIn::SaveToFile(const QString& path, bool recordFileName) {
         SetFileNameSaved(path.mid(path.lastIndexOf(u'/') + 1));
     FilePath = path;
     const QByteArray bytes = SaveToBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // QSaveFile's commit misses a write that its flush cuts short (a full disk, a size limit),
+    // so the buffer is flushed and checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Error(QStringLiteral("EWriteError"), systemErrorText(file));
 }
 

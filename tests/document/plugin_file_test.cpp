@@ -4,9 +4,14 @@
 #include "test_support.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace rv;
 using rv::test::errorOf;
@@ -344,22 +349,50 @@ TEST(PlugInFile, SaveAndLoadFiles) {
     EXPECT_EQ(plugIn->FilePath, path);
 }
 
+namespace {
+
+// Limits the size of files this process writes while it lives: a write past the limit fails
+// (EFBIG) instead of raising SIGXFSZ, whatever the rights of the user running the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
+
+} // namespace
+
 TEST(PlugInFile, FailedSaveLeavesThePreviousFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Keep.rvplg"));
     auto plugIn = workedExample();
     plugIn->SaveToFile(path, true);
     const QByteArray before = plugIn->SaveToBytes();
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
     plugIn->SetPlugInName(QStringLiteral("Changed"));
     plugIn->MarkUnmodified();
     plugIn->SetPlugInName(QStringLiteral("Changed again"));
-    EXPECT_NE(errorOf([&] { plugIn->SaveToFile(path, true); }), QStringLiteral("(no error)"));
+    {
+        const FileSizeLimit limit(100); // the plug-in takes 287 bytes and more
+        EXPECT_NE(errorOf([&] { plugIn->SaveToFile(path, true); }), QStringLiteral("(no error)"));
+    }
     EXPECT_TRUE(plugIn->IsModified());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(file.readAll(), before) << "the previous file is whole";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Keep.rvplg")})
+        << "no half-written file is left beside it";
 }
