@@ -4,6 +4,7 @@ For i = 1 To 100000
 Next
 total = 0
 For i = 1 To 200000
-    If d.Exists("k" & i) Then total = total + d.Item("k" & i)
+    k = "k" & i
+    If d.Exists(k) Then total = total + d.Item(k)
 Next
 Result = total + d.Count
