@@ -8,11 +8,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -33,17 +32,6 @@ bool hostRunning() {
         .value();
 }
 
-template <class Condition> bool waitFor(Condition condition, int timeoutMs = 5000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +48,7 @@ protected:
     void start(const QStringList& arguments) {
         host.start(hostProgram(), arguments);
         ASSERT_TRUE(host.waitForStarted());
-        ASSERT_TRUE(waitFor(hostRunning)) << host.readAllStandardError().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(hostRunning)) << host.readAllStandardError().toStdString();
     }
     QVariant property(const QString& path, const QString& interface, const char* name) {
         auto call = QDBusMessage::createMethodCall(
@@ -126,7 +114,7 @@ TEST_F(ProgramTest, TerminationAnnouncesTheEnd) {
         QString(bus::serviceName), QString(bus::applicationPath),
         QString(bus::applicationInterface), QString(bus::closingSignal), &closing, SLOT(start())));
     host.terminate();
-    EXPECT_TRUE(waitFor([&] { return closing.isActive(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isActive(); }));
     // Waiting for the signal may already have seen the process end.
     EXPECT_TRUE(host.state() == QProcess::NotRunning || host.waitForFinished(5000));
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);

@@ -13,7 +13,6 @@ namespace {
 using testing::HostFixture;
 using testing::hostRunning;
 using testing::sessionBus;
-using testing::waitFor;
 
 using HostLinkTest = HostFixture;
 
@@ -47,10 +46,10 @@ TEST_F(HostLinkTest, HostClosedArrivesOnceWhenTheHostQuits) {
     QSignalSpy closed(&link, &HostLink::hostClosed);
     testing::callHost(QString(bus::applicationPath), QString(bus::applicationInterface),
                       QStringLiteral("Quit"));
-    ASSERT_TRUE(waitFor([&] { return closed.count() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() > 0; }));
     EXPECT_TRUE(link.isClosed());
     // The Closing signal and the vanishing name both arrive; the editor is told once.
-    waitFor([] { return !hostRunning(); });
+    (void)QTest::qWaitFor([] { return !hostRunning(); });
     QCoreApplication::processEvents();
     EXPECT_EQ(closed.count(), 1);
 }
@@ -59,7 +58,7 @@ TEST_F(HostLinkTest, HostClosedArrivesWhenTheHostIsKilled) {
     HostLink link;
     QSignalSpy closed(&link, &HostLink::hostClosed);
     ASSERT_EQ(::kill(pid_t(testing::hostPid()), SIGKILL), 0);
-    ASSERT_TRUE(waitFor([&] { return closed.count() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() > 0; }));
     EXPECT_EQ(closed.count(), 1);
 }
 
@@ -72,13 +71,13 @@ TEST_F(HostLinkTest, HostClosedIsDeliveredThroughTheEventLoop) {
     // never interrupted.
     QThread::msleep(300);
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_TRUE(waitFor([&] { return closed.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }));
 }
 
 TEST_F(HostLinkTest, ACallAfterTheHostEndedFailsWithItsCause) {
     HostLink link;
     ASSERT_EQ(::kill(pid_t(testing::hostPid()), SIGKILL), 0);
-    waitFor([] { return !hostRunning(); });
+    (void)QTest::qWaitFor([] { return !hostRunning(); });
     try {
         link.plugInsFolder();
         FAIL() << "reading the folder of an ended host succeeded";

@@ -10,8 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,18 +37,6 @@ inline bool hostRunning() {
 
 inline uint hostPid() {
     return sessionBus().interface()->servicePid(QString(bus::serviceName)).value();
-}
-
-// Processes events until the condition holds or the time is up.
-template <class Condition> bool waitFor(Condition condition, int timeoutMs = 5000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 inline void callHost(const QString& path, const QString& interface, const QString& member,
@@ -79,7 +66,7 @@ protected:
         const uint pid = hostPid();
         callHost(QString(bus::applicationPath), QString(bus::applicationInterface),
                  QStringLiteral("Quit"));
-        if (!waitFor([] { return !hostRunning(); }) && pid)
+        if (!QTest::qWaitFor([] { return !hostRunning(); }) && pid)
             ::kill(pid_t(pid), SIGKILL);
     }
 };

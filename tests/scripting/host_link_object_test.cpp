@@ -167,7 +167,7 @@ TEST_F(ScriptObjectTest, FailuresBecomeScriptErrors) {
               std::int32_t(0x80010108u)); // the object has disconnected
 
     ::kill(pid_t(testing::hostPid()), SIGKILL);
-    testing::waitFor([] { return !testing::hostRunning(); });
+    (void)QTest::qWaitFor([] { return !testing::hostRunning(); });
     e = errorOf([&] { rivelin->get(QStringLiteral("Name")); });
     EXPECT_EQ(e.number(), 462); // The remote server machine does not exist or is unavailable
 }
