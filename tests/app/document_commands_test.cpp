@@ -1,0 +1,257 @@
+// The File commands of the main window, driven as a user would, with the boxes and dialogs
+// answered through the prompter.
+
+#include "editor_test_support.h"
+
+#include "app/script_memo.h"
+#include "document/send_plugin.h"
+#include "menus/bar_items.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace rv::test {
+namespace {
+
+using app::TForm_Main;
+
+const QString kDemo = QStringLiteral(RV_SOURCE_DIR "/resources/samples/demo.rvplg");
+
+class DocumentCommands : public ::testing::Test {
+protected:
+    // A plug-in file of our own in a scratch folder.
+    QString writeSample(const QString& name = QStringLiteral("sample.rvplg")) {
+        TSendPlugIn plugIn;
+        plugIn.SetPlugInName(QStringLiteral("Sample"));
+        plugIn.Items().Add()->SetCaption(QStringLiteral("Only"));
+        const QString path = folder.filePath(name);
+        plugIn.SaveToFile(path, true);
+        return path;
+    }
+    QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A change the save question protects.
+    void modify(TForm_Main& window) {
+        window.PlugIn->SetPlugInName(window.PlugIn->PlugInName() + QStringLiteral(" changed"));
+    }
+
+    PrompterScope prompter;
+    QTemporaryDir folder;
+};
+
+TEST_F(DocumentCommands, StartedWithoutArgumentsOffersOnlyNewOpenAndExit) {
+    TForm_Main window(withoutHost());
+    showWindow(window);
+    EXPECT_EQ(window.PlugIn, nullptr);
+    EXPECT_FALSE(window.Panel_Main->isVisible());
+    for (QAction* enabled : {window.Action_FileNew, window.Action_FileOpen, window.Action_FileExit})
+        EXPECT_TRUE(enabled->isEnabled()) << enabled->text().toStdString();
+    for (QAction* disabled : {window.Action_FileSave, window.Action_FileSaveAs,
+                              window.Action_FileClose, window.Action_ViewScriptProperties,
+                              window.Action_ViewMenuItems, window.Action_ViewScriptingFull})
+        EXPECT_FALSE(disabled->isEnabled()) << disabled->text().toStdString();
+    EXPECT_FALSE(window.dxBarSubItem_SendToTestMain->Enabled());
+    EXPECT_FALSE(window.dxBarSubItem_SendToTestContext->Enabled());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Corvell Rivelin Send To Plug In Editor"));
+}
+
+TEST_F(DocumentCommands, StartedWithAPathShowsItOnceAtTheFirstShow) {
+    TForm_Main window(withoutHost(kDemo));
+    EXPECT_EQ(window.PlugIn, nullptr) << "nothing loads before the first show";
+    showWindow(window);
+    ASSERT_NE(window.PlugIn, nullptr);
+    EXPECT_EQ(window.FileName, kDemo);
+    EXPECT_TRUE(window.Panel_Main->isVisible());
+    EXPECT_EQ(window.CurrentPanel, window.Panel_Properties);
+    EXPECT_FALSE(window.PlugIn->IsModified());
+
+    TSendPlugIn* shown = window.PlugIn;
+    window.hide();
+    showWindow(window);
+    EXPECT_EQ(window.PlugIn, shown) << "a second show does not reload";
+    EXPECT_TRUE(prompter->errors.isEmpty());
+}
+
+TEST_F(DocumentCommands, AFileThatIsNoPlugInReportsAndLeavesTheWindowEmpty) {
+    const QString path = folder.filePath(QStringLiteral("text.rvplg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a plug-in");
+    file.close();
+    TForm_Main window(withoutHost(path));
+    showWindow(window);
+    ASSERT_EQ(prompter->errors.size(), 1);
+    EXPECT_TRUE(prompter->errors[0].endsWith(u'.')) << prompter->errors[0].toStdString();
+    EXPECT_EQ(window.PlugIn, nullptr);
+    EXPECT_TRUE(window.FileName.isEmpty());
+    EXPECT_FALSE(window.Panel_Main->isVisible());
+}
+
+TEST_F(DocumentCommands, NewGivesOneItemTheGlobalCommentAndTheBuiltInImages) {
+    TForm_Main window(withoutHost());
+    showWindow(window);
+    ASSERT_TRUE(window.NewPlugIn());
+    ASSERT_EQ(window.PlugIn->Items().Count(), 1);
+    EXPECT_EQ(window.PlugIn->Items()[0]->Caption(), QStringLiteral("New Item"));
+    EXPECT_EQ(window.PlugIn->GlobalCode(), QStringLiteral("'Enter Global Code Here"));
+    EXPECT_EQ(window.PlugIn->Images().Count(), 3);
+    EXPECT_TRUE(window.FileName.isEmpty());
+    EXPECT_EQ(window.CurrentPanel, window.Panel_Properties);
+    EXPECT_TRUE(window.ClosePlugIn());
+    EXPECT_TRUE(prompter->boxes.isEmpty()) << "an untouched new plug-in closes without a question";
+}
+
+// The save question before Close: each answer, for a plug-in that has a file.
+TEST_F(DocumentCommands, TheSaveQuestionsThreeAnswers) {
+    const QString path = writeSample();
+    struct Case {
+        int answer;
+        bool closes;
+        bool saved;
+    };
+    for (const Case& c :
+         {Case{IdCancel, false, false}, Case{IdNo, true, false}, Case{IdYes, true, true}}) {
+        TForm_Main window(withoutHost(path));
+        showWindow(window);
+        modify(window);
+        prompter->boxes.clear();
+        prompter->answers = {c.answer};
+        EXPECT_EQ(window.ClosePlugIn(), c.closes) << c.answer;
+        EXPECT_EQ(prompter->boxes, QStringList{QStringLiteral("Save changes to this Plug In?")});
+        EXPECT_EQ(window.PlugIn == nullptr, c.closes);
+        TSendPlugIn reread;
+        reread.LoadFromFile(path);
+        EXPECT_EQ(reread.PlugInName().endsWith(QStringLiteral("changed")), c.saved) << c.answer;
+        if (!c.closes) {
+            EXPECT_TRUE(window.PlugIn->IsModified());
+            window.PlugIn->MarkUnmodified(); // the window goes without a question
+        }
+    }
+}
+
+TEST_F(DocumentCommands, OpenClosesFirstAndCancelLeavesNoPlugIn) {
+    TForm_Main window(withoutHost(writeSample()));
+    showWindow(window);
+    EXPECT_FALSE(window.OpenPlugIn());
+    EXPECT_EQ(window.PlugIn, nullptr) << "the previous plug-in is already closed";
+    ASSERT_EQ(prompter->dialogs.size(), 1u);
+    const FileDialogRequest& dialog = prompter->dialogs[0];
+    EXPECT_EQ(dialog.mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(dialog.filter, QStringLiteral("Rivelin \"Send To\" Plug Ins (*.rvplg)|*.rvplg"));
+    EXPECT_EQ(dialog.defaultExtension, QStringLiteral(".rvplg"));
+    EXPECT_TRUE(dialog.fileName.isEmpty()) << "the dialog starts from the now empty file name";
+
+    prompter->files = {QStringList{kDemo}};
+    EXPECT_TRUE(window.OpenPlugIn());
+    EXPECT_EQ(window.FileName, kDemo);
+}
+
+TEST_F(DocumentCommands, SavingANeverSavedPlugInAsksForANameAndRecordsIt) {
+    TForm_Main window(withoutHost());
+    showWindow(window);
+    window.NewPlugIn();
+    modify(window);
+    EXPECT_FALSE(window.SavePlugIn()) << "the dialog was cancelled";
+    EXPECT_TRUE(window.PlugIn->IsModified());
+    EXPECT_TRUE(window.FileName.isEmpty());
+    ASSERT_EQ(prompter->dialogs.size(), 1u);
+    EXPECT_EQ(prompter->dialogs[0].mode, FileDialogRequest::Mode::Save);
+    EXPECT_TRUE(prompter->dialogs[0].overwritePrompt);
+
+    const QString path = folder.filePath(QStringLiteral("fresh.rvplg"));
+    prompter->files = {QStringList{path}};
+    EXPECT_TRUE(window.SavePlugIn());
+    EXPECT_EQ(window.FileName, path);
+    EXPECT_FALSE(window.PlugIn->IsModified());
+    TSendPlugIn reread;
+    reread.LoadFromFile(path);
+    EXPECT_EQ(reread.FileNameSaved(), QStringLiteral("fresh.rvplg"));
+    EXPECT_FALSE(reread.GetDigest() != window.PlugIn->GetDigest());
+}
+
+TEST_F(DocumentCommands, SaveAsCancelledKeepsTheOldName) {
+    const QString path = writeSample();
+    TForm_Main window(withoutHost(path));
+    showWindow(window);
+    modify(window);
+    EXPECT_FALSE(window.SavePlugInAs());
+    EXPECT_EQ(window.FileName, path);
+    EXPECT_TRUE(window.SavePlugIn());
+    TSendPlugIn reread;
+    reread.LoadFromFile(path);
+    EXPECT_TRUE(reread.PlugInName().endsWith(QStringLiteral("changed")));
+}
+
+// A write cut short (here by the file-size limit, which holds for every user) is reported,
+// the plug-in stays modified and the previous file stays whole.
+TEST_F(DocumentCommands, AFailedSaveLeavesThePlugInModifiedAndTheOldFileWhole) {
+    const QString path = writeSample();
+    const QByteArray before = bytesOf(path);
+    TForm_Main window(withoutHost(path));
+    showWindow(window);
+    window.PlugIn->SetDescription(QString(4096, u'x'));
+
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = window.SavePlugIn();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(prompter->errors.size(), 1);
+    EXPECT_TRUE(window.PlugIn->IsModified());
+    EXPECT_EQ(bytesOf(path), before);
+}
+
+TEST_F(DocumentCommands, AFailedSaveInsideTheQuestionStopsTheClose) {
+    TForm_Main window(withoutHost());
+    showWindow(window);
+    window.NewPlugIn();
+    modify(window);
+    prompter->answers = {IdYes}; // then the save dialog is cancelled
+    EXPECT_FALSE(window.ClosePlugIn());
+    EXPECT_NE(window.PlugIn, nullptr);
+    EXPECT_TRUE(window.PlugIn->IsModified());
+}
+
+TEST_F(DocumentCommands, ExitAsksAndCancelKeepsTheWindow) {
+    TForm_Main window(withoutHost(writeSample()));
+    showWindow(window);
+    modify(window);
+    prompter->answers = {IdCancel};
+    window.Action_FileExit->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(window.PlugIn, nullptr);
+    prompter->answers = {IdNo};
+    window.Action_FileExit->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(prompter->boxes.size(), 2);
+}
+
+TEST_F(DocumentCommands, AValueStillBeingTypedIsSaved) {
+    const QString path = writeSample();
+    TForm_Main window(withoutHost(path));
+    showWindow(window);
+    window.Action_ViewGlobalScript->trigger();
+    ASSERT_TRUE(window.Memo_ScriptGlobal->hasFocus());
+    window.Memo_ScriptGlobal->SetText(QStringLiteral("Dim typed\r\ntyped = 1"));
+    window.Action_FileSave->trigger();
+    TSendPlugIn reread;
+    reread.LoadFromFile(path);
+    EXPECT_EQ(reread.GlobalCode(), QStringLiteral("Dim typed\r\ntyped = 1"));
+}
+
+} // namespace
+} // namespace rv::test

@@ -1,0 +1,115 @@
+// The "Just This Plug In" test submenus: built from the open plug-in at each opening, with its
+// OnUpdate handlers run and its OnExecute handlers run on a click.
+
+#include "editor_test_support.h"
+
+#include "app/script_memo.h"
+#include "document/send_plugin.h"
+#include "menus/bar_items.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace rv::test {
+namespace {
+
+using app::TForm_Main;
+
+TSendPlugInItem* addItem(TSendPlugInItems& items, const QString& caption, const QString& onExecute,
+                         const QString& onUpdate) {
+    TSendPlugInItem* item = items.Add();
+    item->SetCaption(caption);
+    item->SetOnExecuteEnabled(!onExecute.isEmpty());
+    item->SetOnExecuteCode(onExecute);
+    item->SetOnUpdateEnabled(!onUpdate.isEmpty());
+    item->SetOnUpdateCode(onUpdate);
+    return item;
+}
+
+class TestMenus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        showWindow(window);
+        window.NewPlugIn();
+        TSendPlugInItems& items = window.PlugIn->Items();
+        items[0]->Free();
+        window.PlugIn->SetPlugInName(QStringLiteral("Tested"));
+        addItem(items, QStringLiteral("Retitled"), QStringLiteral("MsgBox \"clicked\""),
+                QStringLiteral("AItem.Caption = \"Titled \" & AItem.InContextMenu"));
+        addItem(items, QStringLiteral("Hidden"), {}, QStringLiteral("AItem.Visible = False"));
+        addItem(items, QStringLiteral("Failing"), {}, QStringLiteral("Err.Raise 5"));
+        window.RebuildShortcutList(nullptr);
+    }
+
+    // The captions the opened submenu shows.
+    static QStringList shown(menus::BarSubItem* subItem) {
+        subItem->Popup();
+        QStringList captions;
+        for (QAction* action : subItem->Menu()->actions()) {
+            if (action->isVisible() && !action->isSeparator())
+                captions << action->text();
+        }
+        return captions;
+    }
+
+    PrompterScope prompter;
+    TForm_Main window{withoutHost()};
+};
+
+TEST_F(TestMenus, UpdatesRetitleHideAndReportFailures) {
+    EXPECT_EQ(shown(window.dxBarSubItem_SendToTestMain),
+              (QStringList{QStringLiteral("Titled False"), QStringLiteral("Failing")}));
+    ASSERT_EQ(prompter->boxes.size(), 1);
+    EXPECT_TRUE(prompter->boxes[0].contains(QStringLiteral("Tested")))
+        << prompter->boxes[0].toStdString();
+    window.dxBarSubItem_SendToTestMain->CloseUp();
+
+    EXPECT_EQ(shown(window.dxBarSubItem_SendToTestContext),
+              (QStringList{QStringLiteral("Titled True"), QStringLiteral("Failing")}));
+    EXPECT_EQ(window.dxBarSubItem_SendToTestMain->ItemLinks().Count(), 0)
+        << "only the submenu opened last holds entries";
+    window.dxBarSubItem_SendToTestContext->CloseUp();
+}
+
+TEST_F(TestMenus, ShowErrorsReleasedKeepsUpdateAndLoadErrorsQuiet) {
+    window.dxBarButton_TestShowErrors->Click();
+    ASSERT_FALSE(window.dxBarButton_TestShowErrors->Down());
+    shown(window.dxBarSubItem_SendToTestMain);
+    EXPECT_TRUE(prompter->boxes.isEmpty());
+    window.dxBarSubItem_SendToTestMain->CloseUp();
+
+    window.PlugIn->SetGlobalCode(QStringLiteral("If Then"));
+    EXPECT_TRUE(shown(window.dxBarSubItem_SendToTestMain).isEmpty());
+    EXPECT_TRUE(prompter->boxes.isEmpty());
+}
+
+TEST_F(TestMenus, AClickRunsOnExecuteAndShortcutsOutliveTheCloseUp) {
+    window.PlugIn->Items()[0]->SetShortCut(0x4000 | 'M');
+    shown(window.dxBarSubItem_SendToTestMain);
+    prompter->boxes.clear();
+    auto* button = qobject_cast<menus::BarButton*>(
+        menus::BarItem::fromAction(window.dxBarSubItem_SendToTestMain->Menu()->actions()[0]));
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    EXPECT_TRUE(prompter->boxes.contains(QStringLiteral("clicked")));
+    window.dxBarSubItem_SendToTestMain->CloseUp();
+
+    prompter->boxes.clear();
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(prompter->boxes.contains(QStringLiteral("clicked")))
+        << "the entries stay until the next opening";
+}
+
+TEST_F(TestMenus, AValueBeingTypedIsPartOfTheTest) {
+    window.Action_ViewGlobalScript->trigger();
+    ASSERT_TRUE(window.Memo_ScriptGlobal->hasFocus());
+    window.Memo_ScriptGlobal->SetText(QStringLiteral("MsgBox \"loaded\""));
+    shown(window.dxBarSubItem_SendToTestMain);
+    EXPECT_TRUE(prompter->boxes.contains(QStringLiteral("loaded")));
+}
+
+} // namespace
+} // namespace rv::test

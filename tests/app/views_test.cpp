@@ -1,0 +1,206 @@
+// Views, the shortcut panel's modes, the Edit commands on the focused editor and the caret
+// position in the status bar.
+
+#include "editor_test_support.h"
+
+#include "app/header_panel.h"
+#include "app/script_memo.h"
+#include "controls/out_bar.h"
+#include "controls/shortcut_tree_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace rv::test {
+namespace {
+
+using app::TForm_Main;
+
+const QString kDemo = QStringLiteral(RV_SOURCE_DIR "/resources/samples/demo.rvplg");
+
+class Views : public ::testing::Test {
+protected:
+    void SetUp() override { showWindow(window); }
+
+    QList<QAction*> panelActions() const {
+        return {window.Action_ViewScriptProperties, window.Action_ViewScriptPreview,
+                window.Action_ViewGlobalScript, window.Action_ViewMenuItems,
+                window.Action_ViewImages};
+    }
+    QTreeWidgetItem* node(const QString& caption) const {
+        const auto found = window.ShortcutList->findItems(caption, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    void choose(QTreeWidgetItem* item) {
+        window.ShortcutList->setCurrentItem(item);
+        window.ShortcutList->DoNodeSelect();
+        window.UpdateActions();
+    }
+
+    PrompterScope prompter;
+    TForm_Main window{withoutHost(kDemo)};
+};
+
+TEST_F(Views, EachViewShowsItsPanelAndChecksOnlyItself) {
+    struct Case {
+        QAction* action;
+        QWidget* panel;
+    };
+    for (const Case& c : {Case{window.Action_ViewScriptProperties, window.Panel_Properties},
+                          Case{window.Action_ViewScriptPreview, window.Panel_CodePreview},
+                          Case{window.Action_ViewGlobalScript, window.Panel_Global},
+                          Case{window.Action_ViewMenuItems, window.Panel_MenuItems},
+                          Case{window.Action_ViewImages, window.Panel_Images}}) {
+        c.action->trigger();
+        window.UpdateActions();
+        EXPECT_EQ(window.CurrentPanel, c.panel) << c.action->text().toStdString();
+        EXPECT_TRUE(c.panel->isVisible());
+        for (QAction* other : panelActions())
+            EXPECT_EQ(other->isChecked(), other == c.action) << other->text().toStdString();
+        EXPECT_EQ(window.hbOutBarButton_Main->Caption(), c.action->text());
+    }
+    EXPECT_TRUE(window.ClosePlugIn());
+    window.UpdateActions();
+    for (QAction* action : panelActions()) {
+        EXPECT_FALSE(action->isEnabled());
+        EXPECT_FALSE(action->isChecked());
+    }
+}
+
+TEST_F(Views, ThePreviewIsBuiltWhenChosenFromTheMenuNotFromTheList) {
+    window.Action_ViewScriptPreview->trigger();
+    EXPECT_EQ(window.Memo_Preview->text(), window.PlugIn->GetScriptText());
+    EXPECT_TRUE(window.Memo_Preview->hasFocus());
+    window.PlugIn->SetGlobalCode(QStringLiteral("' changed"));
+    choose(node(QStringLiteral("Plug In Script Code Preview")));
+    EXPECT_NE(window.Memo_Preview->text(), window.PlugIn->GetScriptText())
+        << "choosing the view that shows does nothing";
+    window.Action_ViewScriptPreview->trigger();
+    EXPECT_EQ(window.Memo_Preview->text(), window.PlugIn->GetScriptText());
+}
+
+TEST_F(Views, TheListHoldsTheViewsAndTheItemTree) {
+    ASSERT_EQ(window.ShortcutList->topLevelItemCount(), 5);
+    QStringList captions;
+    for (int i = 0; i < 5; ++i)
+        captions << window.ShortcutList->topLevelItem(i)->text(0);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Plug In Properties"),
+                                     QStringLiteral("Plug In Script Code Preview"),
+                                     QStringLiteral("Plug In Global Script"),
+                                     QStringLiteral("Menu Images"), QStringLiteral("Menu Items")}));
+    EXPECT_EQ(window.MenuItemsNode, window.ShortcutList->topLevelItem(4));
+    EXPECT_EQ(window.MenuItemsNode->childCount(), window.PlugIn->Items().Count());
+    EXPECT_TRUE(window.MenuItemsNode->isExpanded());
+
+    choose(node(QStringLiteral("Plug In Global Script")));
+    EXPECT_EQ(window.CurrentPanel, window.Panel_Global);
+    choose(window.MenuItemsNode->child(0));
+    EXPECT_EQ(window.CurrentPanel, window.Panel_MenuItems);
+    EXPECT_EQ(window.CurrentItem, window.PlugIn->Items()[0]);
+}
+
+TEST_F(Views, TheShortcutPanelUndocksDropsDownAndDocks) {
+    EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());
+    EXPECT_FALSE(window.hbOutBarButton_Main->ShowButton());
+    EXPECT_FALSE(window.DCHeaderPanel_Main->RightButtonPin());
+
+    window.Action_ViewScriptingFull->setChecked(true);
+    window.DCHeaderPanel_Main->RightButton()->click(); // unpin
+    EXPECT_FALSE(window.DCHeaderPanel_Main->isVisible());
+    EXPECT_FALSE(window.Splitter_FolderList->isVisible());
+    EXPECT_TRUE(window.hbOutBarButton_Main->ShowButton());
+    EXPECT_TRUE(window.DCHeaderPanel_Main->RightButtonPin());
+    EXPECT_FALSE(window.Action_ViewScriptingFull->isChecked())
+        << "unpinning switches the descriptions off";
+
+    QTest::mouseClick(window.hbOutBarButton_Main, Qt::LeftButton); // drop down
+    EXPECT_TRUE(window.hbOutBarButton_Main->Down());
+    EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());
+    EXPECT_TRUE(window.ShortcutList->hasFocus());
+
+    choose(node(QStringLiteral("Plug In Global Script"))); // a view closes the drop-down
+    EXPECT_FALSE(window.DCHeaderPanel_Main->isVisible());
+    EXPECT_FALSE(window.hbOutBarButton_Main->Down());
+    EXPECT_EQ(window.hbOutBarButton_Main->Caption(), QStringLiteral("Plug In Global Script"));
+
+    QTest::mouseClick(window.hbOutBarButton_Main, Qt::LeftButton);
+    choose(window.MenuItemsNode->child(0)); // an item leaves it open
+    EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());
+    EXPECT_EQ(window.CurrentPanel, window.Panel_MenuItems);
+
+    window.DCHeaderPanel_Main->RightButton()->click(); // pin again
+    EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());
+    EXPECT_TRUE(window.Splitter_FolderList->isVisible());
+    EXPECT_FALSE(window.hbOutBarButton_Main->ShowButton());
+    EXPECT_FALSE(window.DCHeaderPanel_Main->RightButtonPin());
+}
+
+TEST_F(Views, EditCommandsFollowThePlainEditsSelection) {
+    auto* edit = new QLineEdit(window.Panel_Properties);
+    edit->show();
+    edit->setText(QStringLiteral("hint text"));
+    edit->setFocus();
+    QApplication::processEvents();
+    window.UpdateActions();
+    EXPECT_FALSE(window.Action_EditCut->isEnabled());
+    EXPECT_FALSE(window.Action_EditFind->isEnabled());
+    EXPECT_FALSE(window.Action_EditGoTo->isEnabled());
+    edit->setSelection(0, 4);
+    window.UpdateActions();
+    EXPECT_TRUE(window.Action_EditCut->isEnabled());
+    EXPECT_TRUE(window.Action_EditCopy->isEnabled());
+    window.Action_EditCut->trigger();
+    EXPECT_EQ(edit->text(), QStringLiteral(" text"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hint"));
+    window.UpdateActions();
+    EXPECT_TRUE(window.Action_EditUndo->isEnabled());
+    window.Action_EditUndo->trigger();
+    EXPECT_EQ(edit->text(), QStringLiteral("hint text"));
+    EXPECT_TRUE(window.Action_EditPaste->isEnabled());
+}
+
+TEST_F(Views, EditCommandsActOnTheFocusedMemoAndTheCaretShows) {
+    window.Action_ViewGlobalScript->trigger();
+    app::ScriptMemo* memo = window.Memo_ScriptGlobal;
+    ASSERT_TRUE(memo->hasFocus());
+    memo->SetText(QStringLiteral("first\r\nsecond\r\nthird"));
+    memo->setCursorPosition(0, 0);
+    window.UpdateActions();
+    EXPECT_EQ(window.StatusPanel_EditStatus->text(), QStringLiteral("Line: 1, Col: 0"));
+    EXPECT_TRUE(window.Action_EditFind->isEnabled());
+    EXPECT_TRUE(window.Action_EditReplace->isEnabled());
+    EXPECT_TRUE(window.Action_EditGoTo->isEnabled());
+    EXPECT_FALSE(window.Action_EditCopy->isEnabled());
+
+    prompter->numbers = {3};
+    window.Action_EditGoTo->trigger();
+    ASSERT_EQ(prompter->prompts.size(), 1);
+    EXPECT_EQ(prompter->prompts[0], QStringLiteral("Go to line Number|&Enter new line number:|1"));
+    window.UpdateActions();
+    EXPECT_EQ(window.StatusPanel_EditStatus->text(), QStringLiteral("Line: 3, Col: 0"));
+
+    memo->setSelection(0, 0, 0, 5);
+    window.UpdateActions();
+    EXPECT_TRUE(window.Action_EditCopy->isEnabled());
+    window.Action_EditCopy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("first"));
+
+    window.Action_ViewScriptProperties->trigger();
+    window.UpdateActions();
+    EXPECT_TRUE(window.StatusPanel_EditStatus->text().isEmpty());
+}
+
+TEST_F(Views, HintsReachTheStatusBar) {
+    QStatusTipEvent tip(QStringLiteral("Create new plug in"));
+    QApplication::sendEvent(&window, &tip);
+    EXPECT_EQ(window.StatusPanel_Hint->text(), QStringLiteral("Create new plug in"));
+}
+
+} // namespace
+} // namespace rv::test
