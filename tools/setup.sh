@@ -22,7 +22,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev libgl-dev
   libsqlite3-dev mdbtools
   libgtest-dev libgmock-dev libbenchmark-dev
-  dbus xvfb xauth
+  dbus xvfb xauth xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

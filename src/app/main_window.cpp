@@ -282,6 +282,8 @@ void TForm_Main::LoadInstalledPlugIns() {
     params.SitehWnd = quintptr(winId());
     InstalledPlugIns = std::make_unique<TSendPlugInsControl>(params);
     InstalledPlugIns->SetActive(true);
+    dxBarSubItem_SendToMain->SetEnabled(InstalledPlugIns->Active());
+    dxBarSubItem_SendToContext->SetEnabled(InstalledPlugIns->Active());
 }
 
 void TForm_Main::showEvent(QShowEvent* event) {
