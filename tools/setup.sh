@@ -41,7 +41,13 @@ cmake --build "$build" --parallel "$(nproc)"
 
 case "$mode" in
   run)
-    "$build/bin/rvplg" info resources/samples/demo.rvplg
+    # The editor on the sample plug-in; it starts rivelin-host when Rivelin does not run.
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      exec "$build/bin/rvplgedit" resources/samples/demo.rvplg
+    fi
+    shot="$build/rvplgedit-demo.png"
+    "$build/bin/rvplgedit" --screenshot "$shot" --view items resources/samples/demo.rvplg
+    echo "No display here: wrote a picture of the editor with the sample plug-in to $shot"
     ;;
   test)
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -1,0 +1,147 @@
+// The editor's speed as a user meets it: the window's first paint beside a bare QMainWindow
+// shown the same way, opening and showing a plug-in of 2,000 items, and building its script
+// preview.
+
+#include "app/main_window.h"
+#include "controls/out_bar.h"
+#include "controls/shortcut_tree_view.h"
+#include "document/send_plugin.h"
+#include "scripting/host_link.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Waits until the widget has painted once.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void waitForPaint(QWidget& window, PaintWatch& watch) {
+    window.show();
+    while (!watch.painted)
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+rv::app::MainWindowOptions withoutHost() {
+    rv::app::MainWindowOptions options;
+    options.hostLink = [] { return std::unique_ptr<rv::scripting::HostLink>(); };
+    return options;
+}
+
+void BM_BareMainWindowFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&File"));
+        window.addToolBar(QStringLiteral("Standard"));
+        window.statusBar();
+        window.setCentralWidget(new QWidget);
+        window.resize(632, 576);
+        PaintWatch watch(window.centralWidget());
+        waitForPaint(window, watch);
+    }
+}
+BENCHMARK(BM_BareMainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_EditorFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        rv::app::TForm_Main window(withoutHost());
+        PaintWatch watch(window.centralWidget());
+        waitForPaint(window, watch);
+    }
+}
+BENCHMARK(BM_EditorFirstPaint)->Unit(benchmark::kMillisecond);
+
+// A plug-in of 2,000 items: 200 top-level items with 9 sub items each, all with handlers.
+QString writeLargePlugIn(const QTemporaryDir& folder) {
+    rv::TSendPlugIn plugIn;
+    plugIn.SetPlugInName(QStringLiteral("Large"));
+    plugIn.SetGlobalCode(QStringLiteral("Dim counter\r\ncounter = 0"));
+    for (int top = 0; top < 200; ++top) {
+        rv::TSendPlugInItem* item = plugIn.Items().Add();
+        item->SetCaption(QStringLiteral("Item %1").arg(top));
+        for (int sub = 0; sub < 9; ++sub) {
+            rv::TSendPlugInItem* child = item->Items().Add();
+            child->SetCaption(QStringLiteral("Sub item %1.%2").arg(top).arg(sub));
+            child->SetOnExecuteEnabled(true);
+            child->SetOnExecuteCode(QStringLiteral("counter = counter + 1\r\nStatusText = \"%1\"")
+                                        .arg(child->Caption()));
+            child->SetOnUpdateEnabled(true);
+            child->SetOnUpdateCode(QStringLiteral("AItem.Enabled = counter >= 0"));
+        }
+    }
+    const QString path = folder.filePath(QStringLiteral("large.rvplg"));
+    plugIn.SaveToFile(path, true);
+    return path;
+}
+
+void BM_OpenAndShowLargePlugIn(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = writeLargePlugIn(folder);
+    rv::app::TForm_Main window(withoutHost());
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.ClosePlugIn();
+        QApplication::processEvents();
+        PaintWatch watch(window.ShortcutList->viewport());
+        state.ResumeTiming();
+        window.LoadPlugIn(path);
+        while (!watch.painted)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    state.counters["items"] = window.PlugIn ? window.PlugIn->Items().TotalCount() : 0;
+}
+BENCHMARK(BM_OpenAndShowLargePlugIn)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewLargePlugIn(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = writeLargePlugIn(folder);
+    rv::app::TForm_Main window(withoutHost());
+    window.show();
+    QApplication::processEvents();
+    window.LoadPlugIn(path);
+    window.UpdateActions();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Action_ViewScriptProperties->trigger();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window.Action_ViewScriptPreview->trigger();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PreviewLargePlugIn)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
