@@ -162,8 +162,9 @@ void TForm_Main::ActionList_FileUpdate() {
     Action_FileClose->setEnabled(open);
     Action_FileSave->setEnabled(open);
     Action_FileSaveAs->setEnabled(open);
-    dxBarSubItem_SendToTestMain->SetEnabled(open);
-    dxBarSubItem_SendToTestContext->SetEnabled(open);
+    // Without Rivelin (its connection failed at start-up) there is nothing to test against.
+    dxBarSubItem_SendToTestMain->SetEnabled(open && HasHostObject());
+    dxBarSubItem_SendToTestContext->SetEnabled(open && HasHostObject());
 }
 
 } // namespace rv::app

@@ -126,8 +126,10 @@ void TForm_Main::ConnectToHost() {
     try {
         m_hostLink =
             m_options.hostLink ? m_options.hostLink() : std::make_unique<scripting::HostLink>();
-        if (!m_hostLink)
+        if (!m_hostLink) {
+            m_hostObject = m_options.hostObject;
             return;
+        }
         PlugInsFolder = m_hostLink->plugInsFolder();
         m_hostObject = m_hostLink->scriptObject();
         connect(m_hostLink.get(), &scripting::HostLink::hostClosed, this, &TForm_Main::WMHostClosed,

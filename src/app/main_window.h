@@ -65,6 +65,8 @@ using HostLinkFactory = std::function<std::unique_ptr<scripting::HostLink>()>;
 
 struct MainWindowOptions {
     HostLinkFactory hostLink; // empty: the default connection
+    // Without a link, the object scripts see as "Rivelin" (tests give one of their own).
+    vbs::Ref<vbs::Dispatch> hostObject;
     // The first command-line argument: the plug-in file opened at the first show.
     QString fileArgument;
 };
@@ -89,6 +91,8 @@ public:
 
     // The connection to Rivelin; null when it could not be made at start-up.
     scripting::HostLink* hostLink() const { return m_hostLink.get(); }
+    // Whether scripts have a Rivelin object: without one the test menus stay disabled.
+    bool HasHostObject() const { return bool(m_hostObject); }
 
     // Document commands; each answers whether it completed.
     bool NewPlugIn();

@@ -13,7 +13,7 @@
 namespace rv::app {
 
 void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu) {
-    if (!PlugIn)
+    if (!PlugIn || !m_hostObject)
         return;
     CommitFocusedEdit();
     if (m_hostLink)
@@ -24,8 +24,7 @@ void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu)
     m_testScriptHost->setUi(MakeScriptUi());
     m_testScriptHost->setLanguage(QStringLiteral("VBScript"));
     m_testScriptHost->reset();
-    if (m_hostObject)
-        m_testScriptHost->addObject(QStringLiteral("Rivelin"), m_hostObject, true);
+    m_testScriptHost->addObject(QStringLiteral("Rivelin"), m_hostObject, true);
 
     TSendPlugInMenuParams params;
     params.ScriptControl = m_testScriptHost.get();

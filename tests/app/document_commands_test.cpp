@@ -4,6 +4,7 @@
 #include "editor_test_support.h"
 
 #include "app/script_memo.h"
+#include "document/error.h"
 #include "document/send_plugin.h"
 #include "menus/bar_items.h"
 
@@ -61,6 +62,23 @@ TEST_F(DocumentCommands, StartedWithoutArgumentsOffersOnlyNewOpenAndExit) {
     EXPECT_FALSE(window.dxBarSubItem_SendToTestMain->Enabled());
     EXPECT_FALSE(window.dxBarSubItem_SendToTestContext->Enabled());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Corvell Rivelin Send To Plug In Editor"));
+}
+
+// Without Rivelin the error shows once and the editor works on, with its test menus disabled.
+TEST_F(DocumentCommands, AFailedConnectionIsReportedAndEditingGoesOn) {
+    app::MainWindowOptions options;
+    options.hostLink = []() -> std::unique_ptr<scripting::HostLink> {
+        throw Error(QStringLiteral("EOleSysError"), QStringLiteral("Rivelin cannot be started"));
+    };
+    TForm_Main window(options);
+    showWindow(window);
+    EXPECT_EQ(prompter->errors, QStringList{QStringLiteral("Rivelin cannot be started.")});
+    EXPECT_EQ(window.hostLink(), nullptr);
+    EXPECT_FALSE(window.dxBarSubItem_SendToMain->Enabled());
+    ASSERT_TRUE(window.NewPlugIn());
+    window.UpdateActions();
+    EXPECT_TRUE(window.Action_FileSave->isEnabled());
+    EXPECT_FALSE(window.dxBarSubItem_SendToTestMain->Enabled());
 }
 
 TEST_F(DocumentCommands, StartedWithAPathShowsItOnceAtTheFirstShow) {

@@ -7,6 +7,7 @@
 #include "qt_print.h"
 #include "scripting/host_link.h"
 #include "scripting/prompter.h"
+#include "vbscript/dispatch.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -80,9 +81,36 @@ private:
     std::unique_ptr<Prompter> m_previous;
 };
 
-inline app::MainWindowOptions withoutHost(const QString& file = {}) {
+// Stands in for Rivelin's application object: scripts set its StatusText.
+class RivelinStub : public vbs::DispatchObject {
+public:
+    RivelinStub() : DispatchObject(members()) {}
+    QString statusText;
+
+private:
+    static const MemberTable& members() {
+        static const MemberTable table = [] {
+            MemberTable t(QStringLiteral("Application"));
+            t.property(
+                QStringLiteral("StatusText"),
+                [](DispatchObject& self, vbs::Args) {
+                    return vbs::Variant(static_cast<RivelinStub&>(self).statusText);
+                },
+                [](DispatchObject& self, vbs::Args, const vbs::Variant& value) {
+                    static_cast<RivelinStub&>(self).statusText = value.toString();
+                });
+            return t;
+        }();
+        return table;
+    }
+};
+
+// A window without the D-Bus link: scripts see the stub (or nothing) as "Rivelin".
+inline app::MainWindowOptions withoutHost(const QString& file = {},
+                                          vbs::Ref<vbs::Dispatch> rivelin = {}) {
     app::MainWindowOptions options;
     options.hostLink = [] { return std::unique_ptr<scripting::HostLink>(); };
+    options.hostObject = std::move(rivelin);
     options.fileArgument = file;
     return options;
 }

@@ -61,8 +61,8 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
     QDir().mkpath(plugInsFolder());
     const QString installed = QDir(plugInsFolder()).filePath(QStringLiteral("demo.rvplg"));
     QFile::remove(installed);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(RV_SOURCE_DIR "/resources/samples/demo.rvplg"),
-                            installed));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(RV_SOURCE_DIR "/resources/samples/demo.rvplg"), installed));
 
     PrompterScope prompter;
     TForm_Main window;
@@ -74,8 +74,8 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
     // The installed plug-ins fill Rivelin's submenus.
     EXPECT_TRUE(window.dxBarSubItem_SendToMain->Enabled());
     window.dxBarSubItem_SendToMain->Popup();
-    EXPECT_TRUE(captions(window.dxBarSubItem_SendToMain->Menu()).contains(
-        QStringLiteral("Mail Recipient")))
+    EXPECT_TRUE(
+        captions(window.dxBarSubItem_SendToMain->Menu()).contains(QStringLiteral("Mail Recipient")))
         << captions(window.dxBarSubItem_SendToMain->Menu()).join(u'|').toStdString();
     window.dxBarSubItem_SendToMain->CloseUp();
 

@@ -37,7 +37,8 @@ protected:
         TSendPlugInItems& items = window.PlugIn->Items();
         items[0]->Free();
         window.PlugIn->SetPlugInName(QStringLiteral("Tested"));
-        addItem(items, QStringLiteral("Retitled"), QStringLiteral("MsgBox \"clicked\""),
+        addItem(items, QStringLiteral("Retitled"),
+                QStringLiteral("MsgBox \"clicked\" : StatusText = \"sent\""),
                 QStringLiteral("AItem.Caption = \"Titled \" & AItem.InContextMenu"));
         addItem(items, QStringLiteral("Hidden"), {}, QStringLiteral("AItem.Visible = False"));
         addItem(items, QStringLiteral("Failing"), {}, QStringLiteral("Err.Raise 5"));
@@ -56,7 +57,8 @@ protected:
     }
 
     PrompterScope prompter;
-    TForm_Main window{withoutHost()};
+    vbs::Ref<RivelinStub> rivelin = vbs::makeRef<RivelinStub>();
+    TForm_Main window{withoutHost({}, rivelin)};
 };
 
 TEST_F(TestMenus, UpdatesRetitleHideAndReportFailures) {
@@ -95,6 +97,7 @@ TEST_F(TestMenus, AClickRunsOnExecuteAndShortcutsOutliveTheCloseUp) {
     ASSERT_NE(button, nullptr);
     button->Click();
     EXPECT_TRUE(prompter->boxes.contains(QStringLiteral("clicked")));
+    EXPECT_EQ(rivelin->statusText, QStringLiteral("sent")) << "Rivelin's members are global";
     window.dxBarSubItem_SendToTestMain->CloseUp();
 
     prompter->boxes.clear();
