@@ -17,9 +17,6 @@ class ImageList;
 
 namespace rv::app {
 
-inline constexpr int kToolbarImageCount = 42;
-inline constexpr int kBuiltInMenuImageCount = 3;
-
 // Entry index of the toolbar image list; a null icon outside it.
 QIcon ToolbarIcon(int index);
 // The toolbar image list for the kit's controls (the out-bar button), owned by the parent.

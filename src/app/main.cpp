@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/screenshot.h"
 #include "app/widget_prompter.h"
+#include "icons/artwork.h"
 #include "menus/bar_items.h"
 #include "scripting/host_link.h"
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(rv::app::ApplicationVersion());
     QApplication::setOrganizationName(QStringLiteral("Corvell"));
     QApplication::setDesktopFileName(QStringLiteral("com.corvell.rvplgedit"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app/rvplgedit.svg")));
+    QApplication::setWindowIcon(rv::artwork::applicationIcon());
     rv::menus::setErrorReporter([](const std::exception& error) { rv::ShowStandardError(error); });
 
     rv::app::MainWindowOptions options;
