@@ -19,7 +19,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,11 +138,60 @@ void BM_PreviewLargePlugIn(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewLargePlugIn)->Unit(benchmark::kMillisecond);
 
+// From the start of a process to its window's first paint, as a user starting the program
+// meets it: this program runs itself as the child ("--first-paint=bare|editor"), which ends
+// right after the first paint.
+void runFirstPaintChild(benchmark::State& state, const char* kind) {
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string argument = std::string("--first-paint=") + kind;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            execl(self.c_str(), self.c_str(), argument.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("the child failed");
+    }
+}
+
+void BM_BareMainWindowProcessFirstPaint(benchmark::State& state) {
+    runFirstPaintChild(state, "bare");
+}
+BENCHMARK(BM_BareMainWindowProcessFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EditorProcessFirstPaint(benchmark::State& state) {
+    runFirstPaintChild(state, "editor");
+}
+BENCHMARK(BM_EditorProcessFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int firstPaintChild(int argc, char** argv, const QString& kind) {
+    QApplication application(argc, argv);
+    std::unique_ptr<QMainWindow> window;
+    if (kind == QLatin1String("editor")) {
+        window = std::make_unique<rv::app::TForm_Main>(withoutHost());
+    } else {
+        window = std::make_unique<QMainWindow>();
+        window->menuBar()->addMenu(QStringLiteral("&File"));
+        window->addToolBar(QStringLiteral("Standard"));
+        window->statusBar();
+        window->setCentralWidget(new QWidget);
+        window->resize(632, 576);
+    }
+    PaintWatch watch(window->centralWidget());
+    waitForPaint(*window, watch);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && std::strncmp(argv[1], "--first-paint=", 14) == 0)
+        return firstPaintChild(argc, argv, QString::fromLatin1(argv[1] + 14));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

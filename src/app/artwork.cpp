@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 namespace rv::app {
 
 QIcon ToolbarIcon(int index) {
@@ -14,9 +16,16 @@ QIcon ToolbarIcon(int index) {
 }
 
 controls::ImageList* LoadToolbarImages(QObject* parent) {
+    // Decoded once per process: every window after the first starts without reading them.
+    static const std::vector<QPixmap> pictures = [] {
+        std::vector<QPixmap> decoded;
+        for (int index = 0; index < artwork::kToolbarImageCount; ++index)
+            decoded.emplace_back(artwork::toolbarImagePath(index));
+        return decoded;
+    }();
     auto* list = new controls::ImageList(16, 16, parent);
-    for (int index = 0; index < artwork::kToolbarImageCount; ++index)
-        list->Add(QPixmap(artwork::toolbarImagePath(index)));
+    for (const QPixmap& picture : pictures)
+        list->Add(picture);
     return list;
 }
 
