@@ -24,7 +24,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus xvfb xauth
   gettext shared-mime-info appstream dpkg-dev
-  desktop-file-utils libxml2-utils xdg-utils man-db bash-completion file
+  desktop-file-utils libxml2-utils xdg-utils libfile-mimeinfo-perl man-db bash-completion file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -44,10 +44,16 @@ if has_flag --with-editor; then
         fail "the editor's desktop file carries no translated name"
 fi
 
-# The MIME database built from the installed package alone.
+# The MIME database built from the installed package alone, read as the editor (Qt) and as
+# desktop scripts (xdg-mime, outside any desktop environment) read it.
 output=$(XDG_DATA_DIRS=$share update-mime-database "$share/mime" 2>&1) && [[ -z $output ]] ||
     fail "update-mime-database: $output"
 mkdir -p "$work/files" "$work/home"
+in_scratch_desktop() {
+    env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+        XDG_CONFIG_HOME="$work/home" XDG_CONFIG_DIRS="$work/home" XDG_DATA_HOME="$work/home" \
+        XDG_DATA_DIRS="$share:/usr/share" "$@"
+}
 cp "$sample" "$work/files/sample.rvplg"
 cp "$sample" "$work/files/no-extension"
 cp "$sample" "$work/files/UPPER.RVPLG"
@@ -60,18 +66,17 @@ expected=(
     form-stream:application/octet-stream
 )
 for entry in "${expected[@]}"; do
-    file=${entry%%:*} type=${entry#*:}
-    got=$(XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$root/usr/share:/usr/share \
-        "$mime_type_of" "$work/files/$file")
-    [[ $got == "$type" ]] || fail "MIME type of $file: $got, expected $type"
+    file=$work/files/${entry%%:*} type=${entry#*:}
+    got=$(in_scratch_desktop "$mime_type_of" "$file")
+    [[ $got == "$type" ]] || fail "MIME type of ${entry%%:*} (Qt): $got, expected $type"
+    got=$(in_scratch_desktop xdg-mime query filetype "$file")
+    [[ $got == "$type" ]] || fail "MIME type of ${entry%%:*} (xdg-mime): $got, expected $type"
 done
 
 # A file manager's double-click: the desktop file that handles the type.
 if has_flag --with-editor; then
     update-desktop-database "$share/applications"
-    got=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
-        XDG_CONFIG_HOME=$work/home XDG_CONFIG_DIRS=$work/home XDG_DATA_HOME=$work/home \
-        XDG_DATA_DIRS=$root/usr/share xdg-mime query default application/x-rvplg)
+    got=$(in_scratch_desktop xdg-mime query default application/x-rvplg)
     [[ $got == com.corvell.rvplgedit.desktop ]] || fail "default application of plug-ins: '$got'"
 fi
 
