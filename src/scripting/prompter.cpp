@@ -47,6 +47,22 @@ void ConsolePrompter::StandardErrorBox(const QString& text) {
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
 }
 
+std::optional<QStringList> Prompter::FileDialog(const FileDialogRequest&) {
+    return std::nullopt;
+}
+
+std::optional<int> Prompter::AskInteger(const QString&, const QString&, int) {
+    return std::nullopt;
+}
+
+std::optional<QString> Prompter::AskText(const QString&, const QString&, const QString&) {
+    return std::nullopt;
+}
+
+void Prompter::AboutBox(const QString&, const QString& text) {
+    MessageBox(text, MessageKind::Information, MessageButtons::Ok, 1);
+}
+
 Prompter& prompter() {
     return *current();
 }

@@ -4,9 +4,11 @@
 // real boxes, the command-line tool writes to standard error, tests answer them.
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rv {
@@ -25,6 +27,18 @@ enum DialogResult : int {
     IdNo = 7
 };
 
+// What a file dialog asks for. The filter is in the "Description|*.ext|..." form.
+struct FileDialogRequest {
+    enum class Mode { Open, OpenMultiple, Save };
+    Mode mode = Mode::Open;
+    QString title; // empty: the dialog's own default title
+    QString filter;
+    QString defaultExtension; // with its period
+    QString initialFolder;
+    QString fileName;
+    bool overwritePrompt = false;
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -35,6 +49,17 @@ public:
     // The application's standard error box (stop icon, OK) with a text already completed by
     // standardErrorText.
     virtual void StandardErrorBox(const QString& text) = 0;
+
+    // A file dialog; the chosen full paths, or nothing when the user cancelled. Prompters
+    // without dialogs cancel.
+    virtual std::optional<QStringList> FileDialog(const FileDialogRequest& request);
+    // A one-line prompt for a whole number; nothing when cancelled.
+    virtual std::optional<int> AskInteger(const QString& title, const QString& label, int value);
+    // A one-line prompt for a text; nothing when cancelled.
+    virtual std::optional<QString> AskText(const QString& title, const QString& label,
+                                           const QString& value);
+    // The program's About box.
+    virtual void AboutBox(const QString& title, const QString& text);
 };
 
 // Writes boxes to standard error and answers with the default button.

@@ -1,0 +1,93 @@
+#include "app/command_line.h"
+
+namespace rv::app {
+
+namespace {
+
+// "-Switch" or "/Switch" in any letter case; the name, or an empty text for other arguments.
+QString serverSwitch(const QString& argument) {
+    if (argument.size() < 2 || (argument[0] != u'-' && argument[0] != u'/'))
+        return {};
+    const QString name = argument.mid(1).toUpper();
+    static const QStringList known = {QStringLiteral("REGSERVER"), QStringLiteral("UNREGSERVER"),
+                                      QStringLiteral("AUTOMATION"), QStringLiteral("EMBEDDING")};
+    return known.contains(name) ? name : QString();
+}
+
+const QStringList kViews = {QStringLiteral("properties"), QStringLiteral("items"),
+                            QStringLiteral("global"), QStringLiteral("preview"),
+                            QStringLiteral("images")};
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    CommandLine result;
+    for (const QString& argument : arguments) {
+        const QString name = serverSwitch(argument);
+        if (name == QLatin1String("REGSERVER") || name == QLatin1String("UNREGSERVER")) {
+            result.action = CommandLine::Action::Quit;
+            return result;
+        }
+    }
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!serverSwitch(argument).isEmpty())
+            continue;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            result.action = CommandLine::Action::Help;
+            return result;
+        }
+        if (argument == QLatin1String("--version")) {
+            result.action = CommandLine::Action::Version;
+            return result;
+        }
+        if (argument == QLatin1String("--screenshot") || argument == QLatin1String("--view")) {
+            if (i + 1 >= arguments.size()) {
+                result.action = CommandLine::Action::Error;
+                result.error = QStringLiteral("%1 needs a value").arg(argument);
+                return result;
+            }
+            const QString value = arguments[++i];
+            if (argument == QLatin1String("--view")) {
+                if (!kViews.contains(value)) {
+                    result.action = CommandLine::Action::Error;
+                    result.error = QStringLiteral("Unknown view \"%1\" (one of: %2)")
+                                       .arg(value, kViews.join(QStringLiteral(", ")));
+                    return result;
+                }
+                result.screenshotView = value;
+            } else {
+                result.screenshotPath = value;
+            }
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("--"))) {
+            result.action = CommandLine::Action::Error;
+            result.error = QStringLiteral("Unknown option %1").arg(argument);
+            return result;
+        }
+        // The first plain argument is the plug-in file; later ones are ignored.
+        if (result.file.isEmpty())
+            result.file = argument;
+    }
+    return result;
+}
+
+QString UsageText() {
+    return QStringLiteral(
+        "Usage: rvplgedit [FILE]\n"
+        "       rvplgedit --screenshot OUT.png [--view properties|items|global|preview|images] "
+        "[FILE]\n"
+        "\n"
+        "Edits a Rivelin \"Send To\" plug-in (.rvplg): its properties, menu items, scripts and "
+        "menu images.\n"
+        "\n"
+        "  FILE               the plug-in file to open\n"
+        "  --screenshot OUT   render the window offscreen after its first show, write it to "
+        "OUT (PNG) and end\n"
+        "  --view VIEW        the view the screenshot shows (with FILE)\n"
+        "  --help             show this help and end\n"
+        "  --version          show the version and end\n");
+}
+
+} // namespace rv::app

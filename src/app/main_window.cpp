@@ -1,0 +1,350 @@
+#include "app/main_window.h"
+
+#include "app/app_info.h"
+#include "app/artwork.h"
+#include "app/header_panel.h"
+#include "app/script_memo.h"
+#include "app/script_panel.h"
+#include "controls/out_bar.h"
+#include "controls/shortcut_tree_view.h"
+#include "controls/task_header.h"
+#include "document/error.h"
+#include "menus/bar_items.h"
+#include "menus/bar_manager.h"
+#include "menus/plugins_control.h"
+#include "scripting/host_link.h"
+#include "scripting/prompter.h"
+#include "vbscript/script_host.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace rv::app {
+
+namespace {
+
+constexpr QSize kClientSize(632, 506);
+constexpr int kShortcutPanelWidth = 183;
+constexpr int kShortcutListHeight = 150;
+constexpr int kBottomPanelHeight = 110;
+constexpr int kStatusBarHeight = 20;
+constexpr int kEditStatusWidth = 150;
+constexpr int kFolderListSplitterWidth = 4;
+constexpr int kFolderListMinimum = 26;
+
+// FormPaint: what shows while no plug-in is open is the application-workspace colour.
+class WorkspaceArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Dark));
+    }
+};
+
+// The splitter handles are the window's splitters: the handle that follows a widget.
+QWidget* handleAfter(QSplitter* splitter, int index) {
+    return splitter->handle(index + 1);
+}
+
+} // namespace
+
+TForm_Main::TForm_Main(MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent), m_options(std::move(options)) {
+    setWindowTitle(QString::fromUtf8(kMainWindowCaption));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    FormCreate();
+}
+
+TForm_Main::~TForm_Main() {
+    // FormDestroy: the installed plug-ins go first; the plug-in and the panels follow with
+    // the window, and the link to Rivelin last.
+    disconnect(qApp, nullptr, this, nullptr);
+    InstalledPlugIns.reset();
+    m_exitHandlers.clear();
+    delete PlugIn;
+    PlugIn = nullptr;
+    m_testScriptHost.reset();
+}
+
+void TForm_Main::FormCreate() {
+    FirstShow = true;
+    ImageList_Main = LoadToolbarImages(this);
+    LoadBuiltInMenuImages(ImageList_Menu);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateLayout();
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height() +
+                                    Bar_Standard->sizeHint().height() + kStatusBarHeight);
+    if (const QScreen* screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(qApp, &QApplication::focusChanged, this, &TForm_Main::FocusChanged);
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(100);
+    connect(m_idleTimer, &QTimer::timeout, this, &TForm_Main::UpdateActions);
+    m_idleTimer->start();
+
+    ConnectToHost();
+    setFont(QApplication::font("QMenu"));
+    CreateShortcutList();
+    SetUpScriptingPane();
+    CurrentPanel = nullptr;
+    CurrentItem = nullptr;
+    m_viewPanels = {{Action_ViewScriptProperties, Panel_Properties},
+                    {Action_ViewMenuItems, Panel_MenuItems},
+                    {Action_ViewGlobalScript, Panel_Global},
+                    {Action_ViewScriptPreview, Panel_CodePreview},
+                    {Action_ViewImages, Panel_Images}};
+    DefaultMenuImages = std::make_unique<ImageList>(ImageList_Menu);
+    FileName.clear();
+    if (m_hostLink) {
+        try {
+            m_hostLink->setVisible(true);
+            LoadInstalledPlugIns();
+        } catch (const std::exception& error) {
+            ShowStandardError(error);
+        }
+    }
+    UpdateActions();
+}
+
+// A window without Rivelin still edits plug-ins; only the test menus need it.
+void TForm_Main::ConnectToHost() {
+    try {
+        m_hostLink =
+            m_options.hostLink ? m_options.hostLink() : std::make_unique<scripting::HostLink>();
+        if (!m_hostLink)
+            return;
+        PlugInsFolder = m_hostLink->plugInsFolder();
+        m_hostObject = m_hostLink->scriptObject();
+        connect(m_hostLink.get(), &scripting::HostLink::hostClosed, this, &TForm_Main::WMHostClosed,
+                Qt::QueuedConnection);
+    } catch (const std::exception& error) {
+        m_hostLink.reset();
+        m_hostObject = {};
+        ShowStandardError(error);
+    }
+}
+
+void TForm_Main::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(true);
+    StatusPanel_EditStatus = new QLabel(bar);
+    StatusPanel_EditStatus->setObjectName(QStringLiteral("EditStatus"));
+    StatusPanel_EditStatus->setFixedWidth(kEditStatusWidth);
+    StatusPanel_EditStatus->setFrameShape(QFrame::Panel);
+    StatusPanel_EditStatus->setFrameShadow(QFrame::Sunken);
+    StatusPanel_Hint = new QLabel(bar);
+    StatusPanel_Hint->setObjectName(QStringLiteral("Hint"));
+    StatusPanel_Hint->setFrameShape(QFrame::Panel);
+    StatusPanel_Hint->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(StatusPanel_EditStatus);
+    bar->addWidget(StatusPanel_Hint, 1);
+    bar->setMinimumHeight(kStatusBarHeight);
+}
+
+void TForm_Main::CreateLayout() {
+    auto* client = new WorkspaceArea(this);
+    setCentralWidget(client);
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+
+    Panel_Main = new QWidget(client);
+    Panel_Main->setObjectName(QStringLiteral("Panel_Main"));
+    Panel_Main->setAutoFillBackground(true);
+    clientLayout->addWidget(Panel_Main);
+    auto* mainLayout = new QVBoxLayout(Panel_Main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+
+    hbOutBar_Main = new controls::ThbOutBar(Panel_Main);
+    hbOutBar_Main->setObjectName(QStringLiteral("hbOutBar_Main"));
+    hbOutBar_Main->SetColor(palette().color(QPalette::Dark));
+    hbOutBarButton_Main = new controls::ThbOutBarButton(hbOutBar_Main);
+    hbOutBarButton_Main->setObjectName(QStringLiteral("hbOutBarButton_Main"));
+    hbOutBarButton_Main->SetImages(ImageList_Main);
+    hbOutBarButton_Main->SetCaption(QStringLiteral("Menu Items"));
+    hbOutBarButton_Main->SetImageIndex(39);
+    hbOutBarButton_Main->SetArrowSize(4);
+    hbOutBarButton_Main->SetAutoSize(true);
+    hbOutBar_Main->InsertControl(hbOutBarButton_Main);
+    connect(hbOutBarButton_Main, &controls::TCustomXPButton::OnClick, this,
+            &TForm_Main::hbOutBarButton_MainClick);
+    mainLayout->addWidget(hbOutBar_Main);
+
+    auto* bottomSplitter = new QSplitter(Qt::Vertical, Panel_Main);
+    bottomSplitter->setChildrenCollapsible(false);
+    bottomSplitter->setHandleWidth(3);
+    mainLayout->addWidget(bottomSplitter, 1);
+
+    auto* folderSplitter = new QSplitter(Qt::Horizontal, bottomSplitter);
+    folderSplitter->setObjectName(QStringLiteral("FolderSplitter"));
+    folderSplitter->setChildrenCollapsible(false);
+    folderSplitter->setHandleWidth(kFolderListSplitterWidth);
+    m_folderSplitter = folderSplitter;
+
+    DCHeaderPanel_Main = new HeaderPanel(folderSplitter);
+    DCHeaderPanel_Main->setObjectName(QStringLiteral("DCHeaderPanel_Main"));
+    DCHeaderPanel_Main->SetCaption(QStringLiteral("Shortcut List"));
+    DCHeaderPanel_Main->SetPinHint(QStringLiteral("Click push pin to keep open"));
+    DCHeaderPanel_Main->setMinimumWidth(kFolderListMinimum);
+    connect(DCHeaderPanel_Main, &HeaderPanel::RightButtonClicked, this,
+            &TForm_Main::DCHeaderPanel_MainRightButtonClick);
+
+    Panel_Data = new QWidget(folderSplitter);
+    Panel_Data->setObjectName(QStringLiteral("Panel_Data"));
+    Panel_Data->setMinimumWidth(kFolderListMinimum);
+    auto* dataLayout = new QVBoxLayout(Panel_Data);
+    dataLayout->setContentsMargins(0, 0, 0, 0);
+    folderSplitter->addWidget(DCHeaderPanel_Main);
+    folderSplitter->addWidget(Panel_Data);
+    folderSplitter->setStretchFactor(1, 1);
+    folderSplitter->setSizes({kShortcutPanelWidth, kClientSize.width() - kShortcutPanelWidth});
+    Splitter_FolderList = handleAfter(folderSplitter, 0);
+    Splitter_FolderList->setObjectName(QStringLiteral("Splitter_FolderList"));
+
+    Panel_Bottom = new QWidget(bottomSplitter);
+    Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
+    new QVBoxLayout(Panel_Bottom);
+    Panel_Bottom->layout()->setContentsMargins(0, 0, 0, 0);
+    bottomSplitter->addWidget(folderSplitter);
+    bottomSplitter->addWidget(Panel_Bottom);
+    bottomSplitter->setStretchFactor(0, 1);
+    bottomSplitter->setSizes({kClientSize.height() - kBottomPanelHeight, kBottomPanelHeight});
+    Splitter_Bottom = handleAfter(bottomSplitter, 0);
+    Splitter_Bottom->setObjectName(QStringLiteral("Splitter_Bottom"));
+    Panel_Bottom->hide();
+    Splitter_Bottom->hide();
+
+    CreateDataPanels();
+    Panel_Main->hide();
+}
+
+void TForm_Main::CreateDataPanels() {
+    auto addPanel = [this](QWidget* panel, const char* name) {
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->hide();
+        Panel_Data->layout()->addWidget(panel);
+        return panel;
+    };
+    Panel_Properties = addPanel(CreatePropertiesPanel(), "Panel_Properties");
+    Panel_MenuItems = addPanel(CreateMenuItemsPanel(), "Panel_MenuItems");
+    Panel_Images = addPanel(CreateImagesPanel(), "Panel_Images");
+
+    auto* global = new ScriptPanel(
+        QStringLiteral("Plug In Global Script:\r\n"
+                       "    The script defined here is global to this Plug In.\r\n"
+                       "    You may define variables, constants, subroutines, and functions."),
+        3, Panel_Data);
+    Memo_ScriptGlobal = global->Memo();
+    Memo_ScriptGlobal->setObjectName(QStringLiteral("Memo_ScriptGlobal"));
+    SetExitHandler(Memo_ScriptGlobal, [this] {
+        if (PlugIn)
+            PlugIn->SetGlobalCode(Memo_ScriptGlobal->Text());
+    });
+    Panel_Global = addPanel(global, "Panel_Global");
+
+    auto* preview = new ScriptPanel(
+        QStringLiteral("Plug In Script Code Preview:\r\n"
+                       "     The script here is read-only.\r\n"
+                       "     The script is a combination of this Plug In's global script and "
+                       "menu item event script."),
+        3, Panel_Data);
+    Memo_Preview = preview->Memo();
+    Memo_Preview->setObjectName(QStringLiteral("Memo_Preview"));
+    Memo_Preview->setReadOnly(true);
+    Panel_CodePreview = addPanel(preview, "Panel_CodePreview");
+}
+
+void TForm_Main::LoadInstalledPlugIns() {
+    m_hostLink->setVisible(true);
+    TSendPlugInsControlLoadParams params;
+    params.Folder = PlugInsFolder;
+    params.Extension = QStringLiteral(".rvplg");
+    params.ShowErrors = dxBarButton_TestShowErrors->Down();
+    params.ScriptObjectName = QStringLiteral("Rivelin");
+    params.HostObject = m_hostObject;
+    params.SubItems = {{dxBarSubItem_SendToMain, false}, {dxBarSubItem_SendToContext, true}};
+    params.ScriptUi = MakeScriptUi();
+    params.SitehWnd = quintptr(winId());
+    InstalledPlugIns = std::make_unique<TSendPlugInsControl>(params);
+    InstalledPlugIns->SetActive(true);
+}
+
+void TForm_Main::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FirstShow)
+        return;
+    FirstShow = false;
+    if (!m_options.fileArgument.isEmpty()) {
+        // After the show completes, as the window's first message does.
+        QTimer::singleShot(0, this, [this] { LoadPlugIn(m_options.fileArgument); });
+    }
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event) {
+    if (m_hostClosing || ClosePlugIn())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm_Main::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        StatusPanel_Hint->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm_Main::WMHostClosed() {
+    if (m_hostClosing)
+        return;
+    m_hostClosing = true;
+    ShowWarningBox(QStringLiteral("Since Rivelin has closed, this application must close.\n"
+                                  "Any changes you have made to open files have not been "
+                                  "saved."));
+    emit hostClosedHandled();
+    // No close query: the open plug-in goes unsaved.
+    close();
+    QCoreApplication::quit();
+}
+
+void TForm_Main::SetExitHandler(QWidget* control, std::function<void()> handler) {
+    m_exitHandlers[control] = std::move(handler);
+    connect(control, &QObject::destroyed, this, [this, control] { m_exitHandlers.erase(control); });
+}
+
+void TForm_Main::FocusChanged(QWidget* old, QWidget* now) {
+    if (!old || !now || now->window() != this || old->window() != this)
+        return;
+    const auto found = m_exitHandlers.find(old);
+    if (found != m_exitHandlers.end())
+        menus::runGuarded(found->second);
+}
+
+void TForm_Main::CommitFocusedEdit() {
+    if (!PlugIn)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this)
+        focused = focusWidget();
+    const auto found = m_exitHandlers.find(focused);
+    if (found != m_exitHandlers.end())
+        found->second();
+}
+
+} // namespace rv::app

@@ -1,0 +1,238 @@
+// The main window's commands: the actions of the four action lists, the "Main Menu" bar and
+// the "Standard" toolbar, and the Test menu's entries of the bar layer.
+
+#include "app/main_window.h"
+
+#include "app/artwork.h"
+#include "controls/image_list.h"
+#include "menus/bar_items.h"
+#include "menus/bar_manager.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWidgetAction>
+
+namespace rv::app {
+
+QAction* TForm_Main::MakeAction(const QString& caption, const QString& hint, int imageIndex,
+                                const QKeySequence& shortcut, void (TForm_Main::*handler)()) {
+    auto* action = new QAction(caption, this);
+    if (!hint.isEmpty()) {
+        // The bar shows shortcuts in its hints.
+        action->setToolTip(
+            shortcut.isEmpty()
+                ? hint
+                : QStringLiteral("%1 (%2)").arg(hint, shortcut.toString(QKeySequence::NativeText)));
+        action->setStatusTip(hint);
+    }
+    if (imageIndex >= 0) {
+        action->setIcon(ToolbarIcon(imageIndex));
+        action->setProperty("imageIndex", imageIndex);
+    }
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { menus::runGuarded([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TForm_Main::CreateActions() {
+    const QKeySequence none;
+    Action_FileNew =
+        MakeAction(QStringLiteral("New"), QStringLiteral("Create new plug in"), 9,
+                   QKeySequence(Qt::CTRL | Qt::Key_N), &TForm_Main::Action_FileNewExecute);
+    Action_FileOpen =
+        MakeAction(QStringLiteral("Open..."), QStringLiteral("Open a plug in"), 10,
+                   QKeySequence(Qt::CTRL | Qt::Key_O), &TForm_Main::Action_FileOpenExecute);
+    Action_FileSave =
+        MakeAction(QStringLiteral("Save"), QStringLiteral("Save plug in file"), 33,
+                   QKeySequence(Qt::CTRL | Qt::Key_S), &TForm_Main::Action_FileSaveExecute);
+    Action_FileSaveAs = MakeAction(QStringLiteral("Save As..."), {}, -1, none,
+                                   &TForm_Main::Action_FileSaveAsExecute);
+    Action_FileClose = MakeAction(QStringLiteral("Close"), QStringLiteral("Close file"), 8, none,
+                                  &TForm_Main::Action_FileCloseExecute);
+    Action_FileExit =
+        MakeAction(QStringLiteral("Exit"), {}, -1, none, &TForm_Main::Action_FileExitExecute);
+
+    Action_EditUndo = MakeAction(QStringLiteral("Undo"), {}, 7, QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                 &TForm_Main::Action_EditUndoExecute);
+    Action_EditCut = MakeAction(QStringLiteral("Cut"), {}, 1, QKeySequence(Qt::CTRL | Qt::Key_X),
+                                &TForm_Main::Action_EditCutExecute);
+    Action_EditCopy = MakeAction(QStringLiteral("Copy"), {}, 0, QKeySequence(Qt::CTRL | Qt::Key_C),
+                                 &TForm_Main::Action_EditCopyExecute);
+    Action_EditPaste =
+        MakeAction(QStringLiteral("Paste"), {}, 4, QKeySequence(Qt::CTRL | Qt::Key_V),
+                   &TForm_Main::Action_EditPasteExecute);
+    Action_EditFind =
+        MakeAction(QStringLiteral("Find..."), {}, 2, QKeySequence(Qt::CTRL | Qt::Key_F),
+                   &TForm_Main::Action_EditFindExecute);
+    Action_EditReplace =
+        MakeAction(QStringLiteral("Replace..."), {}, 6, QKeySequence(Qt::CTRL | Qt::Key_H),
+                   &TForm_Main::Action_EditReplaceExecute);
+    Action_EditGoTo =
+        MakeAction(QStringLiteral("Go To..."), {}, 3, QKeySequence(Qt::CTRL | Qt::Key_G),
+                   &TForm_Main::Action_EditGoToExecute);
+    // The edit commands act on the focused editor; the editors keep their own key handling.
+    for (QAction* action : {Action_EditUndo, Action_EditCut, Action_EditCopy, Action_EditPaste})
+        action->setShortcutContext(Qt::WidgetShortcut);
+
+    Action_ViewScriptProperties = MakeAction(QStringLiteral("Plug In Properties"), {}, 24, none,
+                                             &TForm_Main::Action_ViewScriptPropertiesExecute);
+    Action_ViewScriptPreview = MakeAction(QStringLiteral("Plug In Script Code Preview"), {}, 28,
+                                          none, &TForm_Main::Action_ViewScriptPreviewExecute);
+    Action_ViewGlobalScript = MakeAction(QStringLiteral("Plug In Global Script"), {}, 28, none,
+                                         &TForm_Main::Action_ViewGlobalScriptExecute);
+    Action_ViewMenuItems = MakeAction(QStringLiteral("Menu Items"), {}, 39, none,
+                                      &TForm_Main::Action_ViewMenuItemsExecute);
+    Action_ViewImages = MakeAction(QStringLiteral("Menu Images"), {}, 40, none,
+                                   &TForm_Main::Action_ViewImagesExecute);
+    Action_ViewScriptingFull = MakeAction(QStringLiteral("Scripting Object Model Descriptions"),
+                                          QStringLiteral("Scripting Object Model Descriptions"), 41,
+                                          none, &TForm_Main::Action_ViewScriptingFullExecute);
+    m_viewActions = {Action_ViewScriptProperties, Action_ViewScriptPreview,
+                     Action_ViewGlobalScript,     Action_ViewMenuItems,
+                     Action_ViewImages,           Action_ViewScriptingFull};
+    for (QAction* action : m_viewActions)
+        action->setCheckable(true);
+    // The View menu shows "Menu Images" as a plain entry, without the action's check mark.
+    m_viewImagesEntry = new QAction(Action_ViewImages->icon(), Action_ViewImages->text(), this);
+    connect(m_viewImagesEntry, &QAction::triggered, Action_ViewImages, &QAction::trigger);
+
+    Action_MenuItemsNew = MakeAction(QStringLiteral("New Item"), {}, 18, none,
+                                     &TForm_Main::Action_MenuItemsNewExecute);
+    Action_MenuItemsNewSub = MakeAction(QStringLiteral("New Sub Item"), {}, 38, none,
+                                        &TForm_Main::Action_MenuItemsNewSubExecute);
+    Action_MenuItemsDelete = MakeAction(QStringLiteral("Delete Item"), {}, 16, none,
+                                        &TForm_Main::Action_MenuItemsDeleteExecute);
+    Action_MenuItemsMoveUp = MakeAction(QStringLiteral("Move Up"), {}, 36, none,
+                                        &TForm_Main::Action_MenuItemsMoveUpExecute);
+    Action_MenuItemsMoveDown = MakeAction(QStringLiteral("Move Down"), {}, 35, none,
+                                          &TForm_Main::Action_MenuItemsMoveDownExecute);
+    Action_MenuItemsPromote = MakeAction(QStringLiteral("Promote Item"), {}, 37, none,
+                                         &TForm_Main::Action_MenuItemsPromoteExecute);
+    Action_MenuItemsDemote = MakeAction(QStringLiteral("Demote Item"), {}, 34, none,
+                                        &TForm_Main::Action_MenuItemsDemoteExecute);
+
+    Action_HelpAbout = MakeAction(QStringLiteral("About..."), {}, -1, none,
+                                  &TForm_Main::dxBarButton_HelpAboutClick);
+}
+
+void TForm_Main::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("Main Menu"));
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addActions({Action_FileNew, Action_FileOpen});
+    file->addSeparator();
+    file->addActions({Action_FileSave, Action_FileSaveAs});
+    file->addSeparator();
+    file->addAction(Action_FileClose);
+    file->addSeparator();
+    file->addAction(Action_FileExit);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(Action_EditUndo);
+    edit->addSeparator();
+    edit->addActions({Action_EditCut, Action_EditCopy, Action_EditPaste});
+    edit->addSeparator();
+    edit->addActions({Action_EditFind, Action_EditReplace});
+    edit->addSeparator();
+    edit->addAction(Action_EditGoTo);
+
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    view->addActions({Action_ViewScriptProperties, Action_ViewScriptPreview,
+                      Action_ViewGlobalScript, m_viewImagesEntry, Action_ViewMenuItems});
+    view->addSeparator();
+    view->addAction(Action_ViewScriptingFull);
+
+    QMenu* items = bar->addMenu(QStringLiteral("&Menu Items"));
+    items->addActions({Action_MenuItemsNew, Action_MenuItemsNewSub});
+    items->addSeparator();
+    items->addAction(Action_MenuItemsDelete);
+    items->addSeparator();
+    items->addActions({Action_MenuItemsMoveUp, Action_MenuItemsMoveDown, Action_MenuItemsPromote,
+                       Action_MenuItemsDemote});
+
+    Menu_Test = bar->addMenu(QStringLiteral("&Test"));
+    CreateTestMenus();
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(Action_HelpAbout);
+    for (QMenu* menu : {file, edit, view, items, Menu_Test, help})
+        menu->setToolTipsVisible(false);
+}
+
+void TForm_Main::CreateToolBar() {
+    Bar_Standard = addToolBar(QStringLiteral("Standard"));
+    Bar_Standard->setObjectName(QStringLiteral("Standard"));
+    Bar_Standard->setMovable(false);
+    Bar_Standard->setFloatable(false);
+    Bar_Standard->setIconSize(QSize(16, 16));
+    Bar_Standard->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Bar_Standard->addActions({Action_FileNew, Action_FileOpen});
+    Bar_Standard->addSeparator();
+    Bar_Standard->addAction(Action_FileSave);
+    Bar_Standard->addSeparator();
+    Bar_Standard->addAction(Action_ViewScriptingFull);
+    Bar_Standard->addSeparator();
+    Bar_Standard->addActions({Action_MenuItemsNew, Action_MenuItemsNewSub});
+    Bar_Standard->addSeparator();
+    Bar_Standard->addAction(Action_MenuItemsDelete);
+    Bar_Standard->addSeparator();
+    Bar_Standard->addActions({Action_MenuItemsMoveUp, Action_MenuItemsMoveDown,
+                              Action_MenuItemsPromote, Action_MenuItemsDemote});
+}
+
+// The Test menu holds entries of the bar layer: the test submenus are bound to plug-ins the
+// way Rivelin's "Send To" menus are.
+void TForm_Main::CreateTestMenus() {
+    m_barManager = std::make_unique<menus::BarManager>(this);
+
+    dxBarButton_TestShowErrors = new menus::BarButton(this);
+    dxBarButton_TestShowErrors->SetCaption(QStringLiteral("Show Errors"));
+    dxBarButton_TestShowErrors->SetButtonStyle(menus::BarButton::Style::Check);
+    dxBarButton_TestShowErrors->SetDown(true);
+
+    auto makeSubItem = [this](bool context) {
+        auto* subItem = new menus::BarSubItem(this);
+        subItem->SetCaption(context ? QStringLiteral("Send To (Context Menu)")
+                                    : QStringLiteral("Send To (Main Menu)"));
+        m_barManager->AddRoot(subItem);
+        return subItem;
+    };
+    dxBarSubItem_SendToTestMain = makeSubItem(false);
+    dxBarSubItem_SendToTestContext = makeSubItem(true);
+    dxBarSubItem_SendToMain = makeSubItem(false);
+    dxBarSubItem_SendToContext = makeSubItem(true);
+    dxBarSubItem_SendToMain->SetEnabled(false);
+    dxBarSubItem_SendToContext->SetEnabled(false);
+
+    dxBarSubItem_SendToTestMain->OnPopup = [this](menus::BarSubItem* sender) {
+        PrepareTestMenu(sender, false);
+    };
+    dxBarSubItem_SendToTestContext->OnPopup = [this](menus::BarSubItem* sender) {
+        PrepareTestMenu(sender, true);
+    };
+    auto closeUp = [this](menus::BarSubItem*) {
+        if (PlugIn)
+            PlugIn->ResetMenuItems(true);
+    };
+    dxBarSubItem_SendToTestMain->OnCloseUp = closeUp;
+    dxBarSubItem_SendToTestContext->OnCloseUp = closeUp;
+
+    auto addLabel = [this](const QString& caption) {
+        QAction* label = Menu_Test->addSection(caption);
+        label->setEnabled(false);
+    };
+    Menu_Test->addAction(dxBarButton_TestShowErrors->action());
+    Menu_Test->addSeparator();
+    addLabel(QStringLiteral("Just This Plug In"));
+    Menu_Test->addAction(dxBarSubItem_SendToTestMain->action());
+    Menu_Test->addAction(dxBarSubItem_SendToTestContext->action());
+    Menu_Test->addSeparator();
+    addLabel(QStringLiteral("Rivelin's Plug Ins"));
+    Menu_Test->addAction(dxBarSubItem_SendToMain->action());
+    Menu_Test->addAction(dxBarSubItem_SendToContext->action());
+}
+
+} // namespace rv::app

@@ -1,0 +1,16 @@
+#pragma once
+
+// Pictures of the editor's window for documentation and checks.
+
+#include <QString>
+
+namespace rv::app {
+
+class TForm_Main;
+
+// Shows the window, lets it open its file, switches to the view (properties, items, global,
+// preview or images; empty: the one it shows) and writes the window as a PNG. Answers the
+// program's exit status.
+int WriteScreenshot(TForm_Main& window, const QString& path, const QString& view);
+
+} // namespace rv::app
