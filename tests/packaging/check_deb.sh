@@ -29,9 +29,19 @@ echo "package: $(basename "$deb")"
 [[ $(dpkg-deb -f "$deb" Package) == rvplg ]] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 qt6-qpa-plugins; do
-    [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
-        fail "Depends lacks $library"
+mapfile -t depends_names < <(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/ //g')
+depends_on() { # NAME-PATTERN
+    local name
+    for name in "${depends_names[@]}"; do
+        # shellcheck disable=SC2053 # the name may be a pattern
+        [[ $name == $1 ]] && return 0
+    done
+    return 1
+}
+needed=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 qt6-qpa-plugins)
+[[ " ${flags[*]} " == *" --with-editor "* ]] && needed+=("libqscintilla2-qt6-*")
+for package in "${needed[@]}"; do
+    depends_on "$package" || fail "Depends lacks $package"
 done
 [[ -z $(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v -e '^\./$' -e '^\./control$' -e '^\./md5sums$') ]] ||
     fail "the package carries maintainer scripts"
