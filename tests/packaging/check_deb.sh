@@ -46,8 +46,10 @@ done
 [[ -z $(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v -e '^\./$' -e '^\./control$' -e '^\./md5sums$') ]] ||
     fail "the package carries maintainer scripts"
 
-# Install into a scratch root with dpkg's own database there.
+# Install into a scratch root with dpkg's own database there. dpkg looks for its helpers
+# (ldconfig, start-stop-daemon) on the PATH, which may lack the sbin folders outside a login.
 root=$work/root
+export PATH=$PATH:/usr/local/sbin:/usr/sbin:/sbin
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless -i "$deb" \
