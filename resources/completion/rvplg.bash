@@ -15,12 +15,7 @@ _rvplg() {
         return
     fi
 
-    # Everything after "vbs ... --" goes to the script as it stands.
     local i
-    for ((i = 2; i < cword; i++)); do
-        [[ ${words[1]} == vbs && ${words[i]} == -- ]] && { _filedir; return; }
-    done
-
     case ${words[1]} in
         info | dump | script)
             ((cword == 2)) && _filedir rvplg
@@ -34,6 +29,10 @@ _rvplg() {
             fi
             ;;
         vbs)
+            # What follows -- goes to the scripts as it stands.
+            for ((i = 2; i < cword; i++)); do
+                [[ ${words[i]} == -- ]] && { _filedir; return; }
+            done
             if [[ $cur == -* ]]; then
                 COMPREPLY=($(compgen -W '--rivelin --' -- "$cur"))
             else
