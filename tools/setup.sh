@@ -23,6 +23,8 @@ packages=(
   libsqlite3-dev mdbtools
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus xvfb xauth xdotool
+  gettext shared-mime-info appstream dpkg-dev
+  desktop-file-utils libxml2-utils xdg-utils libfile-mimeinfo-perl man-db bash-completion file
 )
 missing=()
 for p in "${packages[@]}"; do
