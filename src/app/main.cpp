@@ -10,6 +10,7 @@
 #include "scripting/host_link.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
     rv::menus::setErrorReporter([](const std::exception& error) { rv::ShowStandardError(error); });
 
     rv::app::MainWindowOptions options;
-    options.fileArgument = commandLine.file;
+    // The file keeps its place when the program later works from another folder.
+    if (!commandLine.file.isEmpty())
+        options.fileArgument = QFileInfo(commandLine.file).absoluteFilePath();
     if (screenshot) // a picture of the window needs no Rivelin
         options.hostLink = [] { return std::unique_ptr<rv::scripting::HostLink>(); };
     rv::app::TForm_Main window(std::move(options));
