@@ -26,6 +26,7 @@ int runDump(const QStringList& arguments);
 int runBuild(const QStringList& arguments);
 int runScript(const QStringList& arguments);
 int runMenu(const QStringList& arguments);
+int runApi(const QStringList& arguments);
 
 const Command* findCommand(const QString& name);
 

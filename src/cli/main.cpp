@@ -25,6 +25,10 @@ const Command kCommands[] = {
      "the plug-in's live \"Send To\" menu as text; clicks entries along PATH (captions joined by "
      "/)",
      runMenu, true},
+    {"api", "api [--db FILE] [PATH]",
+     "the scripting object model tree; with PATH (captions joined by /) that node opened and its "
+     "page as HTML",
+     runApi, true},
 };
 
 void printHelp(FILE* out) {
