@@ -45,6 +45,10 @@ class BarSubItem;
 namespace rv::scripting {
 class HostLink;
 }
+namespace rv::apitree {
+class TForm_APITree;
+class TScriptingDescriptions;
+} // namespace rv::apitree
 namespace rv::controls {
 class ImageList;
 class TksTreeView;
@@ -148,6 +152,8 @@ public:
     controls::TTaskHeader* TaskHeader_Scripting = nullptr;
     // The lower half of the shortcut panel, below the task header: the object model pane.
     QWidget* ScriptingPaneHolder = nullptr;
+    apitree::TForm_APITree* ScriptingPane = nullptr;
+    apitree::TScriptingDescriptions* ScriptingDescriptions = nullptr;
     ScriptMemo* Memo_ScriptGlobal = nullptr;
     ScriptMemo* Memo_Preview = nullptr;
     QLabel* StatusPanel_EditStatus = nullptr;

@@ -3,22 +3,31 @@
 
 #include "app/main_window.h"
 
+#include "apitree/scripting_pane.h"
 #include "app/widget_prompter.h"
 #include "controls/task_header.h"
+
+#include <QLayout>
 
 namespace rv::app {
 
 void TForm_Main::SetUpScriptingPane() {
-    // Without a help database the list fills the whole shortcut panel.
-    Splitter_ShortCut->hide();
-    TaskHeader_Scripting->hide();
-    ScriptingPaneHolder->parentWidget()->hide();
+    ScriptingPane = new apitree::TForm_APITree(ScriptingPaneHolder);
+    ScriptingPane->setObjectName(QStringLiteral("ScriptingPane"));
+    ScriptingPaneHolder->layout()->addWidget(ScriptingPane);
+    if (!apitree::SetUpScriptingPane(*ScriptingPane)) {
+        // For the rest of the run the list fills the whole shortcut panel.
+        ScriptingPane->hide();
+        Splitter_ShortCut->hide();
+        TaskHeader_Scripting->hide();
+        ScriptingPaneHolder->parentWidget()->hide();
+    }
+    ScriptingDescriptions =
+        new apitree::TScriptingDescriptions(*ScriptingPane, Panel_Bottom, Splitter_Bottom, this);
 }
 
 void TForm_Main::Action_ViewScriptingFullExecute() {
-    const bool show = Action_ViewScriptingFull->isChecked();
-    Panel_Bottom->setVisible(show);
-    Splitter_Bottom->setVisible(show);
+    ScriptingDescriptions->Action_ViewScriptingFullExecute(*Action_ViewScriptingFull);
 }
 
 std::shared_ptr<vbs::ScriptUi> TForm_Main::MakeScriptUi() {
