@@ -25,7 +25,7 @@ public:
         : QStyledItemDelegate(parent), m_images(images) {}
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return {kListWidth, kRowHeight};
+        return {0, kRowHeight}; // as wide as the list
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -58,7 +58,7 @@ controls::TXPSpeedButton* speedButton(const QString& caption, int imageIndex,
     button->SetImageIndex(imageIndex);
     button->SetCaption(caption);
     button->SetShowCaption(true);
-    button->setFixedSize(96, 24);
+    button->setFixedSize(112, 24);
     return button;
 }
 
@@ -72,6 +72,7 @@ ImagesPanel::ImagesPanel(const ImageList& images, controls::ImageList* buttonIma
     ListBox_Images->setItemDelegate(new ImageRowDelegate(images, ListBox_Images));
     ListBox_Images->setUniformItemSizes(true);
     ListBox_Images->setFixedWidth(kListWidth);
+    ListBox_Images->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette menu = ListBox_Images->palette();
     menu.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     ListBox_Images->setPalette(menu);

@@ -123,14 +123,24 @@ QWidget* ItemPanel::CreateTop(const ImageList& images) {
     CheckBox_OnUpdate =
         checkBox(QStringLiteral("On&Update Event"), "CheckBox_OnUpdate", Panel_ItemsTop);
 
-    auto* picture = new QHBoxLayout;
-    picture->setSpacing(2);
-    picture->addWidget(PaintBox_Images);
-    picture->addWidget(UpDown_Image);
-    picture->addStretch();
+    // The picture and, beside it, the four switches in two columns.
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->setSpacing(2);
+    pictureRow->addWidget(PaintBox_Images);
+    pictureRow->addWidget(UpDown_Image);
+    pictureRow->addSpacing(24);
+    auto* switches = new QGridLayout;
+    switches->setHorizontalSpacing(16);
+    switches->setVerticalSpacing(2);
+    switches->addWidget(CheckBox_GroupBegin, 0, 0);
+    switches->addWidget(CheckBox_GroupEnd, 1, 0);
+    switches->addWidget(CheckBox_OnExecute, 0, 1);
+    switches->addWidget(CheckBox_OnUpdate, 1, 1);
+    pictureRow->addLayout(switches);
+    pictureRow->addStretch();
 
     auto* grid = new QGridLayout(Panel_ItemsTop);
-    grid->setContentsMargins(10, 10, 10, 8);
+    grid->setContentsMargins(10, 10, 10, 6);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     grid->addWidget(buddyLabel(QStringLiteral("&Caption:"), Edit_Caption, Panel_ItemsTop), 0, 0);
@@ -142,19 +152,10 @@ QWidget* ItemPanel::CreateTop(const ImageList& images) {
     grid->addWidget(buddyLabel(QStringLiteral("&Hint:"), Edit_Hint, Panel_ItemsTop), 2, 0);
     grid->addWidget(Edit_Hint, 2, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Image:"), Panel_ItemsTop), 3, 0);
-    grid->addLayout(picture, 3, 1);
+    grid->addLayout(pictureRow, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
-
-    auto* switches = new QGridLayout;
-    switches->setHorizontalSpacing(16);
-    switches->addWidget(CheckBox_GroupBegin, 0, 0);
-    switches->addWidget(CheckBox_GroupEnd, 1, 0);
-    switches->addWidget(CheckBox_OnExecute, 0, 1);
-    switches->addWidget(CheckBox_OnUpdate, 1, 1);
-    switches->setColumnStretch(2, 1);
-    grid->addLayout(switches, 4, 0, 1, 3);
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(4, 1);
     return Panel_ItemsTop;
 }
 

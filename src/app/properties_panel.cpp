@@ -7,7 +7,6 @@
 #include "document/send_plugin.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSpinBox>
@@ -67,19 +66,25 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent) {
     SpinEdit_Minor = versionSpin("SpinEdit_Minor", 0, version);
     SpinEdit_Release = versionSpin("SpinEdit_Release", 0, version);
     SpinEdit_Build = versionSpin("SpinEdit_Build", 0, version);
-    auto* versionLayout = new QHBoxLayout(version);
+    // Two rows of two numbers: the panel is narrow beside the shortcut list.
+    auto* versionLayout = new QGridLayout(version);
     versionLayout->setContentsMargins(10, 6, 10, 8);
-    versionLayout->setSpacing(6);
+    versionLayout->setHorizontalSpacing(6);
+    versionLayout->setVerticalSpacing(4);
     const std::pair<const char*, QSpinBox*> numbers[] = {{"Major:", SpinEdit_Major},
                                                          {"Minor:", SpinEdit_Minor},
                                                          {"Release:", SpinEdit_Release},
                                                          {"Build:", SpinEdit_Build}};
-    for (const auto& [caption, spin] : numbers) {
-        versionLayout->addWidget(buddyLabel(QString::fromLatin1(caption), spin, version));
-        versionLayout->addWidget(spin);
-        versionLayout->addSpacing(6);
+    for (int index = 0; index < 4; ++index) {
+        const auto& [caption, spin] = numbers[index];
+        const int row = index / 2;
+        const int column = (index % 2) * 3;
+        versionLayout->addWidget(buddyLabel(QString::fromLatin1(caption), spin, version), row,
+                                 column);
+        versionLayout->addWidget(spin, row, column + 1);
     }
-    versionLayout->addStretch();
+    versionLayout->setColumnMinimumWidth(2, 16);
+    versionLayout->setColumnStretch(5, 1);
 
     auto* description = new controls::ThbGroupBox(QStringLiteral(" &Description: "), this);
     Memo_Description = new DescriptionMemo(description);
