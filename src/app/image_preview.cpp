@@ -24,7 +24,7 @@ QColor menuColour() {
 ImagePreview::ImagePreview(const ImageList& images, QWidget* parent)
     : QWidget(parent), m_images(images) {
     setObjectName(QStringLiteral("PaintBox_Images"));
-    setFixedSize(44, 30);
+    setFixedSize(76, 30); // room for "(No Image)"
 }
 
 void ImagePreview::SetImage(bool hasItem, int index) {

@@ -20,7 +20,6 @@ public:
     void SetImage(bool hasItem, int index);
     // Whether a picture shows (not "(No Image)", not empty).
     bool ShowsPicture() const;
-    QSize sizeHint() const override { return {44, 30}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -128,9 +128,9 @@ QWidget* ItemPanel::CreateTop(const ImageList& images) {
     pictureRow->setSpacing(2);
     pictureRow->addWidget(PaintBox_Images);
     pictureRow->addWidget(UpDown_Image);
-    pictureRow->addSpacing(24);
+    pictureRow->addSpacing(10);
     auto* switches = new QGridLayout;
-    switches->setHorizontalSpacing(16);
+    switches->setHorizontalSpacing(10);
     switches->setVerticalSpacing(2);
     switches->addWidget(CheckBox_GroupBegin, 0, 0);
     switches->addWidget(CheckBox_GroupEnd, 1, 0);
