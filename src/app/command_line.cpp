@@ -49,7 +49,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             }
             const QString value = arguments[++i];
             if (argument == QLatin1String("--view")) {
-                if (!kViews.contains(value)) {
+                // "items:N" shows the item with handler number N (counted from 0).
+                bool numbered = true;
+                if (value.startsWith(QLatin1String("items:")))
+                    value.mid(6).toUInt(&numbered);
+                if (!kViews.contains(value.section(u':', 0, 0)) || !numbered) {
                     result.action = CommandLine::Action::Error;
                     result.error = QStringLiteral("Unknown view \"%1\" (one of: %2)")
                                        .arg(value, kViews.join(QStringLiteral(", ")));
@@ -76,8 +80,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 QString UsageText() {
     return QStringLiteral(
         "Usage: rvplgedit [FILE]\n"
-        "       rvplgedit --screenshot OUT.png [--view properties|items|global|preview|images] "
-        "[FILE]\n"
+        "       rvplgedit --screenshot OUT.png "
+        "[--view properties|items[:N]|global|preview|images] [FILE]\n"
         "\n"
         "Edits a Rivelin \"Send To\" plug-in (.rvplg): its properties, menu items, scripts and "
         "menu images.\n"
@@ -85,7 +89,9 @@ QString UsageText() {
         "  FILE               the plug-in file to open\n"
         "  --screenshot OUT   render the window offscreen after its first show, write it to "
         "OUT (PNG) and end\n"
-        "  --view VIEW        the view the screenshot shows (with FILE)\n"
+        "  --view VIEW        the view the screenshot shows (with FILE); items:N shows the "
+        "item\n"
+        "                     with handler number N\n"
         "  --help             show this help and end\n"
         "  --version          show the version and end\n");
 }

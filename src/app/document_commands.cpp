@@ -120,6 +120,7 @@ void TForm_Main::ShowPlugIn() {
     ImageList_Menu = PlugIn->Images();
     ImagesChanged();
     PlugIn->MarkUnmodified();
+    ResetUndoHistory();
     RebuildShortcutList(nullptr);
     DockShortcutPanel();
     Panel_Main->show();

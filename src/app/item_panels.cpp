@@ -1,84 +1,250 @@
-// The data panels that edit the plug-in's properties, the current menu item and the menu
-// images, and the commands of the menu item tree.
+// The window's side of the plug-in properties panel and the menu item panel: filling them from
+// the plug-in and the current item, and writing each control's value back at its moment.
 
 #include "app/main_window.h"
 
+#include "app/hot_key_edit.h"
+#include "app/image_preview.h"
+#include "app/images_panel.h"
+#include "app/item_panel.h"
+#include "app/properties_panel.h"
 #include "app/script_memo.h"
+#include "app/shortcut_conflicts.h"
+#include "controls/flat_edits.h"
+#include "controls/flat_memo.h"
 #include "controls/out_bar.h"
 #include "controls/shortcut_tree_view.h"
+#include "menus/bar_items.h"
+#include "menus/plugins_control.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QSpinBox>
+#include <QTreeWidgetItem>
 
 namespace rv::app {
 
 namespace {
 
-QWidget* placeholderPanel(const QString& title) {
-    auto* panel = new QWidget;
-    auto* layout = new QVBoxLayout(panel);
-    auto* label = new QLabel(title, panel);
-    label->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(label);
-    layout->addStretch();
-    return panel;
+// The text of a field without leading and trailing blanks.
+QString trimmedText(const QString& text) {
+    return text.trimmed();
 }
 
 } // namespace
 
 QWidget* TForm_Main::CreatePropertiesPanel() {
-    return placeholderPanel(QStringLiteral("Plug In Properties"));
+    PropertiesControls = new PropertiesPanel;
+    WirePropertiesPanel();
+    return PropertiesControls;
 }
 
 QWidget* TForm_Main::CreateMenuItemsPanel() {
-    return placeholderPanel(QStringLiteral("Menu Item"));
+    ItemControls = new ItemPanel(ImageList_Menu);
+    WireItemPanel();
+    return ItemControls;
 }
 
-QWidget* TForm_Main::CreateImagesPanel() {
-    return placeholderPanel(QStringLiteral("Menu Images"));
+void TForm_Main::WirePropertiesPanel() {
+    PropertiesPanel& panel = *PropertiesControls;
+    // Name, creator and description: stored without blanks around them, and shown so.
+    const std::pair<controls::ThbEdit*, void (TSendPlugIn::*)(const QString&)> texts[] = {
+        {panel.Edit_Name, &TSendPlugIn::SetPlugInName},
+        {panel.Edit_CreatedBy, &TSendPlugIn::SetCreator}};
+    for (const auto& [edit, setter] : texts)
+        SetExitHandler(edit, [this, edit, setter] {
+            if (!PlugIn)
+                return;
+            edit->setText(trimmedText(edit->text()));
+            (PlugIn->*setter)(edit->text());
+            RecordChange(QStringLiteral("Plug In Properties"));
+        });
+    SetExitHandler(panel.Memo_Description, [this] {
+        if (!PlugIn)
+            return;
+        controls::ThbMemo* memo = PropertiesControls->Memo_Description;
+        const QString text = trimmedText(memo->toPlainText());
+        if (text != memo->toPlainText())
+            memo->setPlainText(text);
+        PlugIn->SetDescription(text);
+        RecordChange(QStringLiteral("Description"));
+    });
+    SetExitHandler(panel.Edit_ID, [this] {
+        if (!PlugIn)
+            return;
+        // The plug-in takes a valid ID only; the field shows what it holds either way.
+        PlugIn->SetPlugInID(trimmedText(PropertiesControls->Edit_ID->text()));
+        PropertiesControls->Edit_ID->setText(PlugIn->PlugInID());
+        RecordChange(QStringLiteral("Plug In ID"));
+    });
+    const std::pair<QSpinBox*, void (TSendPlugIn::*)(std::int32_t)> numbers[] = {
+        {panel.SpinEdit_Major, &TSendPlugIn::SetVerMajor},
+        {panel.SpinEdit_Minor, &TSendPlugIn::SetVerMinor},
+        {panel.SpinEdit_Release, &TSendPlugIn::SetVerRelease},
+        {panel.SpinEdit_Build, &TSendPlugIn::SetVerBuild}};
+    for (const auto& [spin, setter] : numbers)
+        connect(spin, &QSpinBox::valueChanged, this, [this, setter, spin](int value) {
+            if (!PlugIn)
+                return;
+            (PlugIn->*setter)(value);
+            RecordChange(QStringLiteral("Version"), spin->objectName());
+        });
+}
+
+void TForm_Main::WireItemPanel() {
+    ItemPanel& panel = *ItemControls;
+    connect(panel.Edit_Caption, &QLineEdit::textChanged, this, &TForm_Main::Edit_CaptionChange);
+    SetExitHandler(panel.Edit_Caption, [this] { Edit_CaptionExit(); });
+    connect(panel.HotKey_ShortCut, &HotKeyEdit::OnChange, this, &TForm_Main::HotKey_ShortCutChange);
+    SetExitHandler(panel.Edit_Hint, [this] {
+        if (!CurrentItem)
+            return;
+        CurrentItem->SetHint(ItemControls->Edit_Hint->text()); // blanks included
+        RecordChange(QStringLiteral("Hint"));
+    });
+    connect(panel.UpDown_Image, &UpDownArrows::Click, this, &TForm_Main::UpDown_ImageClick);
+
+    const std::pair<controls::ThbCheckBox*, void (TSendPlugInItem::*)(bool)> switches[] = {
+        {panel.CheckBox_GroupBegin, &TSendPlugInItem::SetGroupBegin},
+        {panel.CheckBox_GroupEnd, &TSendPlugInItem::SetGroupEnd},
+        {panel.CheckBox_OnExecute, &TSendPlugInItem::SetOnExecuteEnabled},
+        {panel.CheckBox_OnUpdate, &TSendPlugInItem::SetOnUpdateEnabled}};
+    for (const auto& [box, setter] : switches)
+        // Set by the program too: toggled follows every change of the check state.
+        connect(box, &QCheckBox::toggled, this, [this, setter](bool checked) {
+            if (!CurrentItem)
+                return;
+            (CurrentItem->*setter)(checked);
+            UpdateEventEditors();
+            RecordChange(QStringLiteral("Item Settings"));
+        });
+
+    const std::pair<ScriptMemo*, void (TSendPlugInItem::*)(const QString&)> memos[] = {
+        {panel.Memo_OnExecute, &TSendPlugInItem::SetOnExecuteCode},
+        {panel.Memo_OnUpdate, &TSendPlugInItem::SetOnUpdateCode}};
+    for (const auto& [memo, setter] : memos)
+        SetExitHandler(memo, [this, memo, setter] {
+            if (!CurrentItem)
+                return;
+            (CurrentItem->*setter)(memo->Text());
+            RecordChange(QStringLiteral("Event Code"));
+        });
+    panel.setEnabled(false);
 }
 
 void TForm_Main::ClearPlugInViews() {
     CurrentItem = nullptr;
     ShortcutList->clear();
     MenuItemsNode = nullptr;
+    ItemControls->setEnabled(false);
+    ItemControls->PaintBox_Images->SetImage(false, -1);
 }
 
-void TForm_Main::ImagesChanged() {}
-
-void TForm_Main::LockPlugInID() {}
-
 void TForm_Main::LoadPlugInProperties() {
-    if (PlugIn)
-        Memo_ScriptGlobal->SetText(PlugIn->GlobalCode());
+    if (!PlugIn)
+        return;
+    Memo_ScriptGlobal->SetText(PlugIn->GlobalCode());
+    PropertiesControls->Load(*PlugIn);
+}
+
+void TForm_Main::SetIDEditable(bool editable) {
+    PropertiesControls->SetIDEditable(editable);
+}
+
+void TForm_Main::LockPlugInID() {
+    SetIDEditable(false);
 }
 
 void TForm_Main::ShowSelectedItem(TSendPlugInItem* item) {
-    CurrentItem = item;
+    CommitFocusedEdit();
     ShowPanel(Action_ViewMenuItems);
+    CurrentItem = item;
+    ItemPanel& panel = *ItemControls;
+    panel.setEnabled(item != nullptr);
+    if (!item) {
+        panel.PaintBox_Images->SetImage(false, -1);
+        return;
+    }
+    m_loadingItem = true;
+    panel.Edit_Caption->setText(item->Caption());
+    Edit_CaptionChange(); // also when the text was the same
+    panel.HotKey_ShortCut->SetShortCut(item->ShortCut());
+    panel.Edit_Hint->setText(item->Hint());
+    panel.UpDown_Image->SetPosition(item->ImageIndex());
+    panel.PaintBox_Images->SetImage(true, item->ImageIndex());
+    panel.CheckBox_GroupBegin->setChecked(item->GroupBegin());
+    panel.CheckBox_GroupEnd->setChecked(item->GroupEnd());
+    panel.CheckBox_OnExecute->setEnabled(item->Items().Count() == 0);
+    panel.CheckBox_OnExecute->setChecked(item->OnExecuteEnabled());
+    panel.CheckBox_OnUpdate->setChecked(item->OnUpdateEnabled());
+    panel.Memo_OnExecute->SetText(item->OnExecuteCode());
+    panel.Memo_OnUpdate->SetText(item->OnUpdateCode());
+    m_loadingItem = false;
+    UpdateEventEditors();
 }
 
-void TForm_Main::Action_ViewMenuItemsExecute() {
-    if (PlugIn && !CurrentItem && PlugIn->Items().Count() > 0)
-        RebuildShortcutList(PlugIn->Items()[0]);
-    else
-        ShowPanel(Action_ViewMenuItems);
+void TForm_Main::UpdateEventEditors() {
+    if (CurrentItem)
+        ItemControls->ShowEventEditors(CurrentItem->OnExecuteEnabled(),
+                                       CurrentItem->OnUpdateEnabled());
 }
 
-void TForm_Main::ActionList_MenuItemsUpdate() {
-    const bool onItems = CurrentPanel != nullptr && CurrentPanel == Panel_MenuItems;
-    for (QAction* action : {Action_MenuItemsNew, Action_MenuItemsNewSub, Action_MenuItemsDelete,
-                            Action_MenuItemsMoveUp, Action_MenuItemsMoveDown,
-                            Action_MenuItemsPromote, Action_MenuItemsDemote})
-        action->setEnabled(onItems);
+QTreeWidgetItem* TForm_Main::NodeOfItem(const TSendPlugInItem* item) const {
+    if (!MenuItemsNode || !item)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(MenuItemsNode); *it; ++it)
+        if (ItemOfNode(*it) == item)
+            return *it;
+    return nullptr;
 }
 
-void TForm_Main::Action_MenuItemsNewExecute() {}
-void TForm_Main::Action_MenuItemsNewSubExecute() {}
-void TForm_Main::Action_MenuItemsDeleteExecute() {}
-void TForm_Main::Action_MenuItemsMoveUpExecute() {}
-void TForm_Main::Action_MenuItemsMoveDownExecute() {}
-void TForm_Main::Action_MenuItemsPromoteExecute() {}
-void TForm_Main::Action_MenuItemsDemoteExecute() {}
+void TForm_Main::Edit_CaptionChange() {
+    if (!CurrentItem)
+        return;
+    QString caption = trimmedText(ItemControls->Edit_Caption->text());
+    if (caption.isEmpty())
+        caption = QStringLiteral("Menu Item");
+    CurrentItem->SetCaption(caption);
+    if (QTreeWidgetItem* node = NodeOfItem(CurrentItem))
+        node->setText(0, caption);
+    RecordChange(QStringLiteral("Caption"), QStringLiteral("Caption"));
+}
+
+void TForm_Main::Edit_CaptionExit() {
+    if (CurrentItem && ItemControls->Edit_Caption->text() != CurrentItem->Caption())
+        ItemControls->Edit_Caption->setText(CurrentItem->Caption());
+}
+
+void TForm_Main::HotKey_ShortCutChange() {
+    if (!CurrentItem)
+        return;
+    CurrentItem->SetShortCut(ItemControls->HotKey_ShortCut->ShortCut());
+    ShowShortCutConflicts();
+    RecordChange(QStringLiteral("Short Cut"));
+}
+
+void TForm_Main::UpDown_ImageClick() {
+    if (!CurrentItem)
+        return;
+    CurrentItem->SetImageIndex(ItemControls->UpDown_Image->Position());
+    ItemControls->PaintBox_Images->SetImage(true, CurrentItem->ImageIndex());
+    RecordChange(QStringLiteral("Image"), QStringLiteral("Image"));
+}
+
+void TForm_Main::ShowShortCutConflicts() {
+    QLabel* label = ItemControls->Label_ShortCutConflict;
+    std::vector<const TSendPlugIn*> installed;
+    if (InstalledPlugIns && !InstalledPlugIns->Controllers().empty())
+        for (const auto& plugIn : InstalledPlugIns->Controllers().front()->PlugIns())
+            installed.push_back(plugIn.get());
+    const QStringList users = ShortCutUsers(*PlugIn, CurrentItem, installed);
+    label->setVisible(!users.isEmpty());
+    if (users.isEmpty())
+        return;
+    label->setText(users.size() == 1 ? QStringLiteral("Also used by %1").arg(users.front())
+                                     : QStringLiteral("Also used by %1 and %2 more")
+                                           .arg(users.front())
+                                           .arg(users.size() - 1));
+    label->setToolTip(QStringLiteral("Also used by:\n") + users.join(u'\n'));
+}
 
 } // namespace rv::app

@@ -254,8 +254,10 @@ void TForm_Main::CreateDataPanels() {
     Memo_ScriptGlobal = global->Memo();
     Memo_ScriptGlobal->setObjectName(QStringLiteral("Memo_ScriptGlobal"));
     SetExitHandler(Memo_ScriptGlobal, [this] {
-        if (PlugIn)
-            PlugIn->SetGlobalCode(Memo_ScriptGlobal->Text());
+        if (!PlugIn)
+            return;
+        PlugIn->SetGlobalCode(Memo_ScriptGlobal->Text());
+        RecordChange(QStringLiteral("Global Script"));
     });
     Panel_Global = addPanel(global, "Panel_Global");
 

@@ -29,6 +29,7 @@ class QSplitter;
 class QStatusBar;
 class QToolBar;
 class QTreeWidgetItem;
+class QUndoStack;
 
 namespace rv {
 class TSendPlugInsControl;
@@ -59,7 +60,12 @@ class TTaskHeader;
 
 namespace rv::app {
 
+struct EditPlace;
 class HeaderPanel;
+class ImagesPanel;
+class ItemPanel;
+class PlugInHistory;
+class PropertiesPanel;
 class ScriptMemo;
 class ScriptPanel;
 
@@ -199,6 +205,68 @@ public:
 
     // The script host of the last test menu opening; none before the first.
     vbs::ScriptHost* TestScriptHost() const { return m_testScriptHost.get(); }
+
+    // ---- Property panels, menu item tree, menu images and the undo history ----------------
+    // (item_panels.cpp, menu_item_commands.cpp, menu_images.cpp, edit_history.cpp)
+public:
+    PropertiesPanel* PropertiesControls = nullptr;
+    ItemPanel* ItemControls = nullptr;
+    ImagesPanel* ImagesControls = nullptr;
+    QAction* Action_EditRedo = nullptr;
+
+    // Memo or notice for each event of CurrentItem.
+    void UpdateEventEditors();
+    // The plug-in ID field: read-only on the button-face colour, or editable.
+    void SetIDEditable(bool editable);
+    // Copies ImageList_Menu into the plug-in's Images and repaints the rows.
+    void StoreMenuImages();
+    void SpeedButton_ImageAddClick();
+    void SpeedButton_ImageDeleteClick();
+    void SpeedButton_ImageUpClick();
+    void SpeedButton_ImageDownClick();
+    void SpeedButton_ImageExportClick();
+
+    // Where a dragged item lands in the shortcut list, relative to the node it is dropped on.
+    enum class DropPlace { Above, On, Below };
+    // Moves the item (with its sub items) before, into (at the end) or after the node's item,
+    // by the rules of the move commands; answers false (after a beep) when refused.
+    bool DropItem(TSendPlugInItem* item, QTreeWidgetItem* target, DropPlace place);
+
+    // The tree and property changes of the open plug-in. Edit > Undo and Redo act on the
+    // focused editor while it can, and otherwise on these.
+    QUndoStack& UndoStack();
+    void Action_EditUndoPlugInChange();
+    void Action_EditRedoExecute();
+    bool PlugInChangeUndoable() const;
+    // Redo of the focused editor or of the plug-in's changes.
+    bool PlugInChangeRedoable() const;
+    // Records the change just made to the plug-in (merged with the previous one of the same
+    // key, so typing a caption is one step).
+    void RecordChange(const QString& what, const QString& mergeKey = {});
+
+private:
+    void WirePropertiesPanel();
+    void WireItemPanel();
+    void WireImagesPanel();
+    void EnableItemDragging();
+    void ResetUndoHistory();
+    void RestorePlugInState(const QByteArray& content, const QString& view,
+                            const QList<int>& itemPath);
+    void Edit_CaptionChange();
+    void Edit_CaptionExit();
+    void HotKey_ShortCutChange();
+    void UpDown_ImageClick();
+    void ShowShortCutConflicts();
+    QTreeWidgetItem* NodeOfItem(const TSendPlugInItem* item) const;
+    PlugInHistory& History() const;
+    void ShowItemAfterCommand(TSendPlugInItem* item, const QString& what, const EditPlace& before);
+    // A refused move: the critical-stop sound.
+    static void Beep();
+
+    mutable PlugInHistory* m_history = nullptr; // made at first use, owned by the window
+    QString m_pictureFolder;
+    bool m_loadingItem = false;
+    // ---- end of property panels, menu item tree, menu images and undo history -------------
 
 signals:
     // Rivelin has ended and the window is going (after the warning).

@@ -56,6 +56,9 @@ void TForm_Main::CreateActions() {
 
     Action_EditUndo = MakeAction(QStringLiteral("Undo"), {}, 7, QKeySequence(Qt::CTRL | Qt::Key_Z),
                                  &TForm_Main::Action_EditUndoExecute);
+    // Redo has no picture of its own in the toolbar images.
+    Action_EditRedo = MakeAction(QStringLiteral("Redo"), {}, -1, QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 &TForm_Main::Action_EditRedoExecute);
     Action_EditCut = MakeAction(QStringLiteral("Cut"), {}, 1, QKeySequence(Qt::CTRL | Qt::Key_X),
                                 &TForm_Main::Action_EditCutExecute);
     Action_EditCopy = MakeAction(QStringLiteral("Copy"), {}, 0, QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -73,7 +76,8 @@ void TForm_Main::CreateActions() {
         MakeAction(QStringLiteral("Go To..."), {}, 3, QKeySequence(Qt::CTRL | Qt::Key_G),
                    &TForm_Main::Action_EditGoToExecute);
     // The edit commands act on the focused editor; the editors keep their own key handling.
-    for (QAction* action : {Action_EditUndo, Action_EditCut, Action_EditCopy, Action_EditPaste})
+    for (QAction* action :
+         {Action_EditUndo, Action_EditRedo, Action_EditCut, Action_EditCopy, Action_EditPaste})
         action->setShortcutContext(Qt::WidgetShortcut);
 
     Action_ViewScriptProperties = MakeAction(QStringLiteral("Plug In Properties"), {}, 24, none,
@@ -131,7 +135,7 @@ void TForm_Main::CreateMenus() {
     file->addAction(Action_FileExit);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    edit->addAction(Action_EditUndo);
+    edit->addActions({Action_EditUndo, Action_EditRedo});
     edit->addSeparator();
     edit->addActions({Action_EditCut, Action_EditCopy, Action_EditPaste});
     edit->addSeparator();

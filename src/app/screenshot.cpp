@@ -27,6 +27,17 @@ QAction* viewAction(TForm_Main& window, const QString& view) {
     return nullptr;
 }
 
+// The item with the handler number (its position in a pre-order walk), or none.
+TSendPlugInItem* itemNumbered(const TSendPlugInItems& items, int& number) {
+    for (const auto& item : items) {
+        if (number-- == 0)
+            return item.get();
+        if (TSendPlugInItem* found = itemNumbered(item->Items(), number))
+            return found;
+    }
+    return nullptr;
+}
+
 void settle() {
     for (int round = 0; round < 5; ++round)
         QApplication::processEvents();
@@ -38,8 +49,11 @@ int WriteScreenshot(TForm_Main& window, const QString& path, const QString& view
     window.show();
     settle(); // the first show opens the file
     window.UpdateActions();
-    if (QAction* action = viewAction(window, view); action && window.PlugIn)
+    if (QAction* action = viewAction(window, view.section(u':', 0, 0)); action && window.PlugIn)
         action->trigger();
+    if (int number = view.section(u':', 1).toInt(); number > 0 && window.PlugIn)
+        if (TSendPlugInItem* item = itemNumbered(window.PlugIn->Items(), number))
+            window.RebuildShortcutList(item);
     settle();
     const QPixmap picture = window.grab();
     if (!picture.save(path, "PNG")) {

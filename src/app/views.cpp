@@ -135,6 +135,7 @@ void TForm_Main::CreateShortcutList() {
     Splitter_ShortCut->setObjectName(QStringLiteral("Splitter_ShortCut"));
     DCHeaderPanel_Main->SetBody(split);
     m_shortcutSplitter = split;
+    EnableItemDragging();
 }
 
 void TForm_Main::RebuildShortcutList(TSendPlugInItem* select) {
@@ -282,10 +283,26 @@ bool clipboardHasText() {
     return data && data->hasText();
 }
 
+bool canUndo(QWidget* editor) {
+    if (auto* memo = qobject_cast<ScriptMemo*>(editor))
+        return memo->CanUndo();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line->isUndoAvailable();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(editor))
+        return plain->document()->isUndoAvailable();
+    if (auto* rich = qobject_cast<QTextEdit*>(editor))
+        return rich->document()->isUndoAvailable();
+    return false;
+}
+
 } // namespace
 
 void TForm_Main::Action_EditUndoExecute() {
     QWidget* editor = FindFocusedEditor();
+    if (!canUndo(editor)) {
+        Action_EditUndoPlugInChange();
+        return;
+    }
     if (auto* memo = qobject_cast<ScriptMemo*>(editor))
         memo->undo();
     else
@@ -343,26 +360,25 @@ void TForm_Main::Action_EditGoToExecute() {
 
 void TForm_Main::ActionList_EditUpdate() {
     QWidget* editor = FindFocusedEditor();
-    bool undo = false, cut = false, paste = false;
+    // Undo falls back on the plug-in's last tree or property change.
+    const bool undo = canUndo(editor) || PlugInChangeUndoable();
+    bool cut = false, paste = false;
     if (auto* memo = qobject_cast<ScriptMemo*>(editor)) {
-        undo = memo->CanUndo();
         cut = memo->HasSelection();
         paste = memo->CanPaste();
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        undo = line->isUndoAvailable();
         cut = line->hasSelectedText();
         paste = clipboardHasText();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor)) {
-        undo = plain->document()->isUndoAvailable();
         cut = plain->textCursor().hasSelection();
         paste = clipboardHasText();
     } else if (auto* rich = qobject_cast<QTextEdit*>(editor)) {
-        undo = rich->document()->isUndoAvailable();
         cut = rich->textCursor().hasSelection();
         paste = clipboardHasText();
     }
     const bool inMemo = qobject_cast<ScriptMemo*>(editor) != nullptr;
     Action_EditUndo->setEnabled(undo);
+    Action_EditRedo->setEnabled(PlugInChangeRedoable());
     Action_EditCut->setEnabled(cut);
     Action_EditCopy->setEnabled(cut);
     Action_EditPaste->setEnabled(paste);

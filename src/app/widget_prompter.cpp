@@ -162,6 +162,10 @@ void WidgetPrompter::AboutBox(const QString& title, const QString& text) {
     QMessageBox::about(frontWindow(), QStringLiteral("About %1").arg(title), text);
 }
 
+void WidgetPrompter::Beep() {
+    QApplication::beep();
+}
+
 QString DefaultApplicationCaption(const QString& programPath) {
     const QString name = QFileInfo(programPath).completeBaseName();
     return name.left(1) + name.mid(1).toLower();

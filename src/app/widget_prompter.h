@@ -23,6 +23,7 @@ public:
     std::optional<QString> AskText(const QString& title, const QString& label,
                                    const QString& value) override;
     void AboutBox(const QString& title, const QString& text) override;
+    void Beep() override;
 
 private:
     QString m_caption;

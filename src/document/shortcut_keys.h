@@ -8,6 +8,8 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <vector>
+
 namespace rv {
 
 // The key sequence of a shortcut; empty for 0 and for a key Qt does not know.
@@ -16,5 +18,7 @@ QKeySequence keySequenceFromShortCut(TShortCut shortCut);
 TShortCut shortCutFromKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // The shortcut as menus show it, such as "Ctrl+M" or "Shift+F5"; empty for none.
 QString shortCutText(TShortCut shortCut);
+// Every virtual-key code the table maps to a Qt key, without modifiers.
+std::vector<TShortCut> mappedVirtualKeys();
 
 } // namespace rv

@@ -63,6 +63,8 @@ void Prompter::AboutBox(const QString&, const QString& text) {
     MessageBox(text, MessageKind::Information, MessageButtons::Ok, 1);
 }
 
+void Prompter::Beep() {}
+
 Prompter& prompter() {
     return *current();
 }

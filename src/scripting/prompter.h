@@ -60,6 +60,8 @@ public:
                                            const QString& value);
     // The program's About box.
     virtual void AboutBox(const QString& title, const QString& text);
+    // The sound of a refused command; prompters without sound stay silent.
+    virtual void Beep();
 };
 
 // Writes boxes to standard error and answers with the default button.

@@ -39,9 +39,10 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // A change the save question protects.
+    // A change the save question protects, in a property whose field does not have the focus
+    // (leaving a field writes its value back).
     void modify(TForm_Main& window) {
-        window.PlugIn->SetPlugInName(window.PlugIn->PlugInName() + QStringLiteral(" changed"));
+        window.PlugIn->SetCreator(window.PlugIn->Creator() + QStringLiteral(" changed"));
     }
 
     PrompterScope prompter;
@@ -147,7 +148,7 @@ TEST_F(DocumentCommands, TheSaveQuestionsThreeAnswers) {
         EXPECT_EQ(window.PlugIn == nullptr, c.closes);
         TSendPlugIn reread;
         reread.LoadFromFile(path);
-        EXPECT_EQ(reread.PlugInName().endsWith(QStringLiteral("changed")), c.saved) << c.answer;
+        EXPECT_EQ(reread.Creator().endsWith(QStringLiteral("changed")), c.saved) << c.answer;
         if (!c.closes) {
             EXPECT_TRUE(window.PlugIn->IsModified());
             window.PlugIn->MarkUnmodified(); // the window goes without a question
@@ -205,7 +206,7 @@ TEST_F(DocumentCommands, SaveAsCancelledKeepsTheOldName) {
     EXPECT_TRUE(window.SavePlugIn());
     TSendPlugIn reread;
     reread.LoadFromFile(path);
-    EXPECT_TRUE(reread.PlugInName().endsWith(QStringLiteral("changed")));
+    EXPECT_TRUE(reread.Creator().endsWith(QStringLiteral("changed")));
 }
 
 // A write cut short (here by the file-size limit, which holds for every user) is reported,

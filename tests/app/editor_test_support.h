@@ -54,6 +54,7 @@ public:
     void AboutBox(const QString& title, const QString& text) override {
         boxes << title + u'\n' + text;
     }
+    void Beep() override { ++beeps; }
 
     QStringList boxes;  // message boxes, in order
     QStringList errors; // standard error boxes
@@ -62,6 +63,7 @@ public:
     std::deque<int> answers;       // message box answers, else the default
     std::deque<QStringList> files; // file dialog answers, else cancelled
     std::deque<int> numbers;       // AskInteger answers, else cancelled
+    int beeps = 0;
 };
 
 // Installs a scripted prompter for the life of the scope.

@@ -204,9 +204,11 @@ TEST(ShortCutKeys, VirtualKeysAndQtKeys) {
         {0x2074, Qt::Key_F5, Qt::ShiftModifier, "Shift+F5"},
         {0xC02E, Qt::Key_Delete, Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+Del"},
         {0x0031, Qt::Key_1, Qt::NoModifier, "1"},
-        {0x4061, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+1"},
+        {0x4061, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+Num+1"},
         {0x40BD, Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
-        {0x406D, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+-"},
+        {0x406D, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+Num+-"},
+        {0x20BC, Qt::Key_Less, Qt::ShiftModifier, "Shift+,"},
+        {0x2031, Qt::Key_Exclam, Qt::ShiftModifier, "Shift+1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shortCutFromKey(c.qtKey, c.modifiers), c.shortCut) << c.text;
@@ -214,4 +216,19 @@ TEST(ShortCutKeys, VirtualKeysAndQtKeys) {
     }
     EXPECT_EQ(shortCutText(0), QString());
     EXPECT_EQ(shortCutFromKey(Qt::Key_unknown, Qt::NoModifier), 0);
+}
+
+// Every mapped key with every modifier comes back as the same value, so a shortcut stored by
+// another writer shows and saves unchanged.
+TEST(ShortCutKeys, EveryMappedKeyRoundTrips) {
+    const std::vector<TShortCut> keys = mappedVirtualKeys();
+    EXPECT_GE(keys.size(), 26u + 10 + 10 + 24 + 16 + 11 + 5);
+    for (TShortCut key : keys)
+        for (TShortCut modifiers : {0x0000, 0x2000, 0x4000, 0x8000, 0xE000}) {
+            const TShortCut shortCut = TShortCut(key | modifiers);
+            const QKeySequence sequence = keySequenceFromShortCut(shortCut);
+            ASSERT_EQ(sequence.count(), 1) << std::hex << shortCut;
+            EXPECT_EQ(shortCutFromKey(sequence[0].key(), sequence[0].keyboardModifiers()), shortCut)
+                << std::hex << shortCut;
+        }
 }

@@ -1,0 +1,171 @@
+#include "app/properties_panel.h"
+
+#include "controls/flat_edits.h"
+#include "controls/flat_group_box.h"
+#include "controls/flat_memo.h"
+#include "controls/xp_popup_menu.h"
+#include "document/send_plugin.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSpinBox>
+#include <QUuid>
+
+namespace rv::app {
+
+namespace {
+
+constexpr int kVersionMaximum = 9999;
+
+// The description is one paragraph: Enter does not break the line, and Tab moves on.
+class DescriptionMemo : public controls::ThbMemo {
+public:
+    explicit DescriptionMemo(QWidget* parent) : ThbMemo(parent) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTabChangesFocus(true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->ignore();
+        else
+            ThbMemo::keyPressEvent(event);
+    }
+};
+
+QSpinBox* versionSpin(const char* name, int minimum, QWidget* parent) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(minimum, kVersionMaximum);
+    spin->setSingleStep(1);
+    spin->setMinimumWidth(64);
+    return spin;
+}
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent) {
+    Edit_Name = new controls::ThbEdit(this);
+    Edit_Name->setObjectName(QStringLiteral("Edit_Name"));
+    Edit_CreatedBy = new controls::ThbEdit(this);
+    Edit_CreatedBy->setObjectName(QStringLiteral("Edit_CreatedBy"));
+    Edit_ID = new controls::ThbEdit(this);
+    Edit_ID->setObjectName(QStringLiteral("Edit_ID"));
+
+    auto* version = new controls::ThbGroupBox(QStringLiteral(" &Version Information: "), this);
+    SpinEdit_Major = versionSpin("SpinEdit_Major", 1, version);
+    SpinEdit_Minor = versionSpin("SpinEdit_Minor", 0, version);
+    SpinEdit_Release = versionSpin("SpinEdit_Release", 0, version);
+    SpinEdit_Build = versionSpin("SpinEdit_Build", 0, version);
+    // Two rows of two numbers: the panel is narrow beside the shortcut list.
+    auto* versionLayout = new QGridLayout(version);
+    versionLayout->setContentsMargins(10, 6, 10, 8);
+    versionLayout->setHorizontalSpacing(6);
+    versionLayout->setVerticalSpacing(4);
+    const std::pair<const char*, QSpinBox*> numbers[] = {{"Major:", SpinEdit_Major},
+                                                         {"Minor:", SpinEdit_Minor},
+                                                         {"Release:", SpinEdit_Release},
+                                                         {"Build:", SpinEdit_Build}};
+    for (int index = 0; index < 4; ++index) {
+        const auto& [caption, spin] = numbers[index];
+        const int row = index / 2;
+        const int column = (index % 2) * 3;
+        versionLayout->addWidget(buddyLabel(QString::fromLatin1(caption), spin, version), row,
+                                 column);
+        versionLayout->addWidget(spin, row, column + 1);
+    }
+    versionLayout->setColumnMinimumWidth(2, 16);
+    versionLayout->setColumnStretch(5, 1);
+
+    auto* description = new controls::ThbGroupBox(QStringLiteral(" &Description: "), this);
+    Memo_Description = new DescriptionMemo(description);
+    Memo_Description->setObjectName(QStringLiteral("Memo_Description"));
+    auto* descriptionLayout = new QVBoxLayout(description);
+    descriptionLayout->setContentsMargins(10, 6, 10, 10);
+    descriptionLayout->addWidget(Memo_Description);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(buddyLabel(QStringLiteral("&Name:"), Edit_Name, this), 0, 0);
+    grid->addWidget(Edit_Name, 0, 1);
+    grid->addWidget(buddyLabel(QStringLiteral("&Created by:"), Edit_CreatedBy, this), 1, 0);
+    grid->addWidget(Edit_CreatedBy, 1, 1);
+    grid->addWidget(buddyLabel(QStringLiteral("Plug In &ID:"), Edit_ID, this), 2, 0);
+    grid->addWidget(Edit_ID, 2, 1);
+    grid->addWidget(version, 3, 0, 1, 2);
+    grid->addWidget(description, 4, 0, 1, 2);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(1, 1);
+
+    setTabOrder(Edit_Name, Edit_CreatedBy);
+    setTabOrder(Edit_CreatedBy, Edit_ID);
+    setTabOrder(Edit_ID, SpinEdit_Major);
+    setTabOrder(SpinEdit_Major, SpinEdit_Minor);
+    setTabOrder(SpinEdit_Minor, SpinEdit_Release);
+    setTabOrder(SpinEdit_Release, SpinEdit_Build);
+    setTabOrder(SpinEdit_Build, Memo_Description);
+
+    CreateIDMenu();
+    SetIDEditable(false);
+}
+
+void PropertiesPanel::CreateIDMenu() {
+    PopupMenu_PlugInID = new controls::TXPPopupMenu(this);
+    MenuItem_IDEdit = PopupMenu_PlugInID->addAction(QStringLiteral("Edit"));
+    MenuItem_IDGenerate = PopupMenu_PlugInID->addAction(QStringLiteral("Generate New ID"));
+    connect(PopupMenu_PlugInID, &controls::TXPPopupMenu::OnPopup, this,
+            &PropertiesPanel::PopupMenu_PlugInIDPopup);
+    connect(MenuItem_IDEdit, &QAction::triggered, this, [this] { SetIDEditable(true); });
+    connect(MenuItem_IDGenerate, &QAction::triggered, this,
+            &PropertiesPanel::MenuItem_IDGenerateClick);
+    Edit_ID->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit_ID, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        controls::PopupMenuFor(*PopupMenu_PlugInID, Edit_ID, Edit_ID->mapToGlobal(at));
+    });
+}
+
+void PropertiesPanel::Load(const TSendPlugIn& plugIn) {
+    Edit_Name->setText(plugIn.PlugInName());
+    Edit_CreatedBy->setText(plugIn.Creator());
+    Edit_ID->setText(plugIn.PlugInID());
+    SetIDEditable(false);
+    SpinEdit_Major->setValue(plugIn.VerMajor());
+    SpinEdit_Minor->setValue(plugIn.VerMinor());
+    SpinEdit_Release->setValue(plugIn.VerRelease());
+    SpinEdit_Build->setValue(plugIn.VerBuild());
+    Memo_Description->setPlainText(plugIn.Description());
+}
+
+void PropertiesPanel::SetIDEditable(bool editable) {
+    Edit_ID->setReadOnly(!editable);
+    QPalette colours = Edit_ID->palette();
+    colours.setColor(QPalette::Base, palette().color(editable ? QPalette::Base : QPalette::Button));
+    Edit_ID->setPalette(colours);
+}
+
+bool PropertiesPanel::IDEditable() const {
+    return !Edit_ID->isReadOnly();
+}
+
+void PropertiesPanel::PopupMenu_PlugInIDPopup() {
+    MenuItem_IDEdit->setEnabled(!IDEditable());
+    MenuItem_IDGenerate->setEnabled(IDEditable());
+}
+
+void PropertiesPanel::MenuItem_IDGenerateClick() {
+    // Like typed text, the new ID reaches the plug-in when the field is left.
+    Edit_ID->setText(QUuid::createUuid().toString(QUuid::WithBraces));
+}
+
+} // namespace rv::app
