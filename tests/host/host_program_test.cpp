@@ -9,12 +9,15 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace rv::host {
 namespace {
@@ -120,6 +123,104 @@ TEST_F(ProgramTest, TerminationAnnouncesTheEnd) {
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     EXPECT_FALSE(hostRunning());
+}
+
+// What the program answers before it reaches a display: the window system here is one that
+// cannot start.
+struct NoDisplayRun {
+    const char* title;
+    QStringList arguments;
+    int exitCode;
+    const char* output; // found in standard output or standard error
+};
+
+void PrintTo(const NoDisplayRun& r, std::ostream* out) {
+    *out << r.title;
+}
+
+class NoDisplayTest : public ::testing::TestWithParam<NoDisplayRun> {};
+
+TEST_P(NoDisplayTest, AnswersWithoutADisplay) {
+    testing::application();
+    const NoDisplayRun& run = GetParam();
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(hostProgram(), run.arguments);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), run.exitCode);
+    const QByteArray output = program.readAllStandardOutput() + program.readAllStandardError();
+    EXPECT_TRUE(output.contains(run.output)) << output.toStdString();
+    EXPECT_FALSE(hostRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NoDisplayTest,
+    ::testing::Values(
+        NoDisplayRun{"Help", {QStringLiteral("--help")}, 0, "--history <N>"},
+        NoDisplayRun{"Version", {QStringLiteral("--version")}, 0, "rivelin-host "},
+        NoDisplayRun{"HistoryZero", {QStringLiteral("--history"), QStringLiteral("0")}, 1,
+                     "--history takes a number from 1"},
+        NoDisplayRun{"HistoryNotANumber", {QStringLiteral("--history=many")}, 1,
+                     "--history takes a number from 1"}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(ProgramTest, TheHistoryOptionBoundsWhatIsKeptNotWhatIsCounted) {
+    start({QStringLiteral("--automation"), QStringLiteral("--history"), QStringLiteral("100"),
+           QStringLiteral("-p"), temporary.path()});
+    auto send = QDBusMessage::createMethodCall(QString(bus::serviceName),
+                                               QString(bus::applicationPath),
+                                               QString(bus::applicationInterface),
+                                               QStringLiteral("Send"));
+    send << QStringLiteral("Mail") << QStringLiteral("hello");
+    QDBusMessage reply;
+    for (int i = 0; i < 1000; ++i)
+        reply = QDBusConnection::sessionBus().call(send);
+    EXPECT_EQ(reply.arguments().value(0).toInt(), 1000) << reply.errorMessage().toStdString();
+}
+
+// A bus that stops answering (here: a private bus daemon that is stopped) must not keep a host
+// that was told to end alive.
+TEST(ProgramOnADeadBus, TerminationEndsTheHost) {
+    testing::application();
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(daemon.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    QDBusConnection deadBus = QDBusConnection::connectToBus(address, QStringLiteral("dead-bus"));
+    ASSERT_TRUE(deadBus.isConnected());
+
+    QTemporaryDir folder;
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    host.setProcessEnvironment(environment);
+    host.start(hostProgram(), {QStringLiteral("--automation"), QStringLiteral("-p"), folder.path()});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return deadBus.interface()->isServiceRegistered(QString(bus::serviceName)).value();
+    }));
+    QDBusConnection::disconnectFromBus(QStringLiteral("dead-bus"));
+
+    ::kill(pid_t(daemon.processId()), SIGSTOP);
+    QElapsedTimer clock;
+    clock.start();
+    host.terminate();
+    EXPECT_TRUE(host.waitForFinished(10000));
+    EXPECT_LT(clock.elapsed(), 8000);
+    ::kill(pid_t(daemon.processId()), SIGCONT);
+    daemon.terminate();
+    daemon.waitForFinished();
+    if (host.state() != QProcess::NotRunning) {
+        host.kill();
+        host.waitForFinished();
+    }
 }
 
 } // namespace
