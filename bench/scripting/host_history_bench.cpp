@@ -22,6 +22,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 namespace bus = rv::scripting::bus;
@@ -33,29 +35,46 @@ const QString kHandlers = QStringLiteral("Dim text : text = String(1024, \"a\")\
                                          "Function ReadName()\n ReadName = Rivelin.Name\n"
                                          "End Function\n");
 
-void Run(benchmark::State& state, const QString& procedure) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(theScript->run(procedure));
-}
-
-// The host's resident set in megabytes, read from /proc through the pid the bus knows.
-double hostResidentMegabytes() {
+uint hostPid() {
     auto call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
     call << QString(bus::serviceName);
-    const uint pid = QDBusConnection::sessionBus().call(call).arguments().value(0).toUInt();
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
+    return QDBusConnection::sessionBus().call(call).arguments().value(0).toUInt();
+}
+
+QByteArray hostProcFile(const char* name) {
+    QFile file(QStringLiteral("/proc/%1/%2").arg(hostPid()).arg(QLatin1StringView(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The processor time the host has used, in microseconds: on a busy machine a steadier
+// measure of the host's own work than the time a call takes.
+double hostCpuMicroseconds() {
+    const QByteArray stat = hostProcFile("stat");
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble(); // utime, stime
+    return ticks * 1e6 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The host's resident set in megabytes.
+double hostResidentMegabytes() {
+    for (const QByteArray& line : hostProcFile("status").split('\n'))
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
 
+void Run(benchmark::State& state, const QString& procedure) {
+    const double cpuBefore = hostCpuMicroseconds();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(theScript->run(procedure));
+    QThread::msleep(200); // the window takes its last batch of this run
+    state.counters["host_cpu_us_per_call"] =
+        (hostCpuMicroseconds() - cpuBefore) / double(state.iterations());
+}
+
 void HostMemory(benchmark::State& state) {
-    QThread::msleep(500); // the window takes its last batch
     for (auto _ : state)
         state.counters["host_rss_MB"] = hostResidentMegabytes();
 }

@@ -35,9 +35,10 @@ void printHelp(FILE* out) {
                       "Commands:\n");
     for (const Command& command : kCommands)
         std::fprintf(out, "  %-24s %s\n", command.usage, command.summary);
-    std::fprintf(out, "\nOptions:\n  --help     this text (after a command: that command's usage)\n"
-                      "  --version  the version\n\n"
-                      "Exit status: 0 on success, 1 on failure, %d on wrong usage.\n",
+    std::fprintf(out,
+                 "\nOptions:\n  --help     this text (after a command: that command's usage)\n"
+                 "  --version  the version\n\n"
+                 "Exit status: 0 on success, 1 on failure, %d on wrong usage.\n",
                  kUsageStatus);
 }
 

@@ -9,9 +9,9 @@ namespace rv {
 namespace {
 
 [[noreturn]] void fail(qsizetype offset, const char* fault) {
-    throw Error(QStringLiteral("EJsonError"), QStringLiteral("Invalid JSON at offset %1: %2")
-                                                  .arg(offset)
-                                                  .arg(QLatin1StringView(fault)));
+    throw Error(
+        QStringLiteral("EJsonError"),
+        QStringLiteral("Invalid JSON at offset %1: %2").arg(offset).arg(QLatin1StringView(fault)));
 }
 
 // Checks the escape that starts at `at` (a backslash) and returns where its letter ends. The

@@ -136,7 +136,8 @@ private:
         if (!value.isArray())
             wrongType(path, "an array of items");
         if (++m_depth > kMaxItemDepth)
-            fail(QStringLiteral("Items are nested too deeply at %1").arg(shortenedForMessage(path)));
+            fail(
+                QStringLiteral("Items are nested too deeply at %1").arg(shortenedForMessage(path)));
         items.Clear();
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {

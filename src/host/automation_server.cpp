@@ -25,8 +25,7 @@ const QString errorUnknownMethod = QStringLiteral("org.freedesktop.DBus.Error.Un
 const QString errorUnknownProperty = QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty");
 const QString errorInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 const QString errorReadOnly = QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly");
-const QString errorUnknownInterface =
-    QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface");
+const QString errorUnknownInterface = QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface");
 
 // The log shows the start of a long string and its length: a row must stay cheap to build and
 // to keep.
@@ -109,8 +108,9 @@ AutomationError wrongType(const ValueType& type, const QVariant& value) {
 }
 
 AutomationError invalidNumber(const QVariant& value, const char* fault) {
-    return AutomationError(errorInvalidArgs, QStringLiteral("The number %1 %2.")
-                                                 .arg(value.toString(), QLatin1StringView(fault)));
+    return AutomationError(
+        errorInvalidArgs,
+        QStringLiteral("The number %1 %2.").arg(value.toString(), QLatin1StringView(fault)));
 }
 
 // A number from the bus is used as it is, so it must be finite and, when whole, fit 32 bits.
@@ -327,7 +327,8 @@ QString AutomationServer::childNodes(const QString& path) const {
 
 QDBusMessage AutomationServer::answer(const QDBusMessage& call) {
     if (closing_)
-        return call.createErrorReply(QString(bus::errorClosed), QStringLiteral("Rivelin is closing."));
+        return call.createErrorReply(QString(bus::errorClosed),
+                                     QStringLiteral("Rivelin is closing."));
     AutomationObject* object = find(call.path());
     if (!object)
         return call.createErrorReply(errorUnknownObject,
@@ -367,8 +368,8 @@ QDBusMessage AutomationServer::propertiesCall(const QDBusMessage& call, Automati
     const auto expected = signatures.constFind(call.member());
     if (expected == signatures.cend())
         return call.createErrorReply(
-            errorUnknownMethod, QStringLiteral("%1 has no method %2.")
-                                    .arg(propertiesInterface, call.member()));
+            errorUnknownMethod,
+            QStringLiteral("%1 has no method %2.").arg(propertiesInterface, call.member()));
     const QVariantList arguments = call.arguments();
     QList<QMetaType> given;
     for (const QVariant& argument : arguments)
@@ -377,16 +378,16 @@ QDBusMessage AutomationServer::propertiesCall(const QDBusMessage& call, Automati
         QStringList names;
         for (const QVariant& argument : arguments)
             names.append(busTypeName(argument));
-        return call.createErrorReply(errorInvalidArgs,
-                                     QStringLiteral("%1.%2 takes other arguments than (%3).")
-                                         .arg(propertiesInterface, call.member(),
-                                              names.join(QStringLiteral(", "))));
+        return call.createErrorReply(
+            errorInvalidArgs,
+            QStringLiteral("%1.%2 takes other arguments than (%3).")
+                .arg(propertiesInterface, call.member(), names.join(QStringLiteral(", "))));
     }
     const QString iface = arguments.at(0).toString();
     if (!iface.isEmpty() && iface != object.automationClass().interfaceName())
-        return call.createErrorReply(errorUnknownInterface,
-                                     QStringLiteral("%1 has no interface %2.")
-                                         .arg(object.path(), iface));
+        return call.createErrorReply(
+            errorUnknownInterface,
+            QStringLiteral("%1 has no interface %2.").arg(object.path(), iface));
     if (call.member() == QLatin1String("Get"))
         return propertyGet(call, object);
     if (call.member() == QLatin1String("Set"))

@@ -69,9 +69,8 @@ const AutomationClass& Document::automation() {
                 QStringLiteral("SelText"), stringType(), [](Document& d) { return d.selText(); },
                 [](Document& d, const QVariant& v) {
                     const QString text = v.toString();
-                    d.setSelText(checkedLength(
-                        text, d.text().size() - d.selLength() + text.size(), maxTextLength,
-                        "text"));
+                    d.setSelText(checkedLength(text, d.text().size() - d.selLength() + text.size(),
+                                               maxTextLength, "text"));
                 })
             .property(
                 QStringLiteral("Lines"), stringArrayType(), [](Document& d) { return d.lines(); },
@@ -311,10 +310,10 @@ int Application::send(const QString& destination, const QString& text) {
         return d.compare(destination, Qt::CaseInsensitive) == 0;
     });
     if (it == known.end())
-        throw AutomationError(bus::errorInvalidArgument,
-                              QStringLiteral("Unknown destination %1; Rivelin sends to %2.")
-                                  .arg(describeValue(destination),
-                                       known.join(QStringLiteral(", "))));
+        throw AutomationError(
+            bus::errorInvalidArgument,
+            QStringLiteral("Unknown destination %1; Rivelin sends to %2.")
+                .arg(describeValue(destination), known.join(QStringLiteral(", "))));
     sent_.append(SentItem{QDateTime::currentDateTime(), *it, text});
     emit itemSent(sent_.last());
     return int(std::min<qint64>(sent_.total(), std::numeric_limits<int>::max()));

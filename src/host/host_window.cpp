@@ -52,8 +52,7 @@ HostWindow::HostWindow(Application& application, AutomationServer& server)
       sentModel_(new HistoryModel({tr("Destination"), tr("Text")}, QStringLiteral("HH:mm:ss"),
                                   application.historyLimit(), this)),
       logModel_(new HistoryModel({tr("Object"), tr("Member"), tr("Arguments"), tr("Result")},
-                                 QStringLiteral("HH:mm:ss.zzz"), application.historyLimit(),
-                                 this)),
+                                 QStringLiteral("HH:mm:ss.zzz"), application.historyLimit(), this)),
       log_(historyView(logModel_)), status_(new QLabel) {
     setWindowTitle(tr("Rivelin"));
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -112,7 +111,7 @@ QGroupBox* HostWindow::historyBox(const QString& title, HistoryModel* model, QTr
     connect(model, &HistoryModel::aboutToFlush, view,
             [view, followEnd] { *followEnd = scrolledToEnd(view); });
     connect(model, &HistoryModel::flushed, view, [=] {
-        if (*followEnd)
+        if (*followEnd && view->isVisible())
             view->scrollToBottom();
         if (model->dropped() > 0)
             box->setTitle(tr("%1 (the latest %2; %3 older dropped)")
@@ -189,9 +188,9 @@ void HostWindow::takeEditorSelection() {
 }
 
 void HostWindow::addCall(const CallRecord& record) {
-    logModel_->append(
-        {record.time, {record.object, record.member, record.arguments, record.result},
-         record.failed});
+    logModel_->append({record.time,
+                       {record.object, record.member, record.arguments, record.result},
+                       record.failed});
 }
 
 void HostWindow::addSent(const SentItem& item) {

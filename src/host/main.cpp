@@ -156,9 +156,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const QString requestedFolder = parser.isSet(options.folder)
-                                        ? parser.value(options.folder)
-                                        : rv::host::defaultPlugInsFolder();
+    const QString requestedFolder = parser.isSet(options.folder) ? parser.value(options.folder)
+                                                                 : rv::host::defaultPlugInsFolder();
     const QString folder = rv::host::preparePlugInsFolder(requestedFolder);
     if (folder.isEmpty()) {
         fail(QStringLiteral("cannot create the plug-ins folder %1.").arg(requestedFolder));

@@ -391,7 +391,8 @@ TEST(PlugInFile, FailedSaveLeavesThePreviousFile) {
     plugIn->SetPlugInName(QStringLiteral("Changed again"));
     {
         const FileSizeLimit limit(100); // the plug-in takes 287 bytes and more
-        EXPECT_EQ(errorOf([&] { plugIn->SaveToFile(path, true); }), QStringLiteral("File too large"));
+        EXPECT_EQ(errorOf([&] { plugIn->SaveToFile(path, true); }),
+                  QStringLiteral("File too large"));
     }
     EXPECT_TRUE(plugIn->IsModified());
     QFile file(path);

@@ -55,7 +55,8 @@ TEST(PlugInJson, WrongPropertiesAreNamed) {
          "Invalid value of property Images[0]: expected a PNG picture in base64"},
         {R"([1, 2])", "Invalid JSON: the plug-in must be an object"},
         // What JSON does not allow inside strings, though Qt's reader takes it.
-        {R"({"PlugInName": "\x41"})", "Invalid JSON at offset 16: invalid escape sequence in a string"},
+        {R"({"PlugInName": "\x41"})",
+         "Invalid JSON at offset 16: invalid escape sequence in a string"},
         {R"({"PlugInName": "\u00G1"})", "Invalid JSON at offset 20: invalid escape sequence"},
         {"{\"PlugInName\": \"a\x01\"}", "Invalid JSON at offset 17: control character in a string"},
         {"{\"Pl\tugInName\": \"a\"}", "Invalid JSON at offset 4: control character in a string"},
@@ -72,11 +73,11 @@ TEST(PlugInJson, EscapesJsonHasAreTaken) {
 
 TEST(PlugInJson, EchoedInputIsShortened) {
     const QString key(10'000'000, u'k');
-    const QString message = errorOf([&] {
-        plugInFromJson(QStringLiteral("{\"%1\": 1}").arg(key).toUtf8());
-    });
-    EXPECT_EQ(message, QStringLiteral("Property %1\u2026 (10000000 characters) does not exist")
-                           .arg(key.left(80)));
+    const QString message =
+        errorOf([&] { plugInFromJson(QStringLiteral("{\"%1\": 1}").arg(key).toUtf8()); });
+    EXPECT_EQ(
+        message,
+        QStringLiteral("Property %1\u2026 (10000000 characters) does not exist").arg(key.left(80)));
 }
 
 namespace {

@@ -160,22 +160,24 @@ TEST_P(NoDisplayTest, AnswersWithoutADisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     , NoDisplayTest,
-    ::testing::Values(
-        NoDisplayRun{"Help", {QStringLiteral("--help")}, 0, "--history <N>"},
-        NoDisplayRun{"Version", {QStringLiteral("--version")}, 0, "rivelin-host "},
-        NoDisplayRun{"HistoryZero", {QStringLiteral("--history"), QStringLiteral("0")}, 1,
-                     "--history takes a number from 1"},
-        NoDisplayRun{"HistoryNotANumber", {QStringLiteral("--history=many")}, 1,
-                     "--history takes a number from 1"}),
+    ::testing::Values(NoDisplayRun{"Help", {QStringLiteral("--help")}, 0, "--history <N>"},
+                      NoDisplayRun{"Version", {QStringLiteral("--version")}, 0, "rivelin-host "},
+                      NoDisplayRun{"HistoryZero",
+                                   {QStringLiteral("--history"), QStringLiteral("0")},
+                                   1,
+                                   "--history takes a number from 1"},
+                      NoDisplayRun{"HistoryNotANumber",
+                                   {QStringLiteral("--history=many")},
+                                   1,
+                                   "--history takes a number from 1"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(ProgramTest, TheHistoryOptionBoundsWhatIsKeptNotWhatIsCounted) {
     start({QStringLiteral("--automation"), QStringLiteral("--history"), QStringLiteral("100"),
            QStringLiteral("-p"), temporary.path()});
-    auto send = QDBusMessage::createMethodCall(QString(bus::serviceName),
-                                               QString(bus::applicationPath),
-                                               QString(bus::applicationInterface),
-                                               QStringLiteral("Send"));
+    auto send =
+        QDBusMessage::createMethodCall(QString(bus::serviceName), QString(bus::applicationPath),
+                                       QString(bus::applicationInterface), QStringLiteral("Send"));
     send << QStringLiteral("Mail") << QStringLiteral("hello");
     QDBusMessage reply;
     for (int i = 0; i < 1000; ++i)
@@ -202,7 +204,8 @@ TEST(ProgramOnADeadBus, TerminationEndsTheHost) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     host.setProcessEnvironment(environment);
-    host.start(hostProgram(), {QStringLiteral("--automation"), QStringLiteral("-p"), folder.path()});
+    host.start(hostProgram(),
+               {QStringLiteral("--automation"), QStringLiteral("-p"), folder.path()});
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return deadBus.interface()->isServiceRegistered(QString(bus::serviceName)).value();
     }));

@@ -328,7 +328,8 @@ class MalformedPropertiesTest : public ServerTest,
 
 TEST_P(MalformedPropertiesTest, AnswersWithTheStandardError) {
     const MalformedPropertiesCall& c = GetParam();
-    const QDBusMessage reply = call(QString(bus::applicationPath), properties, c.member, c.arguments);
+    const QDBusMessage reply =
+        call(QString(bus::applicationPath), properties, c.member, c.arguments);
     EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
     EXPECT_EQ(reply.errorName(), c.error) << reply.errorMessage().toStdString();
     EXPECT_EQ(application.windowState(), Application::rvWindowNormal);
@@ -355,12 +356,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 QStringLiteral("GetAll"),
                                 {QStringLiteral("com.corvell.Rivelin.Documents")},
                                 QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface")},
-        MalformedPropertiesCall{
-            "SetOfAnotherInterface",
-            QStringLiteral("Set"),
-            {QStringLiteral("no.such.If"), QStringLiteral("WindowState"),
-             QVariant::fromValue(QDBusVariant(1))},
-            QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface")},
+        MalformedPropertiesCall{"SetOfAnotherInterface",
+                                QStringLiteral("Set"),
+                                {QStringLiteral("no.such.If"), QStringLiteral("WindowState"),
+                                 QVariant::fromValue(QDBusVariant(1))},
+                                QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface")},
         MalformedPropertiesCall{"UnknownMethod",
                                 QStringLiteral("Reset"),
                                 {},

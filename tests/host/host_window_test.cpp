@@ -3,9 +3,9 @@
 #include "host_app.h"
 
 #include <QDBusVariant>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QGroupBox>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -27,9 +27,9 @@ protected:
           window(app, server) {}
 
     QDBusMessage send(const QString& text) {
-        auto message = QDBusMessage::createMethodCall(
-            QStringLiteral("com.corvell.Rivelin"), QStringLiteral("/Application"), QString(),
-            QStringLiteral("Send"));
+        auto message = QDBusMessage::createMethodCall(QStringLiteral("com.corvell.Rivelin"),
+                                                      QStringLiteral("/Application"), QString(),
+                                                      QStringLiteral("Send"));
         message << QStringLiteral("Mail") << text;
         return server.answer(message);
     }
@@ -66,7 +66,8 @@ TEST_F(WindowTest, EveryCallIsLoggedWithItsResultOrError) {
     EXPECT_EQ(cell(log, 0, 1), QStringLiteral("Application /Application"));
     EXPECT_EQ(cell(log, 0, 2), QStringLiteral("let StatusText"));
     EXPECT_EQ(cell(log, 0, 3), QStringLiteral("\"Hi\""));
-    EXPECT_TRUE(cell(log, 1, 4).startsWith(QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly")));
+    EXPECT_TRUE(
+        cell(log, 1, 4).startsWith(QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly")));
     EXPECT_EQ(log.data(log.index(1, 4), Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkRed));
     EXPECT_EQ(log.data(log.index(0, 3), Qt::ToolTipRole), QStringLiteral("\"Hi\""));
 
@@ -125,9 +126,11 @@ TEST_F(BoundedHistoryTest, KeepsTheLatestInOrderAndReportsTheDropped) {
     QStringList titles;
     for (const QGroupBox* box : window.findChildren<QGroupBox*>())
         titles << box->title();
-    EXPECT_TRUE(titles.contains(QStringLiteral("Sent by plug-ins (the latest 100; 900 older dropped)")))
+    EXPECT_TRUE(
+        titles.contains(QStringLiteral("Sent by plug-ins (the latest 100; 900 older dropped)")))
         << titles.join(u'|').toStdString();
-    EXPECT_TRUE(titles.contains(QStringLiteral("Automation calls (the latest 100; 900 older dropped)")))
+    EXPECT_TRUE(
+        titles.contains(QStringLiteral("Automation calls (the latest 100; 900 older dropped)")))
         << titles.join(u'|').toStdString();
 }
 
