@@ -36,7 +36,6 @@ public:
     void flush();
     // Rows no longer kept: dropped at the bound, or before they were ever shown.
     qint64 dropped() const { return rows_.dropped() + droppedPending_; }
-    const HistoryRow& row(int index) const { return rows_.at(index); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -2,6 +2,7 @@
 
 #include "scripting/dbus_names.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QTimer>
 
@@ -77,6 +78,10 @@ void HostService::announceEnd() {
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReleaseName"));
     release << QString(bus::serviceName);
     connection_.call(release, QDBus::Block, endTimeoutMs);
+    // Calls the bus passed on before the name went are queued for the objects by now; they are
+    // answered here, as by a host that has gone. Left in the queue, Qt would answer them as
+    // calls to no object when the process ends.
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace rv::host

@@ -21,7 +21,7 @@ namespace rv::host {
 
 namespace {
 
-QWidget* titled(const QString& title, QWidget* content) {
+QGroupBox* titled(const QString& title, QWidget* content) {
     auto* box = new QGroupBox(title);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -106,7 +106,7 @@ HostWindow::HostWindow(Application& application, AutomationServer& server)
 // A box around a history view whose title says how many older rows were dropped. The view
 // follows new rows while it shows the end, and stays where the user scrolled otherwise.
 QGroupBox* HostWindow::historyBox(const QString& title, HistoryModel* model, QTreeView* view) {
-    auto* box = static_cast<QGroupBox*>(titled(title, view));
+    QGroupBox* box = titled(title, view);
     auto followEnd = std::make_shared<bool>(true);
     connect(model, &HistoryModel::aboutToFlush, view,
             [view, followEnd] { *followEnd = scrolledToEnd(view); });
@@ -201,6 +201,14 @@ void HostWindow::closeEvent(QCloseEvent* event) {
     // Closing Rivelin's window ends Rivelin.
     event->accept();
     application_.quit();
+}
+
+// Hidden views do not follow new rows (it would cost a layout per batch); they show the end
+// when the window shows.
+void HostWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    for (QTreeView* view : findChildren<QTreeView*>())
+        view->scrollToBottom();
 }
 
 void HostWindow::changeEvent(QEvent* event) {

@@ -125,6 +125,30 @@ TEST_F(ProgramTest, TerminationAnnouncesTheEnd) {
     EXPECT_FALSE(hostRunning());
 }
 
+// Calls that reach a host that is ending are answered as by a host that has gone (462 for a
+// script), never as calls to an object that does not exist.
+TEST_F(ProgramTest, CallsWhileEndingFindTheHostGone) {
+    start({QStringLiteral("--automation"), QStringLiteral("-p"), temporary.path()});
+    auto get = QDBusMessage::createMethodCall(
+        QString(bus::serviceName), QString(bus::applicationPath),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QString(bus::applicationInterface) << QStringLiteral("Name");
+    const QStringList gone = {QString(bus::errorClosed),
+                              QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+                              QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+                              QStringLiteral("org.freedesktop.DBus.Error.NoReply")};
+    host.terminate();
+    for (int i = 0; i < 10000; ++i) {
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            continue;
+        ASSERT_TRUE(gone.contains(reply.errorName())) << reply.errorName().toStdString();
+        if (reply.errorName() != QString(bus::errorClosed))
+            break;
+    }
+    EXPECT_TRUE(host.waitForFinished(5000));
+}
+
 // What the program answers before it reaches a display: the window system here is one that
 // cannot start.
 struct NoDisplayRun {
