@@ -2,8 +2,6 @@
 
 #include "scripting/dbus_names.h"
 
-#include "host_app.h"
-
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -37,10 +35,7 @@ bool hostRunning() {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing::application();
-        ASSERT_FALSE(hostRunning());
-    }
+    void SetUp() override { ASSERT_FALSE(hostRunning()); }
     void TearDown() override {
         host.terminate();
         if (!host.waitForFinished(5000))
@@ -165,7 +160,6 @@ void PrintTo(const NoDisplayRun& r, std::ostream* out) {
 class NoDisplayTest : public ::testing::TestWithParam<NoDisplayRun> {};
 
 TEST_P(NoDisplayTest, AnswersWithoutADisplay) {
-    testing::application();
     const NoDisplayRun& run = GetParam();
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -212,7 +206,6 @@ TEST_F(ProgramTest, TheHistoryOptionBoundsWhatIsKeptNotWhatIsCounted) {
 // A bus that stops answering (here: a private bus daemon that is stopped) must not keep a host
 // that was told to end alive.
 TEST(ProgramOnADeadBus, TerminationEndsTheHost) {
-    testing::application();
     QProcess daemon;
     daemon.start(QStringLiteral("dbus-daemon"),
                  {QStringLiteral("--session"), QStringLiteral("--nofork"),

@@ -1,7 +1,5 @@
 #include "host/host_window.h"
 
-#include "host_app.h"
-
 #include <QDBusVariant>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,8 +21,7 @@ QString cell(const HistoryModel& model, int row, int column) {
 class WindowTest : public ::testing::Test {
 protected:
     explicit WindowTest(qsizetype historyLimit = defaultHistoryLimit)
-        : app((testing::application(), QStringLiteral("/plug-ins")), historyLimit), server(app),
-          window(app, server) {}
+        : app(QStringLiteral("/plug-ins"), historyLimit), server(app), window(app, server) {}
 
     QDBusMessage send(const QString& text) {
         auto message = QDBusMessage::createMethodCall(QStringLiteral("com.corvell.Rivelin"),
