@@ -16,10 +16,12 @@ struct Command {
     bool needsWidgets = false; // runs menus offscreen
 };
 
-// Thrown for wrong arguments: the message is printed with the command's usage.
+// Thrown for wrong arguments: the message is printed with the command's usage, and the tool
+// ends with kUsageStatus.
 struct UsageError {
     QString message;
 };
+inline constexpr int kUsageStatus = 2;
 
 int runInfo(const QStringList& arguments);
 int runDump(const QStringList& arguments);

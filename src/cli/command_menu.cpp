@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/console_ui.h"
+#include "cli/terminal_text.h"
 #include "document/error.h"
 #include "menus/bar_items.h"
 #include "menus/key_state.h"
@@ -59,10 +60,14 @@ public:
         m_root.OnCloseUp = [this](menus::BarSubItem*) { m_plugIn.ResetMenuItems(true); };
     }
 
-    QStringList Describe() {
-        const QStringList lines = menus::describeMenu(m_root);
+    // The lines of the open menu; captions come from the file and its scripts, so their
+    // control characters are escaped.
+    QString Describe() {
+        QStringList lines = menus::describeMenu(m_root);
         m_root.CloseUp();
-        return lines;
+        for (QString& line : lines)
+            line = terminalText(line);
+        return lines.join(u'\n');
     }
 
     void Click(const QString& path) { menus::clickPath(m_root, path.split(u'/')); }
@@ -109,12 +114,12 @@ int runMenu(const QStringList& arguments) {
     if (options.rivelin)
         rivelin = std::make_unique<scripting::HostLink>();
     TerminalMenu menu(plugIn, options, ui, rivelin ? rivelin->scriptObject() : nullptr);
-    out << menu.Describe().join(u'\n') << Qt::endl;
+    out << menu.Describe() << Qt::endl;
     for (const QString& path : options.clicks) {
         menu.Click(path);
         out << Qt::endl
-            << QStringLiteral("After clicking %1:").arg(path) << Qt::endl
-            << menu.Describe().join(u'\n') << Qt::endl;
+            << QStringLiteral("After clicking %1:").arg(terminalText(path)) << Qt::endl
+            << menu.Describe() << Qt::endl;
     }
     return 0;
 }

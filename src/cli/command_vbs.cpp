@@ -1,6 +1,8 @@
 #include "cli/command_vbs.h"
 
+#include "cli/command.h"
 #include "cli/console_ui.h"
+#include "document/bounded_read.h"
 #include "document/error.h"
 #include "scripting/host_link.h"
 #include "vbscript/script_host.h"
@@ -132,10 +134,8 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
     QStringList files = dashes < 0 ? args : args.mid(0, dashes);
     const QStringList scriptArgs = dashes < 0 ? QStringList() : args.mid(dashes + 1);
     const bool withRivelin = files.removeAll(QStringLiteral("--rivelin")) > 0;
-    if (files.isEmpty()) {
-        err << "usage: rvplg vbs [--rivelin] FILE... [-- ARGS]" << Qt::endl;
-        return 2;
-    }
+    if (files.isEmpty())
+        throw UsageError{QStringLiteral("no script file given")};
     // Connects as the editor does, starting Rivelin when it does not run.
     std::unique_ptr<scripting::HostLink> rivelin;
     if (withRivelin) {
@@ -165,7 +165,8 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
             err << file << ": " << f.errorString() << Qt::endl;
             return 1;
         }
-        const QString code = QString::fromUtf8(f.readAll());
+        const QString code = QString::fromUtf8(
+            readAtMost(f, readLimits().script, QStringLiteral("file \"%1\"").arg(file)));
         try {
             host.addCode(code);
         } catch (const ScriptHostError&) {

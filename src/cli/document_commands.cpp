@@ -1,6 +1,8 @@
 // The commands that read and write plug-in files.
 
 #include "cli/command.h"
+#include "cli/terminal_text.h"
+#include "document/bounded_read.h"
 #include "document/error.h"
 #include "document/plugin_json.h"
 #include "document/send_plugin.h"
@@ -33,7 +35,9 @@ QByteArray readInput(const QString& path) {
         throw rv::Error(
             QStringLiteral("EFOpenError"),
             QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    return file.readAll();
+    return readAtMost(file, readLimits().json,
+                      path == u"-" ? QStringLiteral("standard input")
+                                   : QStringLiteral("file \"%1\"").arg(path));
 }
 
 } // namespace
@@ -44,12 +48,12 @@ int runInfo(const QStringList& arguments) {
     const QString text =
         QStringLiteral("Name:     %1\nID:       %2\nVersion:  %3.%4.%5.%6\nCreator:  %7\n"
                        "Items:    %8 (%9 at the top level)\nImages:   %10\nDigest:   %11\n")
-            .arg(plugIn->PlugInName(), plugIn->PlugInID())
+            .arg(terminalText(plugIn->PlugInName()), plugIn->PlugInID())
             .arg(plugIn->VerMajor())
             .arg(plugIn->VerMinor())
             .arg(plugIn->VerRelease())
             .arg(plugIn->VerBuild())
-            .arg(plugIn->Creator())
+            .arg(terminalText(plugIn->Creator()))
             .arg(plugIn->Items().TotalCount())
             .arg(plugIn->Items().Count())
             .arg(plugIn->Images().Count())

@@ -2,11 +2,13 @@
 
 #include "cli/command.h"
 #include "cli/command_vbs.h"
+#include "cli/terminal_text.h"
 #include "document/error.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <iterator>
 
@@ -37,7 +39,33 @@ void printHelp(FILE* out) {
                       "Commands:\n");
     for (const Command& command : kCommands)
         std::fprintf(out, "  %-24s %s\n", command.usage, command.summary);
-    std::fprintf(out, "\nOptions:\n  --help     this text\n  --version  the version\n");
+    std::fprintf(out,
+                 "\nOptions:\n  --help     this text (after a command: that command's usage)\n"
+                 "  --version  the version\n\n"
+                 "Exit status: 0 on success, 1 on failure, %d on wrong usage.\n",
+                 kUsageStatus);
+}
+
+// --help or -h among a command's own arguments (not among those it passes on after "--").
+bool asksForHelp(const QStringList& arguments) {
+    const QStringList own = arguments.mid(0, arguments.indexOf(QStringLiteral("--")));
+    return own.contains(QStringLiteral("--help")) || own.contains(QStringLiteral("-h"));
+}
+
+void printCommandHelp(const Command& command) {
+    std::printf("Usage: rvplg %s\n\n%s.\n", command.usage, command.summary);
+}
+
+// Qt's own messages (image reader warnings and the like) would come before ours; the user
+// sees ours alone.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "rvplg: %s\n", qUtf8Printable(message));
+}
+
+// Texts go to the terminal with their control characters escaped.
+void printError(const QString& message) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(terminalText(message)));
 }
 
 } // namespace
@@ -52,7 +80,7 @@ const Command* findCommand(const QString& name) {
 int run(const QStringList& arguments) {
     if (arguments.isEmpty()) {
         printHelp(stderr);
-        return 1;
+        return kUsageStatus;
     }
     const QString& first = arguments.front();
     if (first == u"--help" || first == u"-h" || first == u"help") {
@@ -65,17 +93,23 @@ int run(const QStringList& arguments) {
     }
     const Command* command = findCommand(first);
     if (!command) {
-        std::fprintf(stderr, "rvplg: unknown command \"%s\"\n\n", qUtf8Printable(first));
+        printError(QStringLiteral("rvplg: unknown command \"%1\"").arg(shortenedForMessage(first)));
+        std::fputc('\n', stderr);
         printHelp(stderr);
-        return 1;
+        return kUsageStatus;
+    }
+    if (asksForHelp(arguments.mid(1))) {
+        printCommandHelp(*command);
+        return 0;
     }
     try {
         return command->run(arguments.mid(1));
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "rvplg: %s\nUsage: rvplg %s\n", qUtf8Printable(error.message),
-                     command->usage);
+        printError(QStringLiteral("rvplg: %1").arg(error.message));
+        std::fprintf(stderr, "Usage: rvplg %s\n", command->usage);
+        return kUsageStatus;
     } catch (const rv::Error& error) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(error.message()));
+        printError(error.message());
     }
     return 1;
 }
@@ -83,6 +117,10 @@ int run(const QStringList& arguments) {
 } // namespace rv::cli
 
 int main(int argc, char* argv[]) {
+    // A write past the file-size limit fails with the system's text ("File too large") and the
+    // previous file stays whole, rather than the process being killed half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    qInstallMessageHandler(rv::cli::dropQtMessages);
     const rv::cli::Command* command =
         argc > 1 ? rv::cli::findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
     if (command && command->needsWidgets) {

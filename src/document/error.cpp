@@ -8,6 +8,13 @@ Error::Error(QString className, QString message)
     : m_className(std::move(className)), m_message(std::move(message)), m_what(m_message.toUtf8()) {
 }
 
+QString shortenedForMessage(const QString& text) {
+    constexpr qsizetype kShownLength = 80;
+    if (text.size() <= kShownLength)
+        return text;
+    return QStringLiteral("%1\u2026 (%2 characters)").arg(text.left(kShownLength)).arg(text.size());
+}
+
 QString formatMessage(const QString& format, const QStringList& arguments) {
     QString result;
     result.reserve(format.size() + 64);

@@ -24,6 +24,10 @@ private:
     QByteArray m_what;
 };
 
+// Input echoed in a message (a key, a name, a path): a long one is shown by its start, an
+// ellipsis and its length, so that a message stays readable whatever the input holds.
+QString shortenedForMessage(const QString& text);
+
 // Fills the placeholders of a system format ("%s", "%d") in order, as the formats of the
 // system's messages are written.
 QString formatMessage(const QString& format, const QStringList& arguments);

@@ -35,12 +35,19 @@ struct ImageListSettings {
 
 // A list of pictures of one size (16 by 16 unless a file says otherwise), each with a mask:
 // pictures are ARGB images whose transparent pixels are 0 and whose other pixels are opaque.
+// That is what the stream the list writes can hold; pictures read with partial alpha are
+// made so too (alpha below 128 transparent, the rest opaque).
 //
 // The list keeps the bytes of the picture stream it was read from and writes them back
 // unchanged until its pictures are edited, so a file from any writer round-trips exactly.
 class ImageList {
 public:
     static constexpr int kDefaultSize = 16;
+    // Pictures are from 1 to kMaxSize pixels on a side.
+    static constexpr int kMaxSize = 256;
+    static bool IsValidSize(int width, int height) {
+        return width > 0 && width <= kMaxSize && height > 0 && height <= kMaxSize;
+    }
 
     ImageList() = default;
 

@@ -2,6 +2,7 @@
 
 #include "document/bitmap_file.h"
 #include "document/error.h"
+#include "document/image_list.h"
 
 #include <QtEndian>
 
@@ -17,7 +18,6 @@ constexpr quint16 kMaskFlag = 0x0001;
 constexpr quint16 kWrittenFlags = 0x10FF; // device-dependent colour, with mask
 constexpr int kTilesPerRow = 4;
 constexpr int kGrowth = 4;
-constexpr int kMaxPictureSize = 256;
 constexpr qsizetype kTrailingZeros = 22;
 
 [[noreturn]] void fail() {
@@ -33,10 +33,6 @@ template <typename T> void appendLE(QByteArray& out, T value) {
     char bytes[sizeof(T)];
     qToLittleEndian(value, bytes);
     out.append(bytes, sizeof(T));
-}
-
-bool validPictureSize(int width, int height) {
-    return width > 0 && width <= kMaxPictureSize && height > 0 && height <= kMaxPictureSize;
 }
 
 int tileCapacity(const RawBitmap& bitmap, int width, int height) {
@@ -77,10 +73,8 @@ std::vector<QImage> cutTiles(const RawBitmap& colour, const std::optional<RawBit
                 const QRgb rgb = colour.colour(sx, sy);
                 if (mask)
                     line[x] = maskBitSet(*mask, sx, sy) ? 0 : (rgb | 0xFF000000);
-                else if (hasAlpha)
-                    line[x] = colour.alpha(sx, sy) == 0
-                                  ? 0
-                                  : qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), colour.alpha(sx, sy));
+                else if (hasAlpha) // a picture is opaque or transparent, as ImageList::Add makes it
+                    line[x] = colour.alpha(sx, sy) < 128 ? 0 : (rgb | 0xFF000000);
                 else
                     line[x] = rgb | 0xFF000000;
             }
@@ -100,7 +94,7 @@ ImageListPictures decodeCommonControlsStream(const QByteArray& data) {
     const auto width = readLE<qint16>(data, 10);
     const auto height = readLE<qint16>(data, 12);
     const auto flags = readLE<quint16>(data, 18);
-    if (!validPictureSize(width, height))
+    if (!ImageList::IsValidSize(width, height))
         fail();
 
     const QByteArrayView rest = QByteArrayView(data).sliced(kHeaderSize);
@@ -117,7 +111,7 @@ ImageListPictures decodeCommonControlsStream(const QByteArray& data) {
 }
 
 ImageListPictures decodeOlderStream(const QByteArray& data, int width, int height) {
-    if (data.size() < 8 || !validPictureSize(width, height))
+    if (data.size() < 8 || !ImageList::IsValidSize(width, height))
         fail();
     const auto size = readLE<qint32>(data, 0);
     const auto count = readLE<qint32>(data, 4);

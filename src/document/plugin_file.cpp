@@ -1,6 +1,7 @@
 // The plug-in file format: "TPF0", then the plug-in's object record with its published
 // properties, its item tree as nested collections and its image list as a nested record.
 
+#include "document/bounded_read.h"
 #include "document/color_idents.h"
 #include "document/error.h"
 #include "document/object_stream.h"
@@ -20,7 +21,6 @@ const QLatin1StringView kDrawingStyleNames[] = {
     QLatin1StringView("dsTransparent")};
 const QLatin1StringView kImageTypeNames[] = {QLatin1StringView("itImage"),
                                              QLatin1StringView("itMask")};
-constexpr int kMaxImageListSize = 256;
 
 std::uint16_t designLeft(std::uint32_t info) {
     return std::uint16_t(info & 0xFFFF);
@@ -230,9 +230,12 @@ private:
         try {
             readValue(name);
         } catch (const Error& inner) {
-            throw Error(
-                QStringLiteral("EReadError"),
-                QStringLiteral("Error reading %1.%2: %3").arg(objectName, name, inner.message()));
+            const QString prefix = QStringLiteral("Error reading %1.%2: ").arg(objectName, name);
+            // Sub items fail inside sub items of the same kind; naming each level would make
+            // the message as long as the tree is deep, so a run of them is named once.
+            if (inner.message().startsWith(prefix))
+                throw;
+            throw Error(QStringLiteral("EReadError"), prefix + inner.message());
         }
     }
 
@@ -249,7 +252,8 @@ private:
             return false;
         switch (property->kind) {
         case PropertyKind::String:
-            property->setString(object, m_in.readString());
+            if (!storeString(object, *property, m_in.readString()))
+                throwInvalidPropertyValue();
             break;
         case PropertyKind::Integer:
             property->setInteger(object, m_in.readInteger());
@@ -333,7 +337,7 @@ private:
 
     int readPictureSize() {
         const std::int32_t size = m_in.readInteger();
-        if (size < 1 || size > kMaxImageListSize)
+        if (!ImageList::IsValidSize(size, size))
             throwInvalidPropertyValue();
         return size;
     }
@@ -383,6 +387,19 @@ QString systemErrorText(const QFileDevice& file) {
     return file.errorString();
 }
 
+// Writes every byte of an unbuffered file. A write cut short (a full disk, a size limit) is
+// reported by Qt without a reason; the next write of the rest fails with the system's reason,
+// so the error text says why.
+bool writeAll(QFileDevice& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray TSendPlugIn::SaveToBytes() const {
@@ -403,7 +420,8 @@ void TSendPlugIn::LoadFromBytes(const QByteArray& bytes) {
 
 void TSendPlugIn::LoadFromStream(QIODevice& stream) {
     const qint64 start = stream.pos();
-    const QByteArray bytes = stream.readAll();
+    const QByteArray bytes =
+        readAtMost(stream, readLimits().plugInFile, QStringLiteral("the plug-in stream"));
     const qsizetype used = PlugInReader(bytes).read(*this);
     // Bytes after the record belong to whoever wrote them there.
     if (!stream.isSequential())
@@ -414,17 +432,14 @@ void TSendPlugIn::SaveToFile(const QString& path, bool recordFileName) {
     // The new content goes to a temporary file that replaces the old one only when complete,
     // so a failed save leaves the previous file intact.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Error(
             QStringLiteral("EFCreateError"),
             QStringLiteral("Cannot create file \"%1\". %2").arg(path, systemErrorText(file)));
     if (recordFileName)
         SetFileNameSaved(path.mid(path.lastIndexOf(u'/') + 1));
     FilePath = path;
-    const QByteArray bytes = SaveToBytes();
-    // QSaveFile's commit misses a write that its flush cuts short (a full disk, a size limit),
-    // so the buffer is flushed and checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!writeAll(file, SaveToBytes()) || !file.commit())
         throw Error(QStringLiteral("EWriteError"), systemErrorText(file));
 }
 
@@ -433,7 +448,8 @@ void TSendPlugIn::LoadFromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("EFOpenError"),
                     QStringLiteral("Cannot open file \"%1\". %2").arg(path, systemErrorText(file)));
-    LoadFromStream(file);
+    PlugInReader(readAtMost(file, readLimits().plugInFile, QStringLiteral("file \"%1\"").arg(path)))
+        .read(*this);
     FilePath = path;
 }
 

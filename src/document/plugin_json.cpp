@@ -1,6 +1,7 @@
 #include "document/plugin_json.h"
 
 #include "document/error.h"
+#include "document/json_syntax.h"
 #include "document/plugin_id.h"
 #include "document/published_properties.h"
 #include "document/send_plugin.h"
@@ -25,7 +26,7 @@ const QString kImages = QStringLiteral("Images");
 
 [[noreturn]] void wrongType(const QString& path, const char* expected) {
     fail(QStringLiteral("Invalid value of property %1: expected %2")
-             .arg(path, QLatin1StringView(expected)));
+             .arg(shortenedForMessage(path), QLatin1StringView(expected)));
 }
 
 // ---- to JSON
@@ -83,7 +84,8 @@ public:
                 readImages(plugIn.Images(), entry.value());
             else if (!readProperty<TSendPlugIn>(plugIn, plugInProperties(), entry.key(),
                                                 entry.value(), QString()))
-                fail(QStringLiteral("Property %1 does not exist").arg(entry.key()));
+                fail(QStringLiteral("Property %1 does not exist")
+                         .arg(shortenedForMessage(entry.key())));
         }
     }
 
@@ -102,7 +104,8 @@ private:
         case PropertyKind::String:
             if (!value.isString())
                 wrongType(path, "a string");
-            setString(object, *property, value.toString(), path);
+            if (!storeString(object, *property, value.toString()))
+                wrongType(path, "a plug-in ID in braces");
             break;
         case PropertyKind::Integer:
             property->setInteger(object, integerOf(value, path, name == u"ShortCut"));
@@ -119,16 +122,6 @@ private:
         return true;
     }
 
-    // Only the plug-in ID refuses values (anything but a braced GUID); the JSON form must not
-    // lose one silently.
-    template <class Object>
-    static void setString(Object& object, const PublishedProperty<Object>& property,
-                          const QString& text, const QString& path) {
-        property.setString(object, text);
-        if (property.getString(object) != text && property.getString(object) != text.toLower())
-            wrongType(path, "a plug-in ID in braces");
-    }
-
     static std::int32_t integerOf(const QJsonValue& value, const QString& path, bool shortCut) {
         const double number = value.toDouble();
         const double low = shortCut ? 0 : std::numeric_limits<std::int32_t>::min();
@@ -143,7 +136,8 @@ private:
         if (!value.isArray())
             wrongType(path, "an array of items");
         if (++m_depth > kMaxItemDepth)
-            fail(QStringLiteral("Items are nested too deeply at %1").arg(path));
+            fail(
+                QStringLiteral("Items are nested too deeply at %1").arg(shortenedForMessage(path)));
         items.Clear();
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
@@ -155,23 +149,32 @@ private:
             for (auto entry = json.begin(); entry != json.end(); ++entry)
                 if (!readProperty<TSendPlugInItem>(item, itemProperties(), entry.key(),
                                                    entry.value(), itemPath + u'.'))
-                    fail(
-                        QStringLiteral("Property %1.%2 does not exist").arg(itemPath, entry.key()));
+                    fail(QStringLiteral("Property %1 does not exist")
+                             .arg(shortenedForMessage(itemPath + u'.' + entry.key())));
         }
         --m_depth;
     }
 
+    // The pictures give the list its size (16 by 16 unless a file said otherwise); they must
+    // all have the size of the first.
     static void readImages(ImageList& list, const QJsonValue& value) {
         if (!value.isArray())
             wrongType(kImages, "an array of PNG pictures in base64");
         list.Clear();
         const QJsonArray array = value.toArray();
+        if (!array.isEmpty()) {
+            const QImage first = pictureOf(array[0], QStringLiteral("Images[0]"));
+            if (!ImageList::IsValidSize(first.width(), first.height()))
+                fail(QStringLiteral("Invalid value of property Images[0]: the picture is %1 by "
+                                    "%2; pictures are from 1 to %3 pixels on a side")
+                         .arg(first.width())
+                         .arg(first.height())
+                         .arg(ImageList::kMaxSize));
+            list.SetSize(first.width(), first.height());
+        }
         for (qsizetype i = 0; i < array.size(); ++i) {
             const QString path = QStringLiteral("Images[%1]").arg(i);
-            const QImage picture =
-                QImage::fromData(QByteArray::fromBase64(array[i].toString().toLatin1()), "PNG");
-            if (!array[i].isString() || picture.isNull())
-                wrongType(path, "a PNG picture in base64");
+            const QImage picture = pictureOf(array[i], path);
             if (picture.width() != list.Width() || picture.height() != list.Height())
                 fail(QStringLiteral(
                          "Invalid value of property %1: the picture is %2 by %3, not %4 by %5")
@@ -182,6 +185,14 @@ private:
                          .arg(list.Height()));
             list.Add(picture);
         }
+    }
+
+    static QImage pictureOf(const QJsonValue& value, const QString& path) {
+        const QImage picture =
+            QImage::fromData(QByteArray::fromBase64(value.toString().toLatin1()), "PNG");
+        if (!value.isString() || picture.isNull())
+            wrongType(path, "a PNG picture in base64");
+        return picture;
     }
 
     int m_depth = 0;
@@ -205,6 +216,7 @@ std::unique_ptr<TSendPlugIn> plugInFromJson(const QByteArray& json) {
         fail(QStringLiteral("Invalid JSON at offset %1: %2")
                  .arg(error.offset)
                  .arg(error.errorString()));
+    checkJsonStrings(json);
     if (!document.isObject())
         fail(QStringLiteral("Invalid JSON: the plug-in must be an object"));
     auto plugIn = std::make_unique<TSendPlugIn>();

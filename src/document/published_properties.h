@@ -40,4 +40,14 @@ const PublishedProperty<Object>* findProperty(std::span<const PublishedProperty<
     return nullptr;
 }
 
+// Sets a string property; false when the property refused the text. Only the plug-in ID
+// refuses texts (anything but a braced GUID, which it keeps in lower case); a reader must not
+// let it keep another value silently.
+template <class Object>
+bool storeString(Object& object, const PublishedProperty<Object>& property, const QString& text) {
+    property.setString(object, text);
+    const QString stored = property.getString(object);
+    return stored == text || stored == text.toLower();
+}
+
 } // namespace rv

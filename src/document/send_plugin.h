@@ -36,8 +36,11 @@ struct TSendPlugInMenuParams;
 // Ctrl and 0x8000 Alt; 0 means none.
 using TShortCut = std::uint16_t;
 
-// Deeper item trees are refused on reading; nothing the editor offers comes near it.
-inline constexpr int kMaxItemDepth = 1000;
+// Item collections nest at most this deep (items 511 levels deep, top level included, the
+// deepest items holding an empty collection); deeper trees are refused on reading.
+// The JSON form takes two levels per collection under the plug-in object, and JSON readers
+// stop at 1024 levels, so every tree a file may hold also converts to JSON and back.
+inline constexpr int kMaxItemDepth = 512;
 
 // An ordered collection of menu items owned by a plug-in (the top level) or by an item (its
 // sub items). Items are created by Add and destroyed by the collection.

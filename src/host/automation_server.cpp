@@ -9,6 +9,9 @@
 #include <QDBusVariant>
 #include <QTimeZone>
 
+#include <cmath>
+#include <limits>
+
 namespace rv::host {
 
 namespace bus = scripting::bus;
@@ -22,6 +25,14 @@ const QString errorUnknownMethod = QStringLiteral("org.freedesktop.DBus.Error.Un
 const QString errorUnknownProperty = QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty");
 const QString errorInvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 const QString errorReadOnly = QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly");
+const QString errorUnknownInterface = QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface");
+
+// The log shows the start of a long string and its length: a row must stay cheap to build and
+// to keep.
+constexpr qsizetype maxLoggedLength = 200;
+// OLE Automation dates run from the year 100 to 9999.
+constexpr double minOleDate = -657434.0;
+constexpr double maxOleDate = 2958466.0;
 
 const QDate oleEpoch(1899, 12, 30);
 
@@ -52,6 +63,9 @@ QString standardInterfaces() {
 // A string as a script writes it: line breaks as the vbCr/vbLf constants, so a log row stays
 // one line.
 QString quoted(const QString& text) {
+    if (text.size() > maxLoggedLength)
+        return quoted(text.left(maxLoggedLength)) +
+               QStringLiteral("\u2026 (%1 characters)").arg(text.size());
     QString result = QStringLiteral("\"");
     for (const QChar c : text) {
         if (c == u'"')
@@ -91,6 +105,35 @@ AutomationError wrongType(const ValueType& type, const QVariant& value) {
     return AutomationError(errorInvalidArgs,
                            QStringLiteral("A %1 (%2) is expected, not %3.")
                                .arg(type.displayName(), type.signature(), busTypeName(value)));
+}
+
+AutomationError invalidNumber(const QVariant& value, const char* fault) {
+    return AutomationError(
+        errorInvalidArgs,
+        QStringLiteral("The number %1 %2.").arg(value.toString(), QLatin1StringView(fault)));
+}
+
+// A number from the bus is used as it is, so it must be finite and, when whole, fit 32 bits.
+const QVariant& checkedNumber(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+        if (!std::isfinite(value.toDouble()))
+            throw invalidNumber(value, "is not finite");
+        break;
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        if (value.toLongLong() < std::numeric_limits<std::int32_t>::min() ||
+            value.toLongLong() > std::numeric_limits<std::int32_t>::max())
+            throw invalidNumber(value, "does not fit in 32 bits");
+        break;
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+            throw invalidNumber(value, "does not fit in 32 bits");
+        break;
+    default:
+        break;
+    }
+    return value;
 }
 
 QVariant naturalBusValue(const QVariant& value) {
@@ -204,11 +247,15 @@ QVariant AutomationServer::fromBus(const ValueType& type, const QVariant& busVal
         break;
     case ValueKind::Double:
         if (is(QMetaType::Double))
-            return value;
+            return checkedNumber(value);
         break;
     case ValueKind::Date:
-        if (is(QMetaType::Double))
-            return fromOleDate(value.toDouble());
+        if (is(QMetaType::Double)) {
+            const double date = checkedNumber(value).toDouble();
+            if (date <= minOleDate || date >= maxOleDate)
+                throw invalidNumber(value, "is not a date from the year 100 to 9999");
+            return fromOleDate(date);
+        }
         break;
     case ValueKind::String:
         if (is(QMetaType::QString))
@@ -236,7 +283,7 @@ QVariant AutomationServer::fromBus(const ValueType& type, const QVariant& busVal
         if (value.metaType() == QMetaType::fromType<QDBusObjectPath>())
             return fromBus(objectType({}), value);
         if (value.metaType() != QMetaType::fromType<QDBusArgument>())
-            return value;
+            return checkedNumber(value);
         break;
     case ValueKind::Void:
         break;
@@ -279,6 +326,9 @@ QString AutomationServer::childNodes(const QString& path) const {
 }
 
 QDBusMessage AutomationServer::answer(const QDBusMessage& call) {
+    if (closing_)
+        return call.createErrorReply(QString(bus::errorClosed),
+                                     QStringLiteral("Rivelin is closing."));
     AutomationObject* object = find(call.path());
     if (!object)
         return call.createErrorReply(errorUnknownObject,
@@ -297,20 +347,52 @@ QDBusMessage AutomationServer::answerObjectCall(const QDBusMessage& call,
                            "<node>\n") +
             standardInterfaces() + object.automationClass().introspection() +
             childNodes(object.path()) + QStringLiteral("</node>\n"));
-    if (iface == propertiesInterface) {
-        const qsizetype count = call.arguments().size();
-        if (call.member() == QLatin1String("Get") && count == 2)
-            return propertyGet(call, object);
-        if (call.member() == QLatin1String("Set") && count == 3)
-            return propertySet(call, object);
-        if (call.member() == QLatin1String("GetAll") && count == 1)
-            return propertyGetAll(call, object);
-    } else if (iface.isEmpty() || iface == object.automationClass().interfaceName()) {
+    if (iface == propertiesInterface)
+        return propertiesCall(call, object);
+    if (iface.isEmpty() || iface == object.automationClass().interfaceName())
         return methodCall(call, object);
-    }
     return call.createErrorReply(errorUnknownMethod,
                                  QStringLiteral("%1 has no member %2.%3(%4).")
                                      .arg(object.path(), iface, call.member(), call.signature()));
+}
+
+// The three methods of org.freedesktop.DBus.Properties, each with the arguments it is declared
+// with and an interface the object has (or none, meaning its only one).
+QDBusMessage AutomationServer::propertiesCall(const QDBusMessage& call, AutomationObject& object) {
+    static const QMetaType string = QMetaType::fromType<QString>();
+    static const QMetaType variant = QMetaType::fromType<QDBusVariant>();
+    static const QHash<QString, QList<QMetaType>> signatures = {
+        {QStringLiteral("Get"), {string, string}},
+        {QStringLiteral("Set"), {string, string, variant}},
+        {QStringLiteral("GetAll"), {string}}};
+    const auto expected = signatures.constFind(call.member());
+    if (expected == signatures.cend())
+        return call.createErrorReply(
+            errorUnknownMethod,
+            QStringLiteral("%1 has no method %2.").arg(propertiesInterface, call.member()));
+    const QVariantList arguments = call.arguments();
+    QList<QMetaType> given;
+    for (const QVariant& argument : arguments)
+        given.append(argument.metaType());
+    if (given != *expected) {
+        QStringList names;
+        for (const QVariant& argument : arguments)
+            names.append(busTypeName(argument));
+        return call.createErrorReply(
+            errorInvalidArgs,
+            QStringLiteral("%1.%2 takes other arguments than (%3).")
+                .arg(propertiesInterface, call.member(), names.join(QStringLiteral(", "))));
+    }
+    const QString iface = arguments.at(0).toString();
+    if (!iface.isEmpty() && iface != object.automationClass().interfaceName())
+        return call.createErrorReply(
+            errorUnknownInterface,
+            QStringLiteral("%1 has no interface %2.").arg(object.path(), iface));
+    if (call.member() == QLatin1String("Get"))
+        return propertyGet(call, object);
+    if (call.member() == QLatin1String("Set"))
+        return propertySet(call, object);
+    return propertyGetAll(call, object);
 }
 
 QDBusMessage AutomationServer::propertyGet(const QDBusMessage& call, AutomationObject& object) {

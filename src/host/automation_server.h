@@ -31,6 +31,10 @@ public:
     // The reply to one call message (an error reply when the call fails).
     QDBusMessage answer(const QDBusMessage& call);
 
+    // From now on every call is answered with bus::errorClosed, which clients take as a host
+    // that has gone: the host is ending.
+    void close() { closing_ = true; }
+
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
     QString introspect(const QString& path) const override;
 
@@ -40,6 +44,7 @@ signals:
 private:
     AutomationObject* find(const QString& path) const;
     QDBusMessage answerObjectCall(const QDBusMessage& call, AutomationObject& object);
+    QDBusMessage propertiesCall(const QDBusMessage& call, AutomationObject& object);
     QDBusMessage propertyGet(const QDBusMessage& call, AutomationObject& object);
     QDBusMessage propertySet(const QDBusMessage& call, AutomationObject& object);
     QDBusMessage propertyGetAll(const QDBusMessage& call, AutomationObject& object);
@@ -51,6 +56,7 @@ private:
 
     AutomationObject& root_;
     mutable QHash<QString, QPointer<AutomationObject>> objects_;
+    bool closing_ = false;
 };
 
 // A model value as the bus carries it for the automation type.

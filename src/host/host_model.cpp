@@ -1,6 +1,9 @@
 #include "host/host_model.h"
 
+#include "host/automation_server.h"
 #include "scripting/dbus_names.h"
+
+#include <limits>
 
 namespace rv::host {
 
@@ -14,6 +17,26 @@ QVariant object(AutomationObject* o) {
 
 AutomationError outOfRange(const QString& message) {
     return AutomationError(bus::errorOutOfRange, message);
+}
+
+const QString& checkedLength(const QString& text, qsizetype length, qsizetype limit,
+                             const char* what) {
+    if (length > limit)
+        throw AutomationError(bus::errorInvalidArgument,
+                              QStringLiteral("The %1 would be %2 characters long; Rivelin takes "
+                                             "at most %3.")
+                                  .arg(QLatin1StringView(what))
+                                  .arg(length)
+                                  .arg(limit));
+    return text;
+}
+
+const QString& checkedText(const QString& text) {
+    return checkedLength(text, text.size(), maxTextLength, "text");
+}
+
+const QString& checkedName(const QString& name) {
+    return checkedLength(name, name.size(), maxNameLength, "name");
 }
 
 } // namespace
@@ -32,10 +55,10 @@ const AutomationClass& Document::automation() {
                                     QStringLiteral("com.corvell.Rivelin.Document"))
             .property(
                 QStringLiteral("Name"), stringType(), [](Document& d) { return d.name(); },
-                [](Document& d, const QVariant& v) { d.setName(v.toString()); })
+                [](Document& d, const QVariant& v) { d.setName(checkedName(v.toString())); })
             .property(
                 QStringLiteral("Text"), stringType(), [](Document& d) { return d.text(); },
-                [](Document& d, const QVariant& v) { d.setText(v.toString()); })
+                [](Document& d, const QVariant& v) { d.setText(checkedText(v.toString())); })
             .property(
                 QStringLiteral("SelStart"), longType(), [](Document& d) { return d.selStart(); },
                 [](Document& d, const QVariant& v) { d.setSelection(v.toInt(), d.selLength()); })
@@ -44,10 +67,17 @@ const AutomationClass& Document::automation() {
                 [](Document& d, const QVariant& v) { d.setSelection(d.selStart(), v.toInt()); })
             .property(
                 QStringLiteral("SelText"), stringType(), [](Document& d) { return d.selText(); },
-                [](Document& d, const QVariant& v) { d.setSelText(v.toString()); })
+                [](Document& d, const QVariant& v) {
+                    const QString text = v.toString();
+                    d.setSelText(checkedLength(text, d.text().size() - d.selLength() + text.size(),
+                                               maxTextLength, "text"));
+                })
             .property(
                 QStringLiteral("Lines"), stringArrayType(), [](Document& d) { return d.lines(); },
-                [](Document& d, const QVariant& v) { d.setLines(v.toStringList()); })
+                [](Document& d, const QVariant& v) {
+                    const QString text = v.toStringList().join(QLatin1Char('\n'));
+                    d.setText(checkedText(text));
+                })
             .property(QStringLiteral("Modified"), dateType(),
                       [](Document& d) { return d.modified(); })
             .method(QStringLiteral("Activate"), {}, voidType(),
@@ -101,10 +131,6 @@ QStringList Document::lines() const {
     return text_.isEmpty() ? QStringList() : text_.split(QLatin1Char('\n'));
 }
 
-void Document::setLines(const QStringList& lines) {
-    setText(lines.join(QLatin1Char('\n')));
-}
-
 void Document::activate() {
     documents_.setActive(this);
 }
@@ -133,7 +159,8 @@ const AutomationClass& Documents::automation() {
                 QStringLiteral("Add"),
                 {{QStringLiteral("Name"), stringType()}, {QStringLiteral("Text"), stringType()}},
                 objectType(QStringLiteral("Document")), [](Documents& c, const QVariantList& a) {
-                    return object(c.add(a[0].toString(), a[1].toString()));
+                    return object(
+                        c.add(checkedName(a[0].toString()), checkedText(a[1].toString())));
                 });
     return cls;
 }
@@ -144,14 +171,15 @@ Document* Documents::item(const QVariant& index) const {
             if (d->name().compare(index.toString(), Qt::CaseInsensitive) == 0)
                 return d;
         throw outOfRange(
-            QStringLiteral("There is no document named \"%1\".").arg(index.toString()));
+            QStringLiteral("There is no document named %1.").arg(describeValue(index)));
     }
     bool number = false;
     const double n = index.toDouble(&number);
     if (!number)
         throw AutomationError(bus::errorInvalidArgument,
                               QStringLiteral("A document is chosen by its number or its name."));
-    if (n < 1 || n >= count() + 1)
+    // Written so that NaN fails too.
+    if (!(n >= 1 && n < count() + 1))
         throw outOfRange(QStringLiteral("There is no document %1; the numbers run from 1 to %2.")
                              .arg(index.toString())
                              .arg(count()));
@@ -200,9 +228,9 @@ const AutomationClass& PlugInSettings::automation() {
 
 // --- Application ----------------------------------------------------------------------------
 
-Application::Application(const QString& plugInsFolder)
+Application::Application(const QString& plugInsFolder, qsizetype historyLimit)
     : AutomationObject(QString(bus::applicationPath), automation(), nullptr),
-      plugInSettings_(plugInsFolder, *this), documents_(*this) {}
+      plugInSettings_(plugInsFolder, *this), documents_(*this), sent_(historyLimit) {}
 
 QStringList Application::destinations() {
     return {QStringLiteral("Clipboard"), QStringLiteral("Mail"), QStringLiteral("Printer"),
@@ -228,7 +256,9 @@ const AutomationClass& Application::automation() {
             .property(
                 QStringLiteral("StatusText"), stringType(),
                 [](Application& a) { return a.statusText(); },
-                [](Application& a, const QVariant& v) { a.setStatusText(v.toString()); })
+                [](Application& a, const QVariant& v) {
+                    a.setStatusText(checkedName(v.toString()));
+                })
             .property(QStringLiteral("PlugInSettings"),
                       objectType(QStringLiteral("PlugInSettings")),
                       [](Application& a) { return object(&a.plugInSettings()); })
@@ -243,7 +273,7 @@ const AutomationClass& Application::automation() {
                      {QStringLiteral("Text"), stringType()}},
                     longType(),
                     [](Application& a, const QVariantList& args) {
-                        return a.send(args[0].toString(), args[1].toString());
+                        return a.send(args[0].toString(), checkedText(args[1].toString()));
                     })
             .method(QStringLiteral("Quit"), {}, voidType(),
                     [](Application& a, const QVariantList&) {
@@ -280,12 +310,13 @@ int Application::send(const QString& destination, const QString& text) {
         return d.compare(destination, Qt::CaseInsensitive) == 0;
     });
     if (it == known.end())
-        throw AutomationError(bus::errorInvalidArgument,
-                              QStringLiteral("Unknown destination \"%1\"; Rivelin sends to %2.")
-                                  .arg(destination, known.join(QStringLiteral(", "))));
+        throw AutomationError(
+            bus::errorInvalidArgument,
+            QStringLiteral("Unknown destination %1; Rivelin sends to %2.")
+                .arg(describeValue(destination), known.join(QStringLiteral(", "))));
     sent_.append(SentItem{QDateTime::currentDateTime(), *it, text});
     emit itemSent(sent_.last());
-    return int(sent_.size());
+    return int(std::min<qint64>(sent_.total(), std::numeric_limits<int>::max()));
 }
 
 void Application::quit() {

@@ -10,11 +10,20 @@
 // The model holds the state; the window shows it and the automation server serves it.
 
 #include "host/automation_object.h"
+#include "host/history.h"
 
 #include <QDateTime>
 #include <QList>
 
 namespace rv::host {
+
+// How many calls and sent texts the host keeps unless told otherwise (--history).
+inline constexpr qsizetype defaultHistoryLimit = 10000;
+// The longest text automation may give a document or send; a longer one is refused, so that
+// no script can stall the host with a text no window could show.
+inline constexpr qsizetype maxTextLength = 1024 * 1024;
+// The longest document name or status text automation may set.
+inline constexpr qsizetype maxNameLength = 4096;
 
 class Documents;
 
@@ -33,8 +42,7 @@ public:
     void setSelection(int start, int length); // throws AutomationError when outside the text
     QString selText() const { return text_.mid(selStart_, selLength_); }
     void setSelText(const QString& text); // replaces the selection, which then covers the text
-    QStringList lines() const;
-    void setLines(const QStringList& lines);
+    QStringList lines() const; // the text split at line feeds; Lines is set as Text joined
     const QDateTime& modified() const { return modified_; }
 
     void activate();
@@ -98,7 +106,8 @@ class Application : public AutomationObject {
 public:
     enum WindowState { rvWindowNormal = 0, rvWindowMinimized = 1, rvWindowMaximized = 2 };
 
-    explicit Application(const QString& plugInsFolder);
+    explicit Application(const QString& plugInsFolder,
+                         qsizetype historyLimit = defaultHistoryLimit);
     static const AutomationClass& automation();
     static QStringList destinations();
 
@@ -110,8 +119,11 @@ public:
     void setStatusText(const QString& text);
     PlugInSettings& plugInSettings() { return plugInSettings_; }
     Documents& documents() { return documents_; }
-    const QList<SentItem>& sentItems() const { return sent_; }
-    int send(const QString& destination, const QString& text); // throws AutomationError
+    // The latest sent texts, at most historyLimit() of them.
+    const History<SentItem>& sentItems() const { return sent_; }
+    qsizetype historyLimit() const { return sent_.capacity(); }
+    // Returns how many texts were sent so far; throws AutomationError.
+    int send(const QString& destination, const QString& text);
     void quit();
 
 signals:
@@ -124,7 +136,7 @@ private:
     bool visible_ = false;
     WindowState windowState_ = rvWindowNormal;
     QString statusText_;
-    QList<SentItem> sent_;
+    History<SentItem> sent_;
 };
 
 } // namespace rv::host

@@ -2,6 +2,7 @@
 
 #include "scripting/dbus_names.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QTimer>
 
@@ -12,8 +13,17 @@ namespace bus = scripting::bus;
 HostService::HostService(AutomationObject& application, QDBusConnection connection)
     : server_(application), connection_(std::move(connection)) {}
 
+namespace {
+
+// The longest the host waits for the bus while it ends: a bus that has gone dead must not
+// keep it alive.
+constexpr int endTimeoutMs = 1000;
+
+} // namespace
+
 HostService::~HostService() {
     announceEnd();
+    connection_.unregisterObject(QString(bus::applicationPath), QDBusConnection::UnregisterTree);
 }
 
 bool HostService::start() {
@@ -53,13 +63,25 @@ void HostService::announceEnd() {
     if (!started_)
         return;
     started_ = false;
+    // Calls that reach the objects from now on are told Rivelin has gone; the objects stay
+    // registered so that none is told the object does not exist.
+    server_.close();
+    if (!connection_.isConnected())
+        return;
     connection_.send(QDBusMessage::createSignal(QString(bus::applicationPath),
                                                 QString(bus::applicationInterface),
                                                 QString(bus::closingSignal)));
     // Releasing the name is a call to the bus, answered after the signal has gone out, so both
-    // are on the wire before the process ends.
-    connection_.interface()->unregisterService(QString(bus::serviceName));
-    connection_.unregisterObject(QString(bus::applicationPath), QDBusConnection::UnregisterTree);
+    // are on the wire before the process ends; a bus that does not answer in time is left.
+    auto release = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReleaseName"));
+    release << QString(bus::serviceName);
+    connection_.call(release, QDBus::Block, endTimeoutMs);
+    // Calls the bus passed on before the name went are queued for the objects by now; they are
+    // answered here, as by a host that has gone. Left in the queue, Qt would answer them as
+    // calls to no object when the process ends.
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace rv::host

@@ -21,7 +21,8 @@ public:
     const QString& errorText() const { return error_; }
     AutomationServer& server() { return server_; }
 
-    // Sends Closing and gives up the name; safe to call more than once.
+    // Answers every further call as a host that has gone, sends Closing and gives up the name,
+    // waiting for the bus no longer than a second; safe to call more than once.
     void announceEnd();
 
 signals:

@@ -8,24 +8,20 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
-#include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace rv::host {
 
 namespace {
 
-// The log keeps the latest calls; an endless loop in a script must not eat the host's memory.
-constexpr int maxLoggedCalls = 5000;
-// Calls are added to the log in batches: a row per call, shown at once, would cost more than
-// the call itself.
-constexpr int logDelayMs = 100;
-
-QWidget* titled(const QString& title, QWidget* content) {
+QGroupBox* titled(const QString& title, QWidget* content) {
     auto* box = new QGroupBox(title);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -33,41 +29,31 @@ QWidget* titled(const QString& title, QWidget* content) {
     return box;
 }
 
-QTreeWidget* table(const QStringList& headers) {
-    auto* tree = new QTreeWidget;
-    tree->setHeaderLabels(headers);
-    tree->setRootIsDecorated(false);
-    tree->setUniformRowHeights(true);
-    tree->setAlternatingRowColors(true);
-    tree->header()->setStretchLastSection(true);
-    return tree;
+QTreeView* historyView(HistoryModel* model) {
+    auto* view = new QTreeView;
+    view->setModel(model);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setAlternatingRowColors(true);
+    view->header()->setStretchLastSection(true);
+    return view;
 }
 
-QTreeWidgetItem* row(const QStringList& cells, bool failed = false) {
-    auto* row = new QTreeWidgetItem(cells);
-    for (int i = 0; i < cells.size(); ++i) {
-        row->setToolTip(i, cells[i]);
-        if (failed)
-            row->setForeground(i, QColor(Qt::darkRed));
-    }
-    return row;
-}
-
-void appendRows(QTreeWidget* tree, const QList<QTreeWidgetItem*>& rows) {
-    tree->addTopLevelItems(rows);
-    tree->scrollToItem(rows.last());
+bool scrolledToEnd(const QTreeView* view) {
+    const QScrollBar* bar = view->verticalScrollBar();
+    return bar->value() == bar->maximum();
 }
 
 } // namespace
 
 HostWindow::HostWindow(Application& application, AutomationServer& server)
     : application_(application), folder_(new QLabel), documents_(new QListWidget),
-      editor_(new QPlainTextEdit), sent_(table({tr("Time"), tr("Destination"), tr("Text")})),
-      log_(table({tr("Time"), tr("Object"), tr("Member"), tr("Arguments"), tr("Result")})),
-      status_(new QLabel), logTimer_(new QTimer(this)) {
-    logTimer_->setSingleShot(true);
-    logTimer_->setInterval(logDelayMs);
-    connect(logTimer_, &QTimer::timeout, this, &HostWindow::flushCalls);
+      editor_(new QPlainTextEdit),
+      sentModel_(new HistoryModel({tr("Destination"), tr("Text")}, QStringLiteral("HH:mm:ss"),
+                                  application.historyLimit(), this)),
+      logModel_(new HistoryModel({tr("Object"), tr("Member"), tr("Arguments"), tr("Result")},
+                                 QStringLiteral("HH:mm:ss.zzz"), application.historyLimit(), this)),
+      log_(historyView(logModel_)), status_(new QLabel) {
     setWindowTitle(tr("Rivelin"));
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     editor_->setPlaceholderText(tr("No document is open. Scripts add one with Documents.Add."));
@@ -75,10 +61,10 @@ HostWindow::HostWindow(Application& application, AutomationServer& server)
     auto* holdings = new QSplitter(Qt::Horizontal);
     holdings->addWidget(titled(tr("Documents"), documents_));
     holdings->addWidget(titled(tr("Active document"), editor_));
-    holdings->addWidget(titled(tr("Sent by plug-ins"), sent_));
+    holdings->addWidget(historyBox(tr("Sent by plug-ins"), sentModel_, historyView(sentModel_)));
     holdings->setStretchFactor(1, 2);
 
-    auto* log = titled(tr("Automation calls"), log_);
+    auto* log = historyBox(tr("Automation calls"), logModel_, log_);
     log_->setColumnWidth(0, 90);
     log_->setColumnWidth(1, 230);
     log_->setColumnWidth(2, 150);
@@ -110,10 +96,30 @@ HostWindow::HostWindow(Application& application, AutomationServer& server)
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this,
             &HostWindow::takeEditorSelection);
 
-    for (const SentItem& item : application.sentItems())
-        addSent(item);
+    const History<SentItem>& sent = application.sentItems();
+    for (qsizetype i = 0; i < sent.size(); ++i)
+        addSent(sent.at(i));
     refreshDocuments();
     applyApplication();
+}
+
+// A box around a history view whose title says how many older rows were dropped. The view
+// follows new rows while it shows the end, and stays where the user scrolled otherwise.
+QGroupBox* HostWindow::historyBox(const QString& title, HistoryModel* model, QTreeView* view) {
+    QGroupBox* box = titled(title, view);
+    auto followEnd = std::make_shared<bool>(true);
+    connect(model, &HistoryModel::aboutToFlush, view,
+            [view, followEnd] { *followEnd = scrolledToEnd(view); });
+    connect(model, &HistoryModel::flushed, view, [=] {
+        if (*followEnd && view->isVisible())
+            view->scrollToBottom();
+        if (model->dropped() > 0)
+            box->setTitle(tr("%1 (the latest %2; %3 older dropped)")
+                              .arg(title)
+                              .arg(model->rowCount())
+                              .arg(model->dropped()));
+    });
+    return box;
 }
 
 void HostWindow::applyApplication() {
@@ -182,37 +188,27 @@ void HostWindow::takeEditorSelection() {
 }
 
 void HostWindow::addCall(const CallRecord& record) {
-    if (pendingCalls_.size() >= maxLoggedCalls)
-        pendingCalls_.removeFirst();
-    pendingCalls_.append(record);
-    if (!logTimer_->isActive())
-        logTimer_->start();
-}
-
-void HostWindow::flushCalls() {
-    if (pendingCalls_.isEmpty())
-        return;
-    QList<QTreeWidgetItem*> rows;
-    for (const CallRecord& r : std::as_const(pendingCalls_))
-        rows.append(row({r.time.toString(QStringLiteral("HH:mm:ss.zzz")), r.object, r.member,
-                         r.arguments, r.result},
-                        r.failed));
-    pendingCalls_.clear();
-    const int excess = log_->topLevelItemCount() + int(rows.size()) - maxLoggedCalls;
-    for (int i = 0; i < excess && log_->topLevelItemCount() > 0; ++i)
-        delete log_->takeTopLevelItem(0);
-    appendRows(log_, rows);
+    logModel_->append({record.time,
+                       {record.object, record.member, record.arguments, record.result},
+                       record.failed});
 }
 
 void HostWindow::addSent(const SentItem& item) {
-    appendRows(sent_, {row({item.time.toString(QStringLiteral("HH:mm:ss")), item.destination,
-                            item.text})});
+    sentModel_->append({item.time, {item.destination, item.text}, false});
 }
 
 void HostWindow::closeEvent(QCloseEvent* event) {
     // Closing Rivelin's window ends Rivelin.
     event->accept();
     application_.quit();
+}
+
+// Hidden views do not follow new rows (it would cost a layout per batch); they show the end
+// when the window shows.
+void HostWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    for (QTreeView* view : findChildren<QTreeView*>())
+        view->scrollToBottom();
 }
 
 void HostWindow::changeEvent(QEvent* event) {

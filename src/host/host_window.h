@@ -5,15 +5,16 @@
 // does.
 
 #include "host/automation_server.h"
+#include "host/history_model.h"
 #include "host/host_model.h"
 
 #include <QMainWindow>
 
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
-class QTimer;
-class QTreeWidget;
+class QTreeView;
 
 namespace rv::host {
 
@@ -22,11 +23,14 @@ class HostWindow : public QMainWindow {
 public:
     HostWindow(Application& application, AutomationServer& server);
 
-    QTreeWidget* callLog() const { return log_; }
+    // What the window lists, in its batches (both keep application.historyLimit() rows).
+    const HistoryModel& callLog() const { return *logModel_; }
+    const HistoryModel& sentList() const { return *sentModel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyApplication();
@@ -35,18 +39,17 @@ private:
     void takeEditorText();
     void takeEditorSelection();
     void addCall(const CallRecord& record);
-    void flushCalls();
     void addSent(const SentItem& item);
+    QGroupBox* historyBox(const QString& title, HistoryModel* model, QTreeView* view);
 
     Application& application_;
     QLabel* folder_;
     QListWidget* documents_;
     QPlainTextEdit* editor_;
-    QTreeWidget* sent_;
-    QTreeWidget* log_;
+    HistoryModel* sentModel_;
+    HistoryModel* logModel_;
+    QTreeView* log_;
     QLabel* status_;
-    QList<CallRecord> pendingCalls_;
-    QTimer* logTimer_;
     QMetaObject::Connection documentConnection_;
     bool applying_ = false;
 };

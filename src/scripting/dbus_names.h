@@ -30,5 +30,7 @@ inline constexpr QLatin1StringView errorInvalidArgument{
     "com.corvell.Rivelin.Error.InvalidArgument"};
 inline constexpr QLatin1StringView errorOutOfRange{"com.corvell.Rivelin.Error.OutOfRange"};
 inline constexpr QLatin1StringView errorFailed{"com.corvell.Rivelin.Error.Failed"};
+// The answer to every call once Rivelin has begun to end: it is as good as gone.
+inline constexpr QLatin1StringView errorClosed{"com.corvell.Rivelin.Error.Closed"};
 
 } // namespace rv::scripting::bus

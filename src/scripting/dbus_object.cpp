@@ -35,6 +35,7 @@ const ErrorMapping errorMappings[] = {
     {QLatin1StringView("org.freedesktop.DBus.Error.PropertyReadOnly"), vbs::err::NoSuchMember,
      true},
     {QLatin1StringView("org.freedesktop.DBus.Error.UnknownObject"), disconnected, false},
+    {bus::errorClosed, serverUnavailable, true},
     {QLatin1StringView("org.freedesktop.DBus.Error.ServiceUnknown"), serverUnavailable, true},
     {QLatin1StringView("org.freedesktop.DBus.Error.NameHasNoOwner"), serverUnavailable, true},
     {QLatin1StringView("org.freedesktop.DBus.Error.NoReply"), serverUnavailable, true},

@@ -162,3 +162,24 @@ TEST(ImageList, DeleteMoveAndClear) {
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
 }
+
+// A 32-bit stream without masks may hold partial alpha; the list holds what its own stream can
+// hold (alpha below 128 transparent, the rest opaque), so JSON and files agree.
+TEST(ImageList, PartialAlphaIsReadAsOpaqueOrTransparent) {
+    QImage tiles(64, 16, QImage::Format_ARGB32);
+    tiles.fill(qRgba(10, 20, 30, 255));
+    tiles.setPixel(0, 0, qRgba(10, 20, 30, 128));
+    tiles.setPixel(1, 0, qRgba(10, 20, 30, 127));
+    QByteArray data = listOf(1).StreamData().left(28);
+    data[18] = char(0xFE); // flags without the mask bit
+    ImageList list;
+    list.ReadStreamData(data + writeBitmapFile32(tiles));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Picture(0).pixel(0, 0), qRgba(10, 20, 30, 255));
+    EXPECT_EQ(list.Picture(0).pixel(1, 0), 0u);
+    EXPECT_EQ(list.Picture(0).pixel(2, 0), qRgba(10, 20, 30, 255));
+
+    ImageList rebuilt;
+    rebuilt.Add(list.Picture(0));
+    EXPECT_TRUE(rebuilt.SamePictures(list));
+}

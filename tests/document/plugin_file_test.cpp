@@ -1,3 +1,4 @@
+#include "document/bounded_read.h"
 #include "document/image_list_stream.h"
 #include "document/object_stream.h"
 #include "document/send_plugin.h"
@@ -254,6 +255,9 @@ TEST(PlugInFile, FailuresCarryTheSystemsTexts) {
          QStringLiteral(
              "Error reading TSendPlugIn.Items: Error reading TSendPlugInItem.GroupBegin: "
              "Invalid property value")},
+        {"plug-in ID that is not a GUID",
+         hex(kWorkedExample).replace(hex("06 26 7B 30"), hex("06 26 78 30")),
+         QStringLiteral("Error reading TSendPlugIn.PlugInID: Invalid property value")},
         {"element without its list mark",
          hex(kWorkedExample).replace(hex("0E 01 07"), hex("0E 05 07")),
          QStringLiteral("Error reading TSendPlugIn.Items: Invalid property value")},
@@ -387,7 +391,8 @@ TEST(PlugInFile, FailedSaveLeavesThePreviousFile) {
     plugIn->SetPlugInName(QStringLiteral("Changed again"));
     {
         const FileSizeLimit limit(100); // the plug-in takes 287 bytes and more
-        EXPECT_NE(errorOf([&] { plugIn->SaveToFile(path, true); }), QStringLiteral("(no error)"));
+        EXPECT_EQ(errorOf([&] { plugIn->SaveToFile(path, true); }),
+                  QStringLiteral("File too large"));
     }
     EXPECT_TRUE(plugIn->IsModified());
     QFile file(path);
@@ -395,4 +400,29 @@ TEST(PlugInFile, FailedSaveLeavesThePreviousFile) {
     EXPECT_EQ(file.readAll(), before) << "the previous file is whole";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Keep.rvplg")})
         << "no half-written file is left beside it";
+}
+
+// Inputs past the bound are refused before they fill memory: a regular file by its size, a
+// device as it is read.
+TEST(PlugInFile, InputPastTheBoundIsRefused) {
+    ReadLimits& limits = readLimits();
+    const ReadLimits saved = limits;
+    limits.plugInFile = 1000;
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.rvplg"));
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(hex(kWorkedExample) + QByteArray(1000, '\0'));
+    file.close();
+    for (const QString& path : {big, QStringLiteral("/dev/zero")}) {
+        TSendPlugIn plugIn;
+        EXPECT_EQ(errorOf([&] { plugIn.LoadFromFile(path); }),
+                  QStringLiteral("Cannot read file \"%1\": it is larger than 1000 bytes, the most "
+                                 "that is read.")
+                      .arg(path));
+    }
+    limits = saved;
+    TSendPlugIn plugIn;
+    plugIn.LoadFromFile(big); // within the usual bound; the bytes after the record are ignored
+    EXPECT_EQ(plugIn.PlugInName(), QStringLiteral("Demo"));
 }

@@ -1,6 +1,7 @@
 #include "document/plugin_json.h"
 #include "test_support.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,8 +54,94 @@ TEST(PlugInJson, WrongPropertiesAreNamed) {
         {R"({"Images": ["not a picture"]})",
          "Invalid value of property Images[0]: expected a PNG picture in base64"},
         {R"([1, 2])", "Invalid JSON: the plug-in must be an object"},
+        // What JSON does not allow inside strings, though Qt's reader takes it.
+        {R"({"PlugInName": "\x41"})",
+         "Invalid JSON at offset 16: invalid escape sequence in a string"},
+        {R"({"PlugInName": "\u00G1"})", "Invalid JSON at offset 20: invalid escape sequence"},
+        {"{\"PlugInName\": \"a\x01\"}", "Invalid JSON at offset 17: control character in a string"},
+        {"{\"Pl\tugInName\": \"a\"}", "Invalid JSON at offset 4: control character in a string"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf([&] { plugInFromJson(c.json); }), QString::fromUtf8(c.message)) << c.json;
     EXPECT_TRUE(errorOf([] { plugInFromJson("{"); }).startsWith(u"Invalid JSON at offset"));
+}
+
+TEST(PlugInJson, EscapesJsonHasAreTaken) {
+    const auto plugIn = plugInFromJson(R"({"PlugInName": "\"\\\/\b\f\n\r\t\u00e9\u00C9"})");
+    EXPECT_EQ(plugIn->PlugInName(), QStringLiteral("\"\\/\b\f\n\r\t\u00e9\u00c9"));
+}
+
+TEST(PlugInJson, EchoedInputIsShortened) {
+    const QString key(10'000'000, u'k');
+    const QString message =
+        errorOf([&] { plugInFromJson(QStringLiteral("{\"%1\": 1}").arg(key).toUtf8()); });
+    EXPECT_EQ(
+        message,
+        QStringLiteral("Property %1\u2026 (10000000 characters) does not exist").arg(key.left(80)));
+}
+
+namespace {
+
+// A plug-in whose items nest `depth` levels deep, one item on each level.
+std::unique_ptr<TSendPlugIn> nested(int depth) {
+    auto plugIn = std::make_unique<TSendPlugIn>();
+    TSendPlugInItems* items = &plugIn->Items();
+    for (int level = 1; level <= depth; ++level) {
+        TSendPlugInItem* item = items->Add();
+        item->SetCaption(QStringLiteral("Level %1").arg(level));
+        items = &item->Items();
+    }
+    return plugIn;
+}
+
+} // namespace
+
+// Every tree a file may hold converts to JSON and back; one level more fails both ways with
+// a short message.
+TEST(PlugInJson, FileAndJsonAgreeOnTheDeepestTree) {
+    const int deepest = kMaxItemDepth - 1;
+    const auto atLimit = nested(deepest);
+    TSendPlugIn loaded;
+    loaded.LoadFromBytes(atLimit->SaveToBytes());
+    const auto built = plugInFromJson(plugInToJson(loaded));
+    EXPECT_EQ(built->SaveToBytes(), atLimit->SaveToBytes());
+    EXPECT_EQ(built->Items().TotalCount(), deepest);
+
+    const auto beyond = nested(deepest + 1);
+    const QString fileError = errorOf([&] { TSendPlugIn().LoadFromBytes(beyond->SaveToBytes()); });
+    EXPECT_EQ(fileError, QStringLiteral("Error reading TSendPlugIn.Items: Error reading "
+                                        "TSendPlugInItem.Items: Invalid property value"));
+    const QString jsonError = errorOf([&] { plugInFromJson(plugInToJson(*beyond)); });
+    EXPECT_TRUE(jsonError.startsWith(u"Invalid JSON at offset") ||
+                jsonError.startsWith(u"Items are nested too deeply"))
+        << jsonError.toStdString();
+    EXPECT_LT(jsonError.size(), 200);
+}
+
+TEST(PlugInJson, PicturesKeepTheSizeTheListHas) {
+    TSendPlugIn plugIn;
+    plugIn.Images().SetSize(8, 12);
+    QImage picture(8, 12, QImage::Format_ARGB32);
+    picture.fill(qRgb(10, 20, 30));
+    picture.setPixel(0, 0, 0);
+    plugIn.Images().Add(picture);
+    plugIn.Images().Add(picture.mirrored());
+
+    const auto built = plugInFromJson(plugInToJson(plugIn));
+    EXPECT_EQ(built->Images().Width(), 8);
+    EXPECT_EQ(built->Images().Height(), 12);
+    EXPECT_TRUE(built->Images().SamePictures(plugIn.Images()));
+    EXPECT_EQ(built->SaveToBytes(), plugIn.SaveToBytes());
+
+    QJsonObject json = QJsonDocument::fromJson(plugInToJson(plugIn)).object();
+    QJsonArray images = json.value(u"Images").toArray();
+    images.append(QJsonDocument::fromJson(plugInToJson(*rv::test::richPlugIn()))
+                      .object()
+                      .value(u"Images")
+                      .toArray()
+                      .at(0));
+    json.insert(u"Images", images);
+    EXPECT_EQ(errorOf([&] { plugInFromJson(QJsonDocument(json).toJson()); }),
+              QStringLiteral("Invalid value of property Images[2]: the picture is 16 by 16, not 8 "
+                             "by 12"));
 }

@@ -2,19 +2,20 @@
 
 #include "scripting/dbus_names.h"
 
-#include "host_app.h"
-
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace rv::host {
 namespace {
@@ -34,10 +35,7 @@ bool hostRunning() {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing::application();
-        ASSERT_FALSE(hostRunning());
-    }
+    void SetUp() override { ASSERT_FALSE(hostRunning()); }
     void TearDown() override {
         host.terminate();
         if (!host.waitForFinished(5000))
@@ -120,6 +118,129 @@ TEST_F(ProgramTest, TerminationAnnouncesTheEnd) {
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     EXPECT_FALSE(hostRunning());
+}
+
+// Calls that reach a host that is ending are answered as by a host that has gone (462 for a
+// script), never as calls to an object that does not exist.
+TEST_F(ProgramTest, CallsWhileEndingFindTheHostGone) {
+    start({QStringLiteral("--automation"), QStringLiteral("-p"), temporary.path()});
+    auto get = QDBusMessage::createMethodCall(
+        QString(bus::serviceName), QString(bus::applicationPath),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QString(bus::applicationInterface) << QStringLiteral("Name");
+    const QStringList gone = {QString(bus::errorClosed),
+                              QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+                              QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+                              QStringLiteral("org.freedesktop.DBus.Error.NoReply")};
+    host.terminate();
+    for (int i = 0; i < 10000; ++i) {
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            continue;
+        ASSERT_TRUE(gone.contains(reply.errorName())) << reply.errorName().toStdString();
+        if (reply.errorName() != QString(bus::errorClosed))
+            break;
+    }
+    EXPECT_TRUE(host.waitForFinished(5000));
+}
+
+// What the program answers before it reaches a display: the window system here is one that
+// cannot start.
+struct NoDisplayRun {
+    const char* title;
+    QStringList arguments;
+    int exitCode;
+    const char* output; // found in standard output or standard error
+};
+
+void PrintTo(const NoDisplayRun& r, std::ostream* out) {
+    *out << r.title;
+}
+
+class NoDisplayTest : public ::testing::TestWithParam<NoDisplayRun> {};
+
+TEST_P(NoDisplayTest, AnswersWithoutADisplay) {
+    const NoDisplayRun& run = GetParam();
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(hostProgram(), run.arguments);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), run.exitCode);
+    const QByteArray output = program.readAllStandardOutput() + program.readAllStandardError();
+    EXPECT_TRUE(output.contains(run.output)) << output.toStdString();
+    EXPECT_FALSE(hostRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NoDisplayTest,
+    ::testing::Values(NoDisplayRun{"Help", {QStringLiteral("--help")}, 0, "--history <N>"},
+                      NoDisplayRun{"Version", {QStringLiteral("--version")}, 0, "rivelin-host "},
+                      NoDisplayRun{"HistoryZero",
+                                   {QStringLiteral("--history"), QStringLiteral("0")},
+                                   1,
+                                   "--history takes a number from 1"},
+                      NoDisplayRun{"HistoryNotANumber",
+                                   {QStringLiteral("--history=many")},
+                                   1,
+                                   "--history takes a number from 1"}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(ProgramTest, TheHistoryOptionBoundsWhatIsKeptNotWhatIsCounted) {
+    start({QStringLiteral("--automation"), QStringLiteral("--history"), QStringLiteral("100"),
+           QStringLiteral("-p"), temporary.path()});
+    auto send =
+        QDBusMessage::createMethodCall(QString(bus::serviceName), QString(bus::applicationPath),
+                                       QString(bus::applicationInterface), QStringLiteral("Send"));
+    send << QStringLiteral("Mail") << QStringLiteral("hello");
+    QDBusMessage reply;
+    for (int i = 0; i < 1000; ++i)
+        reply = QDBusConnection::sessionBus().call(send);
+    EXPECT_EQ(reply.arguments().value(0).toInt(), 1000) << reply.errorMessage().toStdString();
+}
+
+// A bus that stops answering (here: a private bus daemon that is stopped) must not keep a host
+// that was told to end alive.
+TEST(ProgramOnADeadBus, TerminationEndsTheHost) {
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                  QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(daemon.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    QDBusConnection deadBus = QDBusConnection::connectToBus(address, QStringLiteral("dead-bus"));
+    ASSERT_TRUE(deadBus.isConnected());
+
+    QTemporaryDir folder;
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    host.setProcessEnvironment(environment);
+    host.start(hostProgram(),
+               {QStringLiteral("--automation"), QStringLiteral("-p"), folder.path()});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return deadBus.interface()->isServiceRegistered(QString(bus::serviceName)).value();
+    }));
+    QDBusConnection::disconnectFromBus(QStringLiteral("dead-bus"));
+
+    ::kill(pid_t(daemon.processId()), SIGSTOP);
+    QElapsedTimer clock;
+    clock.start();
+    host.terminate();
+    EXPECT_TRUE(host.waitForFinished(10000));
+    EXPECT_LT(clock.elapsed(), 8000);
+    ::kill(pid_t(daemon.processId()), SIGCONT);
+    daemon.terminate();
+    daemon.waitForFinished();
+    if (host.state() != QProcess::NotRunning) {
+        host.kill();
+        host.waitForFinished();
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace rv::host {
 namespace {
 
@@ -120,7 +122,7 @@ TEST_F(ServerTest, MethodsTakeArgumentsAndReturnResults) {
              QStringLiteral("Send"), {QStringLiteral("mail"), QStringLiteral("hello")});
     EXPECT_EQ(value(sent).toInt(), 1);
     ASSERT_EQ(application.sentItems().size(), 1);
-    EXPECT_EQ(application.sentItems()[0].destination, QStringLiteral("Mail"));
+    EXPECT_EQ(application.sentItems().at(0).destination, QStringLiteral("Mail"));
 
     ASSERT_FALSE(records.isEmpty());
     EXPECT_EQ(records.last().member, QStringLiteral("call Send"));
@@ -171,9 +173,11 @@ TEST_P(ServerFailureTest, AnswersWithANamedErrorAndLogsIt) {
     }
 }
 
-const QVariant anyIndex(int n) {
-    return QVariant::fromValue(QDBusVariant(n));
+template <class T> QVariant anyIndex(T n) {
+    return QVariant::fromValue(QDBusVariant(QVariant::fromValue(n)));
 }
+
+const QString tooLongText(maxTextLength + 1, QLatin1Char('x'));
 
 INSTANTIATE_TEST_SUITE_P(
     , ServerFailureTest,
@@ -236,8 +240,158 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("/Application/Documents/1"),
                                   "Set SelStart",
                                   {99},
-                                  "com.corvell.Rivelin.Error.OutOfRange"}),
+                                  "com.corvell.Rivelin.Error.OutOfRange"},
+                      // Numbers from the bus: not a number, infinite, beyond 32 bits.
+                      FailingCall{"IndexNaN",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Item",
+                                  {anyIndex(std::numeric_limits<double>::quiet_NaN())},
+                                  "org.freedesktop.DBus.Error.InvalidArgs"},
+                      FailingCall{"IndexInfinite",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Item",
+                                  {anyIndex(std::numeric_limits<double>::infinity())},
+                                  "org.freedesktop.DBus.Error.InvalidArgs"},
+                      FailingCall{"IndexMinusInfinite",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Item",
+                                  {anyIndex(-std::numeric_limits<double>::infinity())},
+                                  "org.freedesktop.DBus.Error.InvalidArgs"},
+                      FailingCall{"IndexHugeDouble",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Item",
+                                  {anyIndex(1e300)},
+                                  "com.corvell.Rivelin.Error.OutOfRange"},
+                      FailingCall{"Index64Bits",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Item",
+                                  {anyIndex(qlonglong(1) << 40)},
+                                  "org.freedesktop.DBus.Error.InvalidArgs"},
+                      FailingCall{"IndexNegative64Bits",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Item",
+                                  {anyIndex(-(qlonglong(1) << 40))},
+                                  "org.freedesktop.DBus.Error.InvalidArgs"},
+                      FailingCall{"IndexUnsigned64Bits",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Item",
+                                  {anyIndex(~qulonglong(0))},
+                                  "org.freedesktop.DBus.Error.InvalidArgs"},
+                      FailingCall{"IndexUnsigned32Bits",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Item",
+                                  {anyIndex(~0u)},
+                                  "org.freedesktop.DBus.Error.InvalidArgs"},
+                      // Texts too long for a document or a window.
+                      FailingCall{"AddTooLongText",
+                                  QStringLiteral("/Application/Documents"),
+                                  "Add",
+                                  {QStringLiteral("Big"), tooLongText},
+                                  "com.corvell.Rivelin.Error.InvalidArgument"},
+                      FailingCall{"SetTooLongText",
+                                  QStringLiteral("/Application/Documents/1"),
+                                  "Set Text",
+                                  {tooLongText},
+                                  "com.corvell.Rivelin.Error.InvalidArgument"},
+                      FailingCall{"SetTooLongLines",
+                                  QStringLiteral("/Application/Documents/1"),
+                                  "Set Lines",
+                                  {QStringList{tooLongText.left(maxTextLength / 2),
+                                               tooLongText.left(maxTextLength / 2)}},
+                                  "com.corvell.Rivelin.Error.InvalidArgument"},
+                      FailingCall{"SetTooLongName",
+                                  QStringLiteral("/Application/Documents/1"),
+                                  "Set Name",
+                                  {tooLongText.left(maxNameLength + 1)},
+                                  "com.corvell.Rivelin.Error.InvalidArgument"},
+                      FailingCall{"SendTooLongText",
+                                  QStringLiteral("/Application"),
+                                  "Send",
+                                  {QStringLiteral("Mail"), tooLongText},
+                                  "com.corvell.Rivelin.Error.InvalidArgument"}),
     [](const auto& info) { return std::string(info.param.title); });
+
+// Calls of org.freedesktop.DBus.Properties that do not match its declaration.
+struct MalformedPropertiesCall {
+    const char* title;
+    QString member;
+    QVariantList arguments;
+    QString error;
+};
+
+void PrintTo(const MalformedPropertiesCall& c, std::ostream* out) {
+    *out << c.title;
+}
+
+class MalformedPropertiesTest : public ServerTest,
+                                public ::testing::WithParamInterface<MalformedPropertiesCall> {};
+
+TEST_P(MalformedPropertiesTest, AnswersWithTheStandardError) {
+    const MalformedPropertiesCall& c = GetParam();
+    const QDBusMessage reply =
+        call(QString(bus::applicationPath), properties, c.member, c.arguments);
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(reply.errorName(), c.error) << reply.errorMessage().toStdString();
+    EXPECT_EQ(application.windowState(), Application::rvWindowNormal);
+}
+
+const QString applicationInterface(bus::applicationInterface);
+const QString invalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+
+INSTANTIATE_TEST_SUITE_P(
+    , MalformedPropertiesTest,
+    ::testing::Values(
+        MalformedPropertiesCall{"SetWithoutAVariant",
+                                QStringLiteral("Set"),
+                                {applicationInterface, QStringLiteral("WindowState"), 1},
+                                invalidArgs},
+        MalformedPropertiesCall{"GetWithANumber", QStringLiteral("Get"), {1, 2}, invalidArgs},
+        MalformedPropertiesCall{"GetAllWithANumber", QStringLiteral("GetAll"), {1}, invalidArgs},
+        MalformedPropertiesCall{"GetWithoutArguments", QStringLiteral("Get"), {}, invalidArgs},
+        MalformedPropertiesCall{"GetOfAnotherInterface",
+                                QStringLiteral("Get"),
+                                {QStringLiteral("no.such.If"), QStringLiteral("Name")},
+                                QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface")},
+        MalformedPropertiesCall{"GetAllOfAnotherInterface",
+                                QStringLiteral("GetAll"),
+                                {QStringLiteral("com.corvell.Rivelin.Documents")},
+                                QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface")},
+        MalformedPropertiesCall{"SetOfAnotherInterface",
+                                QStringLiteral("Set"),
+                                {QStringLiteral("no.such.If"), QStringLiteral("WindowState"),
+                                 QVariant::fromValue(QDBusVariant(1))},
+                                QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface")},
+        MalformedPropertiesCall{"UnknownMethod",
+                                QStringLiteral("Reset"),
+                                {},
+                                QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(ServerTest, TheInterfaceOfAPropertyMayBeOmittedOrNamed) {
+    for (const QString& iface : {QString(), applicationInterface}) {
+        const QDBusMessage reply = call(QString(bus::applicationPath), properties,
+                                        QStringLiteral("Get"), {iface, QStringLiteral("Name")});
+        EXPECT_EQ(value(reply), QStringLiteral("Rivelin")) << iface.toStdString();
+    }
+}
+
+TEST_F(ServerTest, OnceClosingEveryCallIsAnsweredAsAHostThatHasGone) {
+    server.close();
+    for (const QDBusMessage& reply :
+         {get(QString(bus::applicationPath), QStringLiteral("Name")),
+          call(documentPath, QString(), QStringLiteral("Close")),
+          get(QStringLiteral("/Application/Nothing"), QStringLiteral("Name"))})
+        EXPECT_EQ(reply.errorName(), QString(bus::errorClosed));
+    EXPECT_EQ(application.documents().count(), 1);
+}
+
+TEST_F(ServerTest, TheLogShowsTheStartOfALongText) {
+    call(QString(bus::applicationPath), QString(), QStringLiteral("Send"),
+         {QStringLiteral("Mail"), QString(5000, QLatin1Char('a'))});
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_LT(records.last().arguments.size(), 300);
+    EXPECT_TRUE(records.last().arguments.endsWith(QStringLiteral("(5000 characters)")));
+}
 
 TEST(OleDate, MatchesAutomationDates) {
     const QDateTime noon(QDate(2000, 1, 1), QTime(12, 0));

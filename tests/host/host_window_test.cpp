@@ -1,24 +1,35 @@
 #include "host/host_window.h"
 
-#include "host_app.h"
-
 #include <QDBusVariant>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 namespace rv::host {
 namespace {
 
+QString cell(const HistoryModel& model, int row, int column) {
+    return model.data(model.index(row, column), Qt::DisplayRole).toString();
+}
+
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest()
-        : app((testing::application(), QStringLiteral("/plug-ins"))), server(app),
-          window(app, server) {}
+    explicit WindowTest(qsizetype historyLimit = defaultHistoryLimit)
+        : app(QStringLiteral("/plug-ins"), historyLimit), server(app), window(app, server) {}
+
+    QDBusMessage send(const QString& text) {
+        auto message = QDBusMessage::createMethodCall(QStringLiteral("com.corvell.Rivelin"),
+                                                      QStringLiteral("/Application"), QString(),
+                                                      QStringLiteral("Send"));
+        message << QStringLiteral("Mail") << text;
+        return server.answer(message);
+    }
 
     QDBusMessage setProperty(const QString& path, const QString& name, const QVariant& value) {
         auto message = QDBusMessage::createMethodCall(
@@ -46,15 +57,16 @@ TEST_F(WindowTest, EveryCallIsLoggedWithItsResultOrError) {
     setProperty(QStringLiteral("/Application"), QStringLiteral("StatusText"), QStringLiteral("Hi"));
     setProperty(QStringLiteral("/Application"), QStringLiteral("Name"), QStringLiteral("X"));
     // Rows come in batches, shortly after the calls.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.callLog()->topLevelItemCount() == 2; }));
-    ASSERT_EQ(window.callLog()->topLevelItemCount(), 2);
-    const QTreeWidgetItem* ok = window.callLog()->topLevelItem(0);
-    EXPECT_EQ(ok->text(1), QStringLiteral("Application /Application"));
-    EXPECT_EQ(ok->text(2), QStringLiteral("let StatusText"));
-    EXPECT_EQ(ok->text(3), QStringLiteral("\"Hi\""));
-    const QTreeWidgetItem* failed = window.callLog()->topLevelItem(1);
+    const HistoryModel& log = window.callLog();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.rowCount() == 2; }));
+    ASSERT_EQ(log.rowCount(), 2);
+    EXPECT_EQ(cell(log, 0, 1), QStringLiteral("Application /Application"));
+    EXPECT_EQ(cell(log, 0, 2), QStringLiteral("let StatusText"));
+    EXPECT_EQ(cell(log, 0, 3), QStringLiteral("\"Hi\""));
     EXPECT_TRUE(
-        failed->text(4).startsWith(QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly")));
+        cell(log, 1, 4).startsWith(QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly")));
+    EXPECT_EQ(log.data(log.index(1, 4), Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkRed));
+    EXPECT_EQ(log.data(log.index(0, 3), Qt::ToolTipRole), QStringLiteral("\"Hi\""));
 
     const auto labels = window.statusBar()->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
@@ -79,6 +91,76 @@ TEST_F(WindowTest, TheEditorAndTheActiveDocumentShareTextAndSelection) {
 
     d->close();
     EXPECT_FALSE(editor()->isEnabled());
+}
+
+class BoundedHistoryTest : public WindowTest {
+protected:
+    BoundedHistoryTest() : WindowTest(100) {}
+};
+
+TEST_F(BoundedHistoryTest, KeepsTheLatestInOrderAndReportsTheDropped) {
+    window.show();
+    QDBusMessage reply;
+    for (int i = 1; i <= 1000; ++i)
+        reply = send(QStringLiteral("text %1").arg(i));
+    EXPECT_EQ(reply.arguments().value(0).toInt(), 1000); // Send still counts every text
+
+    const History<SentItem>& sent = app.sentItems();
+    ASSERT_EQ(sent.size(), 100);
+    EXPECT_EQ(sent.dropped(), 900);
+    const HistoryModel& list = window.sentList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 100; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.callLog().rowCount() == 100; }));
+    for (int i = 0; i < 100; ++i) {
+        const QString expected = QStringLiteral("text %1").arg(901 + i);
+        EXPECT_EQ(sent.at(i).text, expected);
+        EXPECT_EQ(cell(list, i, 2), expected);
+    }
+    EXPECT_EQ(list.dropped(), 900);
+    EXPECT_EQ(window.callLog().dropped(), 900);
+    EXPECT_TRUE(cell(window.callLog(), 99, 3).contains(QStringLiteral("text 1000")));
+
+    QStringList titles;
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+        titles << box->title();
+    EXPECT_TRUE(
+        titles.contains(QStringLiteral("Sent by plug-ins (the latest 100; 900 older dropped)")))
+        << titles.join(u'|').toStdString();
+    EXPECT_TRUE(
+        titles.contains(QStringLiteral("Automation calls (the latest 100; 900 older dropped)")))
+        << titles.join(u'|').toStdString();
+}
+
+TEST_F(BoundedHistoryTest, TheViewStaysWhereTheUserScrolled) {
+    window.show();
+    for (int i = 0; i < 200; ++i)
+        send(QStringLiteral("first"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.callLog().rowCount() == 100; }));
+    const auto views = window.findChildren<QTreeView*>();
+    const auto found = std::find_if(views.begin(), views.end(),
+                                    [&](QTreeView* v) { return v->model() == &window.callLog(); });
+    ASSERT_NE(found, views.end());
+    QTreeView* view = *found;
+    QTest::qWait(50);
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+
+    view->verticalScrollBar()->setValue(0);
+    for (int i = 0; i < 5; ++i)
+        send(QStringLiteral("more"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.callLog().dropped() == 105; }));
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(WindowTest, ALongSentTextIsShownShortenedAndKeptWhole) {
+    const QString text(HistoryModel::maxShownLength + 10, QLatin1Char('z'));
+    EXPECT_EQ(send(text).arguments().value(0).toInt(), 1);
+    EXPECT_EQ(app.sentItems().last().text, text);
+    const HistoryModel& list = window.sentList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 1; }));
+    const QString shown = cell(list, 0, 2);
+    EXPECT_EQ(shown.size(), HistoryModel::maxShownLength + 1);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
 }
 
 } // namespace
