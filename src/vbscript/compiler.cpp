@@ -1024,6 +1024,7 @@ struct Compiler::Impl {
         for (auto e : f->loops.back().exits)
             patch(e);
         f->loops.pop_back();
+        statement(s.pos); // where On Error Resume Next goes on when Next fails
         pushConst(Variant());
         emitOp(Opc::StoreLocal, -1, slot, nullptr, 0, kRaw);
     }

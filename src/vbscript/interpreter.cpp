@@ -1037,6 +1037,12 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::ForEachNext: {
+                    if (!base[in.n].isObject()) {
+                        // The start failed under On Error Resume Next and the body ran once;
+                        // as on Windows, Next fails too and the script goes on after the loop.
+                        pc = code + pc->a;
+                        raise(err::NotACollection);
+                    }
                     auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
                     Variant element;
                     if (holder->enumerator->next(element)) {

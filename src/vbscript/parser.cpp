@@ -935,7 +935,12 @@ ExprPtr Parser::parseUnary() {
 
 ExprPtr Parser::parsePostfix() {
     ExprPtr e = parsePrimary();
+    // Each member, call or index deepens the tree that the compiler walks: it counts as
+    // nesting, like a binary operator.
+    const int depthBefore = depth_;
     for (;;) {
+        if ((tok_.type == Tok::Dot || tok_.type == Tok::LParen) && ++depth_ > kMaxNesting)
+            fail(err::OutOfStackSpace);
         if (tok_.type == Tok::Dot && !tok_.spaceBefore &&
             (e->kind == ExprKind::Name || e->kind == ExprKind::Member ||
              e->kind == ExprKind::Call || e->kind == ExprKind::Me)) {
@@ -956,6 +961,7 @@ ExprPtr Parser::parsePostfix() {
             expect(Tok::RParen, err::ExpectedCloseParen);
             e = std::move(c);
         } else {
+            depth_ = depthBefore;
             return e;
         }
     }

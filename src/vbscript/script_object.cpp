@@ -105,6 +105,7 @@ void ScriptObject::lastReleased() {
     if (cls_.terminate && !terminated_ && link_->engine && module_->alive()) {
         terminated_ = true;
         addRef(); // alive while Class_Terminate runs
+        ImmediateReleases inOrder;
         try {
             link_->engine->callProcedure(*cls_.terminate, this, Args());
         } catch (...) {
