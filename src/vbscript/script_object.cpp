@@ -32,6 +32,11 @@ ScriptObject::ScriptObject(std::shared_ptr<EngineLink> link, ClassInfo& cls,
             fields[i] = Variant(std::move(a));
         }
     }
+    module_->addInstance(&fields);
+}
+
+ScriptObject::~ScriptObject() {
+    module_->removeInstance(&fields);
 }
 
 Engine& ScriptObject::engine() const {

@@ -104,6 +104,16 @@ const Row kRows[] = {
                      "Set e = Nothing : Set d = Nothing\n");
      },
      0},
+    // Objects that only hold each other are freed when the host ends (found by fuzzing as
+    // a leak under the sanitizers).
+    {"ObjectCyclesFreedAtTheEnd",
+     [] {
+         return text("Class K : Public a, b : End Class\n"
+                     "Set o = New K : Set o.a = o\n"
+                     "Set p = New K : Set q = New K : Set p.b = q : Set q.b = p\n"
+                     "Set o = Nothing : Set p = Nothing : Set q = Nothing\n");
+     },
+     0},
     // Deeply nested text is a compile error, not a crash.
     {"LongMemberChain", [] { return repeated("x = o", ".Arguments", 100000); }, 28},
     {"LongCallChain", [] { return repeated("x = f", "(1)", 100000); }, 28},
