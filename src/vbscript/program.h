@@ -36,6 +36,7 @@ enum class Opc : std::uint8_t {
     Index,
     IndexStack,
     StoreIndex,
+    StoreIndexStack, // a(0)(1) = v: into what the reference or value below the indices holds
     PushRefElem,
     DimArray,
     ReDim,
