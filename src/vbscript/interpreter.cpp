@@ -686,16 +686,6 @@ Variant Engine::interpret(std::size_t entry) {
                     sp = args;
                     break;
                 }
-                case Opc::StoreIndexStack: {
-                    Variant* target = sp - in.n - 2;
-                    Variant value = std::move(sp[-1]);
-                    I::storeIndex(*target, target + 1, in.n, std::move(value), in.flags & kVarSet);
-                    I::clearRange(target, sp);
-                    sp = target;
-                    if (in.a)
-                        I::unlock(*this, std::size_t(in.a));
-                    break;
-                }
                 case Opc::PushRefElem: {
                     Variant* args = sp - in.n;
                     Variant& t = *I::var(*this, in, *fr, true);
@@ -1053,7 +1043,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::ForEachNext: {
-                    if (!base[in.n].isObject()) {
+                    if (!base[in.n].isObject()) [[unlikely]] {
                         // The start failed under On Error Resume Next and the body ran once;
                         // as on Windows, Next fails too and the script goes on after the loop.
                         pc = code + pc->a;
@@ -1104,6 +1094,16 @@ Variant Engine::interpret(std::size_t entry) {
                     if (site && !site->name.isEmpty())
                         raiseNamed(in.a, site->name);
                     raise(in.a);
+                }
+                case Opc::StoreIndexStack: {
+                    Variant* target = sp - in.n - 2;
+                    Variant value = std::move(sp[-1]);
+                    I::storeIndex(*target, target + 1, in.n, std::move(value), in.flags & kVarSet);
+                    I::clearRange(target, sp);
+                    sp = target;
+                    if (in.a)
+                        I::unlock(*this, std::size_t(in.a));
+                    break;
                 }
                 }
             }

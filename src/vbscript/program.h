@@ -36,7 +36,6 @@ enum class Opc : std::uint8_t {
     Index,
     IndexStack,
     StoreIndex,
-    StoreIndexStack, // a(0)(1) = v: into what the reference or value below the indices holds
     PushRefElem,
     DimArray,
     ReDim,
@@ -92,6 +91,7 @@ enum class Opc : std::uint8_t {
     OnErrorResumeNext,
     OnErrorGoto0,
     Raise,
+    StoreIndexStack, // a(0)(1) = v: into what the reference or value below the indices holds
 };
 
 // Where a variable lives.

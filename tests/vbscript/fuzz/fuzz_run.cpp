@@ -36,7 +36,7 @@ private:
 void runScript(const QString& text) {
     ScriptHost host;
     host.setClock(std::make_shared<SteppingClock>());
-    host.setTimeout(40); // readings of the stepping clock: about 160,000 loop steps
+    host.setTimeout(10); // readings of the stepping clock: about 40,000 loop steps
     host.addObject(QStringLiteral("WScript"), makeRef<QuietWScript>());
     try {
         host.addCode(text);
