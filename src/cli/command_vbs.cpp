@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/console_ui.h"
+#include "cli/text_stream_object.h"
 #include "document/bounded_read.h"
 #include "document/error.h"
 #include "scripting/host_link.h"
@@ -77,9 +78,10 @@ private:
 
 class WScriptObject final : public DispatchObject {
 public:
-    WScriptObject(QTextStream& out, QStringList arguments, QString scriptPath)
+    WScriptObject(QTextStream& out, QTextStream& err, QStringList arguments, QString scriptPath)
         : DispatchObject(members()), out_(out),
           arguments_(makeRef<ArgumentsObject>(std::move(arguments))),
+          stdOut_(makeRef<TextStreamObject>(out)), stdErr_(makeRef<TextStreamObject>(err)),
           scriptPath_(std::move(scriptPath)) {}
 
 private:
@@ -99,6 +101,12 @@ private:
                     raise(err::WrongArgumentCount);
                 return Variant(Ref<Dispatch>(self(o).arguments_));
             });
+            t.method(QStringLiteral("StdOut"), [](DispatchObject& o, Args) {
+                return Variant(Ref<Dispatch>(self(o).stdOut_));
+            });
+            t.method(QStringLiteral("StdErr"), [](DispatchObject& o, Args) {
+                return Variant(Ref<Dispatch>(self(o).stdErr_));
+            });
             t.method(QStringLiteral("Quit"), [](DispatchObject&, Args a) -> Variant {
                 throw ScriptQuit(a.has(0) ? a[0].toLong() : 0);
             });
@@ -115,6 +123,8 @@ private:
 
     QTextStream& out_;
     Ref<ArgumentsObject> arguments_;
+    Ref<TextStreamObject> stdOut_;
+    Ref<TextStreamObject> stdErr_;
     QString scriptPath_;
 };
 
@@ -150,7 +160,7 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
     host.setTimeout(ScriptHost::kNoTimeout);
     host.setUi(std::make_shared<ConsoleUi>(out, in));
     host.addObject(QStringLiteral("WScript"),
-                   makeRef<WScriptObject>(out, scriptArgs, files.front()));
+                   makeRef<WScriptObject>(out, err, scriptArgs, files.front()));
     if (rivelin) {
         try {
             host.addObject(QStringLiteral("Rivelin"), rivelin->scriptObject(), true);

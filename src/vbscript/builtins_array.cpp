@@ -20,14 +20,15 @@ const ArrayData& arrayArg(const Variant& v) {
     return *v.arrayValue();
 }
 
+// An object stands for its default value (a property that returns an array).
 Variant fnLBound(Context&, Args a) {
-    const ArrayData& array = arrayArg(a[0]);
-    return Variant(array.lbound(lib::longArg(a, 1, 1)));
+    const Variant value = a[0].isObject() ? a[0].valueOf() : a[0];
+    return Variant(arrayArg(value).lbound(lib::longArg(a, 1, 1)));
 }
 
 Variant fnUBound(Context&, Args a) {
-    const ArrayData& array = arrayArg(a[0]);
-    return Variant(array.ubound(lib::longArg(a, 1, 1)));
+    const Variant value = a[0].isObject() ? a[0].valueOf() : a[0];
+    return Variant(arrayArg(value).ubound(lib::longArg(a, 1, 1)));
 }
 
 Variant fnJoin(Context&, Args a) {
@@ -39,8 +40,9 @@ Variant fnJoin(Context&, Args a) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             out += delimiter;
-        if (!values[i].isNull())
-            out += values[i].toString();
+        if (values[i].isNull() || values[i].isArray()) // Join takes only plain values
+            raise(err::TypeMismatch);
+        out += values[i].toString();
     }
     return Variant(std::move(out));
 }

@@ -91,8 +91,11 @@ void registerConstants(BuiltinRegistry& r) {
         // errors
         {"vbObjectError", static_cast<std::int32_t>(0x80040000u)},
     };
+    // Typed as the same number written as a literal: Integer when it fits, else Long.
     for (const auto& [name, value] : numbers)
-        r.addConstant(QString::fromLatin1(name), Variant(value));
+        r.addConstant(QString::fromLatin1(name), value >= -32768 && value <= 32767
+                                                     ? Variant::integer(std::int16_t(value))
+                                                     : Variant(value));
     const std::pair<const char*, const char16_t*> strings[] = {
         {"vbCr", u"\r"},        {"vbLf", u"\n"},   {"vbCrLf", u"\r\n"},
         {"vbNewLine", u"\r\n"}, {"vbTab", u"\t"},  {"vbVerticalTab", u"\v"},

@@ -142,8 +142,11 @@ Variant fnRound(Context&, Args a) {
     const std::int32_t digits = lib::longArg(a, 1, 0);
     if (digits < 0)
         raise(err::InvalidCall);
+    const Variant value = a[0].valueOf();
+    if (value.type() == VarType::Boolean) // already whole: Round keeps its subtype
+        return value;
     return numericResult(
-        a[0].valueOf(), [digits](double d) { return convert::roundHalfEven(d, digits); },
+        value, [digits](double d) { return convert::roundHalfEven(d, digits); },
         [digits](std::int64_t c) { return roundCurrency(c, digits); });
 }
 

@@ -119,10 +119,12 @@ Variant fnRight(Context&, Args a) {
 }
 
 Variant fnMid(Context&, Args a) {
+    // Windows converts the length first: Mid("test", "a", Null) is 94, not 13.
+    const std::int32_t lengthArg = a.has(2) ? a[2].toLong() : -1;
     const std::int32_t start = a[1].toLong();
-    if (start < 1)
+    if (start < 1 || (a.has(2) && lengthArg < 0))
         raise(err::InvalidCall);
-    const qsizetype length = a.has(2) ? nonNegative(a[2]) : -1;
+    const qsizetype length = lengthArg;
     if (a[0].isNull())
         return Variant::null();
     const QString s = a[0].toString();

@@ -428,7 +428,7 @@ struct Compiler::Impl {
         }
         if (a.kind == ExprKind::Call && a.left->kind == ExprKind::Name && !a.args.empty()) {
             const Binding b = resolve(a.left->name);
-            if (!isVariableKind(b.kind))
+            if (!isVariableKind(b.kind) || isRecursiveCall(a.left->name))
                 return false;
             auto v = variableOf(a.left->name);
             indices(a.args);
@@ -437,6 +437,11 @@ struct Compiler::Impl {
             return true;
         }
         return false;
+    }
+
+    // F(args) inside Function F calls F again; F alone is its result variable.
+    bool isRecursiveCall(const QString& name) const {
+        return !f->selfName.isEmpty() && lower(name) == f->selfName;
     }
 
     void indices(const std::vector<ExprPtr>& list) {
@@ -516,8 +521,9 @@ struct Compiler::Impl {
             expr(*m.left);
         } else {
             if (f->withSlots.empty())
-                compileFail(err::InvalidReference, m.pos);
-            emitOp(Opc::LoadLocal, 1, f->withSlots.back());
+                raiseAt(err::InvalidReference); // a run-time error, as On Error may take it
+            else
+                emitOp(Opc::LoadLocal, 1, f->withSlots.back());
         }
     }
 
@@ -528,7 +534,7 @@ struct Compiler::Impl {
         const bool discard = flags & kDiscard;
         switch (callee.kind) {
         case ExprKind::Name: {
-            if (argc > 0 && !f->selfName.isEmpty() && lower(callee.name) == f->selfName) {
+            if (argc > 0 && isRecursiveCall(callee.name)) {
                 const int locks = args(c.args, true);
                 emitOp(f->cls ? Opc::CallMe : Opc::Call, discard ? -argc : 1 - argc, locks, f->proc,
                        std::uint16_t(argc), flags);
@@ -591,9 +597,7 @@ struct Compiler::Impl {
         case ExprKind::Member:
             member(callee, c.args, true, flags);
             return;
-        case ExprKind::Me:
-            compileFail(err::SyntaxError, callee.pos);
-        default:
+        default: // Me(0), (expr)(0): the value's default member or elements
             expr(callee);
             indices(c.args);
             emitOp(Opc::IndexStack, -argc, 0, nullptr, std::uint16_t(argc));
@@ -619,6 +623,25 @@ struct Compiler::Impl {
     void block(const Block& b) {
         for (const StmtPtr& s : b)
             stmt(*s);
+    }
+
+    // The procedures and classes of a module's text, also those inside module-level Ifs.
+    static std::vector<const Stmt*> declarations(const Block& b) {
+        std::vector<const Stmt*> found;
+        const auto visit = [&found](const Block& block, const auto& self) -> void {
+            for (const StmtPtr& s : block) {
+                if (s->kind == StmtKind::Procedure || s->kind == StmtKind::Class)
+                    found.push_back(s.get());
+                if (s->kind != StmtKind::If)
+                    continue;
+                const auto& i = static_cast<const IfStmt&>(*s);
+                for (const auto& branch : i.branches)
+                    self(branch.body, self);
+                self(i.elseBody, self);
+            }
+        };
+        visit(b, visit);
+        return found;
     }
 
     void stmt(const Stmt& s) {
@@ -855,6 +878,17 @@ struct Compiler::Impl {
                        set);
                 return;
             }
+            if (callee.kind == ExprKind::Call) {
+                // a(0)(1) = v stores into the array a(0) holds, in place.
+                int locks = 0;
+                if (!argRef(callee, locks))
+                    expr(callee);
+                indices(t.args);
+                expr(*s.value);
+                emitOp(Opc::StoreIndexStack, -2 - argc, locks, nullptr, std::uint16_t(argc),
+                       s.isSet ? kVarSet : 0);
+                return;
+            }
         }
         compileFail(err::IllegalAssignment, t.pos);
     }
@@ -1024,6 +1058,7 @@ struct Compiler::Impl {
         for (auto e : f->loops.back().exits)
             patch(e);
         f->loops.pop_back();
+        statement(s.pos); // where On Error Resume Next goes on when Next fails
         pushConst(Variant());
         emitOp(Opc::StoreLocal, -1, slot, nullptr, 0, kRaw);
     }
@@ -1362,7 +1397,7 @@ struct Compiler::Impl {
         // visible to all of its code.
         std::vector<std::pair<const ProcedureDecl*, Procedure*>> bodies;
         std::vector<std::pair<const ClassDecl*, ClassInfo*>> classBodies;
-        for (const StmtPtr& s : u.statements) {
+        for (const Stmt* s : declarations(u.statements)) {
             if (s->kind == StmtKind::Procedure) {
                 const auto& d = static_cast<const ProcedureDecl&>(*s);
                 auto p = newProcedure(d, nullptr);

@@ -61,6 +61,8 @@ public:
     bool empty() const noexcept { return count_ == 0; }
     const Variant& operator[](int i) const noexcept { return *refs_[i]->deref(); }
     Variant& ref(int i) const noexcept { return *refs_[i]->deref(); }
+    // Whether argument i aliases the caller's storage (a variable passed ByRef).
+    bool isReference(int i) const noexcept { return refs_[i]->isByRef(); }
     // Whether argument i was given (in range and not omitted).
     bool has(int i) const noexcept { return i < count_ && !(*this)[i].isMissing(); }
     // All but the last argument (the index arguments of a property put).

@@ -150,7 +150,10 @@ QString number(double value, int significant, const locale::LocaleInfo& loc) {
         return QStringLiteral("0");
     QString out = d.negative ? QStringLiteral("-") : QString();
     const int power = d.exponent - 1; // value = d1.d2d3... * 10^power
-    if (power >= significant || power < -4) {
+    // Fixed notation also needs no more places after the point than significant digits:
+    // 1/36 is 2.77777777777778E-02, 0.0277 stays as it is.
+    const qsizetype places = d.digits.size() - d.exponent;
+    if (power >= significant || power < -4 || places > significant) {
         out += d.digits.left(1);
         if (d.digits.size() > 1)
             out += loc.decimal + d.digits.mid(1);

@@ -491,6 +491,12 @@ public:
         return step.toDouble() >= 0 ? v > l : v < l;
     }
 
+    // A comparison the fast paths did not take; a constant on the right is a literal.
+    static std::optional<int> compareSlow(const Variant& a, const Variant& b, std::uint8_t flags) {
+        return (flags & kOperandMask) == kOperandConst ? ops::compareWithLiteral(a, b)
+                                                       : ops::compare(a, b);
+    }
+
     static Ref<Enumerator> enumeratorOf(const Variant& c0) {
         const Variant& c = *c0.deref();
         if (c.isArray())
@@ -917,7 +923,7 @@ Variant Engine::interpret(std::size_t entry) {
                         }
                         *sp++ = *b;
                     }
-                    const auto c = ops::compare(sp[-2], sp[-1]);
+                    const auto c = I::compareSlow(sp[-2], sp[-1], in.flags);
                     if (c)
                         sp[-2] = Variant(compareResult(comparison, *c));
                     else
@@ -974,7 +980,7 @@ Variant Engine::interpret(std::size_t entry) {
                     bool known = true;
                     if (!fastCompare(*a, *b, c)) {
                         const Variant right = *b; // the comparison may run script code
-                        const auto r = ops::compare(*a, right);
+                        const auto r = I::compareSlow(*a, right, in.flags);
                         known = r.has_value();
                         c = r.value_or(0);
                     }
@@ -1037,6 +1043,12 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::ForEachNext: {
+                    if (!base[in.n].isObject()) [[unlikely]] {
+                        // The start failed under On Error Resume Next and the body ran once;
+                        // as on Windows, Next fails too and the script goes on after the loop.
+                        pc = code + pc->a;
+                        raise(err::NotACollection);
+                    }
                     auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
                     Variant element;
                     if (holder->enumerator->next(element)) {
@@ -1082,6 +1094,16 @@ Variant Engine::interpret(std::size_t entry) {
                     if (site && !site->name.isEmpty())
                         raiseNamed(in.a, site->name);
                     raise(in.a);
+                }
+                case Opc::StoreIndexStack: {
+                    Variant* target = sp - in.n - 2;
+                    Variant value = std::move(sp[-1]);
+                    I::storeIndex(*target, target + 1, in.n, std::move(value), in.flags & kVarSet);
+                    I::clearRange(target, sp);
+                    sp = target;
+                    if (in.a)
+                        I::unlock(*this, std::size_t(in.a));
+                    break;
                 }
                 }
             }

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace rv::vbs {
 
@@ -112,11 +113,13 @@ Token Lexer::make(Tok type, int start) const {
     t.column = start - lineStart_;
     t.offset = start;
     t.spaceBefore = space_;
+    t.continued = continued_;
     return t;
 }
 
 void Lexer::skipBlanksAndContinuations() {
     space_ = false;
+    continued_ = false;
     for (;;) {
         while (pos_ < src_.size() && isBlank(src_[pos_])) {
             ++pos_;
@@ -134,6 +137,7 @@ void Lexer::skipBlanksAndContinuations() {
                 ++line_;
                 lineStart_ = pos_;
                 space_ = true;
+                continued_ = true;
                 continue;
             }
         }
@@ -178,7 +182,7 @@ Token Lexer::next() {
     case '[':
         return bracketed(start);
     case '&':
-        if (at(pos_).toUpper() == QLatin1Char('H') || at(pos_).toUpper() == QLatin1Char('O')) {
+        if (startsRadixNumber()) {
             pos_ = start;
             return radixNumber(start);
         }
@@ -295,9 +299,9 @@ Token Lexer::number(int start) {
         fail(err::ExpectedEndOfStatement, pos_);
     const QString text = src_.mid(start, pos_ - start).toString();
     Token t = make(Tok::Number, start);
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // Too small a value is 0 (1e-400), too large an invalid number.
+    const double v = std::strtod(text.toLatin1().constData(), nullptr);
+    if (!std::isfinite(v))
         fail(err::InvalidNumber, start);
     if (!isFloat && v <= 32767)
         t.value = Variant::integer(std::int16_t(v));
@@ -308,9 +312,20 @@ Token Lexer::number(int start) {
     return t;
 }
 
+bool Lexer::startsRadixNumber() const {
+    // &H1F, &O17 and &17 are numbers; `"x" &hi` is a concatenation with the variable hi.
+    const QChar kind = at(pos_).toUpper();
+    if (kind == QLatin1Char('H'))
+        return digitValue(at(pos_ + 1)) < 16;
+    if (kind == QLatin1Char('O'))
+        return digitValue(at(pos_ + 1)) < 8;
+    return digitValue(kind) < 8;
+}
+
 Token Lexer::radixNumber(int start) {
-    const bool hex = src_[pos_ + 1].toUpper() == QLatin1Char('H');
-    pos_ += 2;
+    const QChar kind = src_[pos_ + 1].toUpper();
+    const bool hex = kind == QLatin1Char('H');
+    pos_ += kind == QLatin1Char('H') || kind == QLatin1Char('O') ? 2 : 1;
     const int digitsStart = pos_;
     const int base = hex ? 16 : 8;
     while (digitValue(at(pos_)) < base)

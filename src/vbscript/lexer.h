@@ -105,6 +105,8 @@ struct Token {
     Variant value;
     // Whether blanks stand before the token (`F (1)` against `F(1)`).
     bool spaceBefore = false;
+    // Whether a line continuation stands before the token (`obj _` then `.Member`).
+    bool continued = false;
 };
 
 class Lexer {
@@ -120,6 +122,7 @@ private:
     Token identifier(int start);
     Token bracketed(int start);
     Token number(int start);
+    bool startsRadixNumber() const;
     Token radixNumber(int start);
     Token string(int start);
     Token dateLiteral(int start);
@@ -132,6 +135,7 @@ private:
     int line_ = 1;
     int lineStart_ = 0;
     bool space_ = false;
+    bool continued_ = false;
 };
 
 // The keyword of a name, Kw::None when it is none.

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace rv::vbs {
@@ -27,7 +28,13 @@ public:
     void kill() {
         alive_ = false;
         clear();
+        breakCycles();
     }
+
+    // The fields of the live instances of this module's classes, so that ending the module
+    // frees objects that only hold each other (Set o.Me = o), which counting never frees.
+    void addInstance(std::vector<Variant>* fields) { instances_.insert(fields); }
+    void removeInstance(std::vector<Variant>* fields) { instances_.erase(fields); }
 
     const Binding* find(const QString& lowerName) const {
         auto it = names_.constFind(lowerName);
@@ -51,8 +58,17 @@ private:
         }
     }
 
+    void breakCycles() {
+        std::vector<Variant> held;
+        for (std::vector<Variant>* fields : instances_)
+            for (Variant& v : *fields)
+                held.push_back(std::move(v));
+        held.clear(); // frees the instances, which leave instances_
+    }
+
     QString name_;
     ModuleScope* global_;
+    std::unordered_set<std::vector<Variant>*> instances_;
     bool alive_ = true;
     QHash<QString, Binding> names_;
     std::deque<Variant> cells_;

@@ -76,12 +76,6 @@ Variant floatResult(double r, Kind kind) {
     return Variant(r);
 }
 
-Variant currencyResult(double scaled) {
-    if (!(std::fabs(scaled) < 9.2233720368547758e18))
-        raise(err::Overflow);
-    return Variant::currency(std::int64_t(std::nearbyint(scaled)));
-}
-
 Variant dateResult(double d) {
     if (!(d >= -657434.0 && d < 2958466.0))
         raise(err::Overflow);
@@ -105,6 +99,29 @@ std::int64_t intValue(const Variant& v) {
 
 enum class Arith { Add, Sub, Mul };
 
+// Currency is exact 64-bit fixed point: sums and products are taken in integers (the
+// product's fifth place rounded half to even), never through a Double.
+__extension__ typedef __int128 Int128;
+
+Variant currencyArith(std::int64_t x, std::int64_t y, Arith op) {
+    std::int64_t r = 0;
+    if (op == Arith::Mul) {
+        const Int128 p = Int128(x) * y;
+        Int128 q = p / 10000;
+        const Int128 rest = p % 10000;
+        const Int128 twice = (rest < 0 ? -rest : rest) * 2;
+        if (twice > 10000 || (twice == 10000 && (q % 2) != 0))
+            q += p < 0 ? -1 : 1;
+        if (q > std::numeric_limits<std::int64_t>::max() ||
+            q < std::numeric_limits<std::int64_t>::min())
+            raise(err::Overflow);
+        return Variant::currency(std::int64_t(q));
+    }
+    if (op == Arith::Add ? __builtin_add_overflow(x, y, &r) : __builtin_sub_overflow(x, y, &r))
+        raise(err::Overflow);
+    return Variant::currency(r);
+}
+
 Variant arithmetic(Arith op, const Variant& a0, const Variant& b0) {
     Variant ha, hb;
     const Variant& a = plain(a0, ha);
@@ -120,12 +137,8 @@ Variant arithmetic(Arith op, const Variant& a0, const Variant& b0) {
     }
     const double x = a.toDouble(), y = b.toDouble();
     switch (kind) {
-    case KCurrency: {
-        const double cx = double(a.toCurrency()), cy = double(b.toCurrency());
-        if (op == Arith::Mul)
-            return currencyResult(cx * cy / 10000.0);
-        return currencyResult(op == Arith::Add ? cx + cy : cx - cy);
-    }
+    case KCurrency:
+        return currencyArith(a.toCurrency(), b.toCurrency(), op);
     case KDate:
         if (op == Arith::Sub && ka == KDate && kb == KDate)
             return Variant(x - y);
@@ -425,6 +438,16 @@ std::optional<int> compare(const Variant& a0, const Variant& b0) {
         return x < y ? -1 : x > y ? 1 : 0;
     }
     raise(err::TypeMismatch);
+}
+
+std::optional<int> compareWithLiteral(const Variant& a0, const Variant& literal) {
+    if (literal.isNumber()) {
+        Variant held;
+        const Variant& a = plain(a0, held);
+        if (a.isString())
+            return compare(Variant(a.toDouble()), literal);
+    }
+    return compare(a0, literal);
 }
 
 Variant compareOp(Cmp op, const Variant& a, const Variant& b) {

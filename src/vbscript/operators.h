@@ -26,6 +26,9 @@ Variant bitImp(const Variant& a, const Variant& b);
 
 // -1, 0, 1, or nullopt when either side is Null.
 std::optional<int> compare(const Variant& a, const Variant& b);
+// The same with a numeric literal of the script text on the right: a string on the left is
+// then compared as a number (s <= 255 with s = "127" is True).
+std::optional<int> compareWithLiteral(const Variant& a, const Variant& literal);
 enum class Cmp { Eq, Ne, Lt, Le, Gt, Ge };
 Variant compareOp(Cmp op, const Variant& a, const Variant& b);
 // `a Is b`: both objects (or Nothing), error 424 otherwise.

@@ -68,7 +68,7 @@ bool Parser::isWord(const char* word) const {
 
 bool Parser::isEndOfStatement() const {
     return tok_.type == Tok::NewLine || tok_.type == Tok::Colon || tok_.type == Tok::End ||
-           (inSingleLineIf_ && isKw(Kw::Else));
+           isKw(Kw::End) || (inSingleLineIf_ && isKw(Kw::Else));
 }
 
 void Parser::fail(int number) const {
@@ -92,7 +92,8 @@ void Parser::expectKw(Kw k, int error) {
 }
 
 QString Parser::expectIdentifier() {
-    if (tok_.type != Tok::Identifier)
+    // Property is reserved only where a class declares one: elsewhere it is a name.
+    if (tok_.type != Tok::Identifier && !isKw(Kw::Property))
         fail(err::ExpectedIdentifier);
     QString name = tok_.text;
     advance();
@@ -182,7 +183,8 @@ Block Parser::parseBlock(Where where) {
     skipSeparators();
     while (tok_.type != Tok::End && !isBlockEnd()) {
         block.push_back(parseStatement(where));
-        endStatement();
+        if (!isKw(Kw::End)) // the last statement may run into its block's end: x = 1 End If
+            endStatement();
         skipSeparators();
     }
     return block;
@@ -207,7 +209,7 @@ ast::StmtPtr Parser::parseStatement(Where where) {
             return parseProcedure(at, false, false, where);
         case Kw::Property:
             if (where != Where::Class)
-                fail(err::MustBeInsideClass);
+                break; // a name: Property = 1
             return parseProcedure(at, false, false, where);
         case Kw::Class:
             if (where != Where::Module)
@@ -245,7 +247,7 @@ ast::StmtPtr Parser::parseSimpleStatement(Where where) {
             advance();
             return parseConst(at, false);
         case Kw::If:
-            return parseIf();
+            return parseIf(where);
         case Kw::Select:
             return parseSelect();
         case Kw::For:
@@ -272,10 +274,11 @@ ast::StmtPtr Parser::parseSimpleStatement(Where where) {
             return parseAssignOrCall(at, false, true);
         case Kw::Me:
             return parseAssignOrCall(at, false, false);
+        case Kw::Property:
+            return parseAssignOrCall(at, false, false);
         case Kw::Sub:
         case Kw::Function:
         case Kw::Class:
-        case Kw::Property:
             fail(err::SyntaxError);
         default:
             fail(err::ExpectedStatement);
@@ -436,7 +439,8 @@ std::unique_ptr<ProcedureDecl> Parser::parseProcedure(Pos at, bool isPrivate, bo
     advance();
     p->namePos = pos();
     p->name = expectIdentifier();
-    if (tok_.type == Tok::LParen) {
+    const bool hasParameterList = tok_.type == Tok::LParen;
+    if (hasParameterList) {
         advance();
         if (tok_.type != Tok::RParen) {
             for (;;) {
@@ -468,7 +472,9 @@ std::unique_ptr<ProcedureDecl> Parser::parseProcedure(Pos at, bool isPrivate, bo
         (p->name.compare(QLatin1String("Class_Initialize"), Qt::CaseInsensitive) == 0 ||
          p->name.compare(QLatin1String("Class_Terminate"), Qt::CaseInsensitive) == 0))
         failAt(err::InitTerminateArgs, tok_);
-    endStatement();
+    // After a parameter list the body may start on the header's line: Sub S() x = 1 End Sub
+    if (!hasParameterList)
+        endStatement();
     p->body = parseBlock(Where::Procedure);
     endBlock(endKw, endError);
     return p;
@@ -520,52 +526,69 @@ ast::StmtPtr Parser::parseClass(Pos at) {
 void Parser::parseInlineStatements(Block& into, bool stopAtElse) {
     const bool saved = inSingleLineIf_;
     inSingleLineIf_ = stopAtElse;
+    const auto atEnd = [&] {
+        return tok_.type == Tok::NewLine || tok_.type == Tok::End || isKw(Kw::End) ||
+               (stopAtElse && isKw(Kw::Else));
+    };
     for (;;) {
         into.push_back(parseSimpleStatement(Where::Procedure));
         if (tok_.type == Tok::Colon) {
             advance();
-            if (tok_.type == Tok::NewLine || tok_.type == Tok::End ||
-                (stopAtElse && isKw(Kw::Else)))
+            if (atEnd())
                 break;
             continue;
         }
         break;
     }
     inSingleLineIf_ = saved;
-    if (!(tok_.type == Tok::NewLine || tok_.type == Tok::End || (stopAtElse && isKw(Kw::Else))))
+    if (!atEnd())
         fail(err::ExpectedEndOfStatement);
 }
 
-ast::StmtPtr Parser::parseIf() {
+ast::StmtPtr Parser::parseIf(Where where) {
+    // Procedures and classes may stand in the blocks of a module-level If (they exist
+    // whatever the condition).
+    const Where inner = where == Where::Module ? Where::Module : Where::Procedure;
     auto s = makeStmt<IfStmt>(StmtKind::If, pos());
     advance();
     IfStmt::Branch first;
     first.cond = parseExpr();
     expectKw(Kw::Then, err::ExpectedThen);
-    if (tok_.type != Tok::NewLine && tok_.type != Tok::Colon && tok_.type != Tok::End) {
-        // Single-line form: If c Then s1: s2 Else s3: s4
-        parseInlineStatements(first.body, true);
+    if (tok_.type != Tok::NewLine && tok_.type != Tok::End) {
+        // Single-line form: If c Then s1: s2 Else s3: s4 (a colon right after Then, even
+        // alone, makes the form single-line too)
+        while (tok_.type == Tok::Colon)
+            advance();
+        if (tok_.type != Tok::NewLine && tok_.type != Tok::End)
+            parseInlineStatements(first.body, true);
         s->branches.push_back(std::move(first));
         if (isKw(Kw::Else)) {
             advance();
-            if (tok_.type != Tok::NewLine && tok_.type != Tok::End)
+            while (tok_.type == Tok::Colon)
+                advance();
+            if (tok_.type != Tok::NewLine && tok_.type != Tok::End && !isKw(Kw::End))
                 parseInlineStatements(s->elseBody, false);
+        }
+        // Windows also takes a closing End If on the same line: If c Then x = 1 End If
+        if (isKw(Kw::End)) {
+            advance();
+            expectKw(Kw::If, err::ExpectedIf);
         }
         return s;
     }
-    first.body = parseBlock(Where::Procedure);
+    first.body = parseBlock(inner);
     s->branches.push_back(std::move(first));
     while (isKw(Kw::ElseIf)) {
         advance();
         IfStmt::Branch b;
         b.cond = parseExpr();
         expectKw(Kw::Then, err::ExpectedThen);
-        b.body = parseBlock(Where::Procedure);
+        b.body = parseBlock(inner);
         s->branches.push_back(std::move(b));
     }
     if (isKw(Kw::Else)) {
         advance();
-        s->elseBody = parseBlock(Where::Procedure);
+        s->elseBody = parseBlock(inner);
     }
     endBlock(Kw::If, err::ExpectedIf);
     return s;
@@ -697,9 +720,7 @@ ast::StmtPtr Parser::parseWith(Where where) {
     advance();
     s->object = parseExpr();
     endStatement();
-    ++withDepth_;
     s->body = parseBlock(where == Where::Class ? Where::Procedure : where);
-    --withDepth_;
     endBlock(Kw::With, err::ExpectedWith);
     return s;
 }
@@ -935,10 +956,15 @@ ExprPtr Parser::parseUnary() {
 
 ExprPtr Parser::parsePostfix() {
     ExprPtr e = parsePrimary();
+    // Each member, call or index deepens the tree that the compiler walks: it counts as
+    // nesting, like a binary operator.
+    const int depthBefore = depth_;
     for (;;) {
-        if (tok_.type == Tok::Dot && !tok_.spaceBefore &&
+        if ((tok_.type == Tok::Dot || tok_.type == Tok::LParen) && ++depth_ > kMaxNesting)
+            fail(err::OutOfStackSpace);
+        if (tok_.type == Tok::Dot && (!tok_.spaceBefore || tok_.continued) &&
             (e->kind == ExprKind::Name || e->kind == ExprKind::Member ||
-             e->kind == ExprKind::Call || e->kind == ExprKind::Me)) {
+             e->kind == ExprKind::Call || e->kind == ExprKind::Me || e->kind == ExprKind::Paren)) {
             advance();
             auto m = makeExpr(ExprKind::Member, e->pos);
             m->name = expectMemberName();
@@ -946,7 +972,7 @@ ExprPtr Parser::parsePostfix() {
             e = std::move(m);
         } else if (tok_.type == Tok::LParen &&
                    (e->kind == ExprKind::Name || e->kind == ExprKind::Member ||
-                    e->kind == ExprKind::Call)) {
+                    e->kind == ExprKind::Call || e->kind == ExprKind::Me)) {
             Nest nest(*this);
             advance();
             auto c = makeExpr(ExprKind::Call, e->pos);
@@ -956,6 +982,7 @@ ExprPtr Parser::parsePostfix() {
             expect(Tok::RParen, err::ExpectedCloseParen);
             e = std::move(c);
         } else {
+            depth_ = depthBefore;
             return e;
         }
     }
@@ -984,8 +1011,6 @@ ExprPtr Parser::parsePrimary() {
         return e;
     }
     case Tok::Dot: {
-        if (withDepth_ == 0)
-            fail(err::InvalidReference);
         advance();
         auto e = makeExpr(ExprKind::Member, at);
         e->name = expectMemberName();
@@ -1001,6 +1026,12 @@ ExprPtr Parser::parsePrimary() {
     }
     case Tok::Keyword:
         switch (tok_.kw) {
+        case Kw::Property: { // a name outside class declarations
+            auto e = makeExpr(ExprKind::Name, at);
+            e->name = tok_.text;
+            advance();
+            return e;
+        }
         case Kw::True:
         case Kw::False:
         case Kw::Empty:

@@ -47,7 +47,7 @@ private:
     ast::StmtPtr parseDim(ast::Pos at, bool isPrivate, bool declaredAccess, bool inClass);
     ast::StmtPtr parseReDim();
     ast::StmtPtr parseConst(ast::Pos at, bool isPrivate);
-    ast::StmtPtr parseIf();
+    ast::StmtPtr parseIf(Where where);
     ast::StmtPtr parseSelect();
     ast::StmtPtr parseFor();
     ast::StmtPtr parseDo();
@@ -76,7 +76,6 @@ private:
     Token next_;
     bool hasNext_ = false;
     int depth_ = 0;
-    int withDepth_ = 0;
     bool inSingleLineIf_ = false;
 };
 

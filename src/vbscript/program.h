@@ -91,6 +91,7 @@ enum class Opc : std::uint8_t {
     OnErrorResumeNext,
     OnErrorGoto0,
     Raise,
+    StoreIndexStack, // a(0)(1) = v: into what the reference or value below the indices holds
 };
 
 // Where a variable lives.

@@ -16,9 +16,12 @@ public:
     void addRef() noexcept { ++refs_; }
     // Drops one reference; the last one calls lastReleased(), which deletes the object
     // unless a subclass does something first (a script class runs Class_Terminate).
+    // Objects freed while another one is being freed wait in a work list that the outermost
+    // release empties, so a chain of a million nested arrays or objects frees without
+    // recursing on the machine stack.
     void release() {
         if (--refs_ == 0)
-            lastReleased();
+            releaseLast();
     }
     int refCount() const noexcept { return refs_; }
 
@@ -27,7 +30,23 @@ protected:
     virtual void lastReleased() { delete this; }
 
 private:
+    void releaseLast();
+
     int refs_ = 0;
+};
+
+// While one lives, objects released on this thread are freed at once even inside another
+// object's release: script code run from a release (Class_Terminate) sees its own objects go
+// in order.
+class ImmediateReleases {
+public:
+    ImmediateReleases();
+    ~ImmediateReleases();
+    ImmediateReleases(const ImmediateReleases&) = delete;
+    ImmediateReleases& operator=(const ImmediateReleases&) = delete;
+
+private:
+    bool wasDraining_;
 };
 
 // Owning pointer to a RefCounted object (like a COM smart pointer).

@@ -29,6 +29,9 @@ int hexValue(QChar c) {
     return -1;
 }
 
+// PCRE2 refuses parentheses nested deeper than 250; the translator stops before that.
+constexpr int kMaxGroupNesting = 200;
+
 class Translator {
 public:
     Translator(QStringView pattern, bool multiline) : p_(pattern), multiline_(multiline) {}
@@ -198,6 +201,10 @@ private:
     }
 
     bool group(int depth, int& error) {
+        if (depth >= kMaxGroupNesting) {
+            error = 28; // Out of stack space, as deeper nesting would exhaust the matcher's too
+            return false;
+        }
         QString opening = QStringLiteral("(");
         if (peek() == QLatin1Char('?')) {
             const QChar kind = peek(1);

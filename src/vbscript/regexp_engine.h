@@ -14,7 +14,7 @@ namespace rv::vbs::regexp {
 struct Translation {
     QString pattern;
     int groups = 0;
-    int error = 0; // 0, or the run-time error the pattern gives: 5017, 5018, 5019, 5020, 5021
+    int error = 0; // 0, or the run-time error the pattern gives: 5017-5021, 28 when too deep
 };
 Translation translate(QStringView pattern, bool multiline);
 

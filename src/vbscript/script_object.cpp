@@ -32,6 +32,11 @@ ScriptObject::ScriptObject(std::shared_ptr<EngineLink> link, ClassInfo& cls,
             fields[i] = Variant(std::move(a));
         }
     }
+    module_->addInstance(&fields);
+}
+
+ScriptObject::~ScriptObject() {
+    module_->removeInstance(&fields);
 }
 
 Engine& ScriptObject::engine() const {
@@ -105,6 +110,7 @@ void ScriptObject::lastReleased() {
     if (cls_.terminate && !terminated_ && link_->engine && module_->alive()) {
         terminated_ = true;
         addRef(); // alive while Class_Terminate runs
+        ImmediateReleases inOrder;
         try {
             link_->engine->callProcedure(*cls_.terminate, this, Args());
         } catch (...) {

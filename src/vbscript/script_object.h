@@ -16,6 +16,7 @@ class ScriptObject final : public Dispatch {
 public:
     ScriptObject(std::shared_ptr<EngineLink> link, ClassInfo& cls,
                  std::shared_ptr<ModuleScope> module);
+    ~ScriptObject() override;
 
     DispId memberId(const QString& name) override;
     Variant invoke(DispId id, unsigned flags, Args args) override;

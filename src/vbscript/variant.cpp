@@ -266,6 +266,8 @@ std::int16_t Variant::toInteger() const {
 std::uint8_t Variant::toByte() const {
     if (type_ == VarType::Byte)
         return u_.u8;
+    if (type_ == VarType::Boolean) // True is all bits set: 255
+        return u_.b ? 255 : 0;
     return roundedInRange<std::uint8_t>(toDouble());
 }
 
@@ -280,10 +282,14 @@ std::int64_t Variant::toCurrency() const {
     case VarType::Empty:
         return std::int64_t(toLong()) * 10000;
     default: {
-        const double scaled = std::nearbyint(toDouble() * kCurrencyScale);
-        if (!(std::fabs(scaled) < 9.2233720368547758e18))
+        // The whole part apart from the fraction: a Double holds every whole number of the
+        // range exactly, its product with 10000 not.
+        const double v = toDouble();
+        if (!(std::fabs(v) < 922337203685477.5))
             raise(err::Overflow);
-        return std::int64_t(scaled);
+        const double whole = std::trunc(v);
+        return std::int64_t(whole) * 10000 +
+               std::int64_t(std::nearbyint((v - whole) * kCurrencyScale));
     }
     }
 }
@@ -295,6 +301,8 @@ double Variant::toDate() const {
     case VarType::String: {
         if (auto d = textToDate(u_.s->text))
             return *d;
+        if (textToNumber(u_.s->text)) // a number in a string is a date serial: "1"
+            return Variant(toDouble()).toDate();
         raise(err::TypeMismatch);
     }
     case VarType::Object:
@@ -334,9 +342,11 @@ bool Variant::toBool() const {
         return u_.d != 0;
     case VarType::String: {
         const QString t = u_.s->text.trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
             return true;
-        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
             return false;
         if (auto n = textToNumber(u_.s->text))
             return *n != 0;

@@ -87,14 +87,14 @@ TEST(TypeBuiltins, ObjectsAnswerThroughTheirDefaultValue) {
 TEST(Constants, HaveTheirDocumentedValues) {
     const BuiltinRegistry& r = BuiltinRegistry::standard();
     const std::pair<const char*, const char*> cases[] = {
-        {"vbCrLf", "String \r\n"},        {"VBNEWLINE", "String \r\n"},
-        {"vbTextCompare", "Long 1"},      {"vbSaturday", "Long 7"},
-        {"vbFirstFullWeek", "Long 3"},    {"vbShortTime", "Long 4"},
-        {"vbUseDefault", "Long -2"},      {"vbObjectError", "Long -2147221504"},
-        {"vbYesNoCancel", "Long 3"},      {"vbExclamation", "Long 48"},
-        {"vbDefaultButton3", "Long 512"}, {"vbNo", "Long 7"},
-        {"vbArray", "Long 8192"},         {"vbByte", "Long 17"},
-        {"vbMagenta", "Long 16711935"},   {"vbNullString", "String "},
+        {"vbCrLf", "String \r\n"},           {"VBNEWLINE", "String \r\n"},
+        {"vbTextCompare", "Integer 1"},      {"vbSaturday", "Integer 7"},
+        {"vbFirstFullWeek", "Integer 3"},    {"vbShortTime", "Integer 4"},
+        {"vbUseDefault", "Integer -2"},      {"vbObjectError", "Long -2147221504"},
+        {"vbYesNoCancel", "Integer 3"},      {"vbExclamation", "Integer 48"},
+        {"vbDefaultButton3", "Integer 512"}, {"vbNo", "Integer 7"},
+        {"vbArray", "Integer 8192"},         {"vbByte", "Integer 17"},
+        {"vbMagenta", "Long 16711935"},      {"vbNullString", "String "},
     };
     for (const auto& [name, expected] : cases) {
         const Variant* value = r.constant(QString::fromLatin1(name));

@@ -15,7 +15,7 @@ WScript.Echo Join(Split("a b c")), Join(Split("a,b,c", ",", 2), "|"), Join(Split
 '> a b c a|b,c a|b|c
 WScript.Echo UBound(Split("")), UBound(Split("abc", "")), UBound(Split("a b", " ", 0))
 '> -1 0 -1
-WScript.Echo Join(Array(1, 2, 3)), Join(Array("x", "y"), ""), Join(Array(1, Null, 3), ",")
+WScript.Echo Join(Array(1, 2, 3)), Join(Array("x", "y"), ""), Join(Array(1, Empty, 3), ",")
 '> 1 2 3 xy 1,,3
 fruit = Array("apple", "Banana", "cherry")
 WScript.Echo Join(Filter(fruit, "an"), ","), Join(Filter(fruit, "A", True, vbTextCompare), ","), Join(Filter(fruit, "an", False), ",")
