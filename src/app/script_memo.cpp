@@ -49,12 +49,10 @@ void ScriptMemo::ApplySettings(int leftMargin) {
     SendScintilla(SCI_SETMULTIPLESELECTION, false);
     SendScintilla(SCI_SETHSCROLLBAR, false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionForegroundColor(Qt::white);
     setSelectionBackgroundColor(QColor(0, 0, 128));
     setCaretForegroundColor(Qt::black);
     setEolMode(EolWindows);
-    setContextMenuPolicy(Qt::DefaultContextMenu);
 
     // No line numbers and no folding: one white margin as wide as the memo's left margin,
     // which carries the compile-error marker.
@@ -63,15 +61,14 @@ void ScriptMemo::ApplySettings(int leftMargin) {
     setMarginType(kMarkerMargin, SymbolMarginDefaultBackgroundColor);
     setMarginWidth(kMarkerMargin, leftMargin);
     setMarginMarkerMask(kMarkerMargin, 1 << kErrorMarker);
-    setMarginSensitivity(kMarkerMargin, false);
     SendScintilla(SCI_SETMARGINLEFT, 0, 0L);
-    markerDefine(FullRectangle, kErrorMarker);
+    // A dot where the margin has room for one, else a bar the margin's width.
+    markerDefine(leftMargin >= 8 ? Circle : FullRectangle, kErrorMarker);
     setMarkerBackgroundColor(kErrorColor, kErrorMarker);
     setMarkerForegroundColor(kErrorColor, kErrorMarker);
 
     indicatorDefine(SquiggleIndicator, kErrorIndicator);
     setIndicatorForegroundColor(kErrorColor, kErrorIndicator);
-    setIndicatorDrawUnder(false, kErrorIndicator);
 }
 
 QString ScriptMemo::Text() const {
