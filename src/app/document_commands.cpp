@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/compile_checker.h"
 #include "app/header_panel.h"
 #include "document/error.h"
 #include "menus/bar_items.h"
@@ -64,6 +65,7 @@ bool TForm_Main::ClosePlugIn() {
         PlugIn = nullptr;
     }
     Panel_Main->hide();
+    m_compileChecker->CheckNow(); // its marks and message go with the plug-in
     UpdateActions();
     return true;
 }

@@ -61,6 +61,7 @@ class TTaskHeader;
 namespace rv::app {
 
 struct EditPlace;
+class CompileChecker;
 class HeaderPanel;
 class ImagesPanel;
 class ItemPanel;
@@ -286,6 +287,7 @@ private:
     void CreateStatusBar();
     void CreateShortcutList();
     void SetUpScriptingPane();
+    void ConnectCompileChecker();
     void LoadInstalledPlugIns();
     std::shared_ptr<vbs::ScriptUi> MakeScriptUi();
 
@@ -363,6 +365,7 @@ private:
     vbs::Ref<vbs::Dispatch> m_hostObject;
     std::unique_ptr<vbs::ScriptHost> m_testScriptHost;
     std::unique_ptr<menus::BarManager> m_barManager;
+    CompileChecker* m_compileChecker = nullptr;
     QSplitter* m_folderSplitter = nullptr;
     QSplitter* m_shortcutSplitter = nullptr;
     QList<int> m_dockedSizes;

@@ -1,30 +1,75 @@
 #include "app/script_memo.h"
 
+#include "app/memo_find_dialog.h"
+#include "app/vbscript_lexer.h"
 #include "scripting/prompter.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QToolTip>
 
 #include <algorithm>
 
 namespace rv::app {
 
+namespace {
+
+// A marker number clear of the fold markers.
+constexpr int kErrorMarker = 20;
+constexpr int kMarkerMargin = 1;
+const QColor kErrorColor(220, 0, 0);
+
+} // namespace
+
 ScriptMemo::ScriptMemo(int leftMargin, QWidget* parent) : QsciScintilla(parent) {
-    setFrameShape(QFrame::NoFrame);
-    setTabWidth(3);
-    setIndentationsUseTabs(true);
-    setAutoIndent(true);
-    setBackspaceUnindents(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setMarginWidth(0, 0);
-    setMarginWidth(1, leftMargin);
-    setSelectionForegroundColor(Qt::white);
-    setSelectionBackgroundColor(QColor(0, 0, 128));
-    setEolMode(EolWindows);
+    ApplySettings(leftMargin);
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        if (!m_settingText)
+            emit Edited();
+    });
 }
 
 ScriptMemo::~ScriptMemo() = default;
+
+void ScriptMemo::ApplySettings(int leftMargin) {
+    setLexer(new VBScriptLexer(this));
+    setFrameShape(QFrame::NoFrame);
+    setUtf8(true);
+    setTabWidth(3);
+    setIndentationWidth(0); // indent levels follow the tab stops
+    setIndentationsUseTabs(true);
+    setTabIndents(true);
+    setAutoIndent(true);
+    setBackspaceUnindents(true);
+    SendScintilla(SCI_SETSELECTIONMODE, SC_SEL_STREAM);
+    SendScintilla(SCI_SETMULTIPLESELECTION, false);
+    SendScintilla(SCI_SETHSCROLLBAR, false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionForegroundColor(Qt::white);
+    setSelectionBackgroundColor(QColor(0, 0, 128));
+    setCaretForegroundColor(Qt::black);
+    setEolMode(EolWindows);
+
+    // No line numbers and no folding: one white margin as wide as the memo's left margin,
+    // which carries the compile-error marker.
+    setMarginWidth(0, 0);
+    setMarginWidth(2, 0);
+    setMarginType(kMarkerMargin, SymbolMarginDefaultBackgroundColor);
+    setMarginWidth(kMarkerMargin, leftMargin);
+    setMarginMarkerMask(kMarkerMargin, 1 << kErrorMarker);
+    SendScintilla(SCI_SETMARGINLEFT, 0, 0L);
+    // A dot where the margin has room for one, else a bar the margin's width.
+    markerDefine(leftMargin >= 8 ? Circle : FullRectangle, kErrorMarker);
+    setMarkerBackgroundColor(kErrorColor, kErrorMarker);
+    setMarkerForegroundColor(kErrorColor, kErrorMarker);
+
+    indicatorDefine(SquiggleIndicator, kErrorIndicator);
+    setIndicatorForegroundColor(kErrorColor, kErrorIndicator);
+}
 
 QString ScriptMemo::Text() const {
     QString result = text();
@@ -35,8 +80,12 @@ QString ScriptMemo::Text() const {
 }
 
 void ScriptMemo::SetText(const QString& text) {
+    ClearError();
+    m_settingText = true;
     setText(text);
+    m_settingText = false;
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    emit Loaded();
 }
 
 bool ScriptMemo::CanPaste() const {
@@ -56,9 +105,25 @@ int ScriptMemo::CaretColumn() const {
     return index;
 }
 
-void ScriptMemo::ExecuteFind() {}
+// --- dialogs ---------------------------------------------------------------------------------
 
-void ScriptMemo::ExecuteReplace() {}
+void ScriptMemo::ExecuteFind() {
+    ShowFindDialog(false);
+}
+
+void ScriptMemo::ExecuteReplace() {
+    ShowFindDialog(true);
+}
+
+void ScriptMemo::ShowFindDialog(bool replace) {
+    if (!m_findDialog)
+        m_findDialog = new MemoFindDialog(this);
+    // A single-line selection is what the user most likely looks for.
+    QString proposal = m_lastSearch.text;
+    if (hasSelectedText() && !selectedText().contains(u'\n') && !selectedText().contains(u'\r'))
+        proposal = selectedText();
+    m_findDialog->Open(replace && !isReadOnly(), proposal);
+}
 
 void ScriptMemo::ExecuteGoTo() {
     const auto line = prompter().AskInteger(QStringLiteral("Go to line Number"),
@@ -69,6 +134,194 @@ void ScriptMemo::ExecuteGoTo() {
     setCursorPosition(target, 0);
     ensureLineVisible(target);
     viewport()->update();
+}
+
+// --- searching -------------------------------------------------------------------------------
+
+bool ScriptMemo::SearchFrom(const SearchOptions& options, long from, long& start, long& end) {
+    if (options.text.isEmpty())
+        return false;
+    const QByteArray pattern = options.text.toUtf8();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    // A target that ends before it starts is searched backwards.
+    SendScintilla(SCI_SETTARGETSTART, from);
+    SendScintilla(SCI_SETTARGETEND, options.forward ? length : 0L);
+    SendScintilla(SCI_SETSEARCHFLAGS, (options.matchCase ? SCFIND_MATCHCASE : 0) |
+                                          (options.wholeWord ? SCFIND_WHOLEWORD : 0));
+    start = SendScintilla(SCI_SEARCHINTARGET, pattern.size(), pattern.constData());
+    if (start < 0)
+        return false;
+    end = SendScintilla(SCI_GETTARGETEND);
+    return true;
+}
+
+bool ScriptMemo::FindNext(const SearchOptions& options) {
+    m_lastSearch = options;
+    const long from = SendScintilla(options.forward ? SCI_GETSELECTIONEND : SCI_GETSELECTIONSTART);
+    long start = 0, end = 0;
+    if (!SearchFrom(options, from, start, end)) {
+        ReportNotFound(options.text);
+        return false;
+    }
+    SendScintilla(SCI_SETSEL, start, end);
+    SendScintilla(SCI_SCROLLCARET);
+    return true;
+}
+
+bool ScriptMemo::SelectionMatches(const SearchOptions& options) {
+    const long selectionStart = SendScintilla(SCI_GETSELECTIONSTART);
+    const long selectionEnd = SendScintilla(SCI_GETSELECTIONEND);
+    if (selectionStart == selectionEnd)
+        return false;
+    SearchOptions forward = options;
+    forward.forward = true;
+    long start = 0, end = 0;
+    return SearchFrom(forward, selectionStart, start, end) && start == selectionStart &&
+           end == selectionEnd;
+}
+
+bool ScriptMemo::ReplaceNext(const SearchOptions& options, const QString& replacement) {
+    if (isReadOnly())
+        return false;
+    if (SelectionMatches(options)) {
+        replaceSelectedText(replacement);
+        if (!options.forward) // the next match backwards starts before the replacement
+            SendScintilla(SCI_SETEMPTYSELECTION,
+                          SendScintilla(SCI_GETSELECTIONSTART) - long(replacement.toUtf8().size()));
+    }
+    return FindNext(options);
+}
+
+int ScriptMemo::ReplaceAll(const SearchOptions& options, const QString& replacement) {
+    m_lastSearch = options;
+    if (isReadOnly())
+        return 0;
+    SearchOptions forward = options;
+    forward.forward = true;
+    const QByteArray text = replacement.toUtf8();
+    int count = 0;
+    long from = 0, start = 0, end = 0;
+    beginUndoAction();
+    while (SearchFrom(forward, from, start, end)) {
+        SendScintilla(SCI_SETTARGETRANGE, start, end);
+        from = start + SendScintilla(SCI_REPLACETARGET, text.size(), text.constData());
+        ++count;
+    }
+    endUndoAction();
+    if (count == 0)
+        ReportNotFound(options.text);
+    return count;
+}
+
+void ScriptMemo::ReportNotFound(const QString& text) {
+    ShowMessageBox(QStringLiteral("Cannot find \"%1\"").arg(text), MessageKind::Information,
+                   MessageButtons::Ok, 1);
+}
+
+// --- keys and menu ---------------------------------------------------------------------------
+
+void ScriptMemo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
+        if (m_lastSearch.text.isEmpty()) {
+            ExecuteFind();
+        } else {
+            // Shift+F3 searches the other way this once.
+            const bool forward = m_lastSearch.forward;
+            SearchOptions again = m_lastSearch;
+            if (event->modifiers() & Qt::ShiftModifier)
+                again.forward = !forward;
+            FindNext(again);
+            m_lastSearch.forward = forward;
+        }
+        event->accept();
+        return;
+    }
+    // A new line and the indent the editor gives it are one step to undo.
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (newLine)
+        beginUndoAction();
+    QsciScintilla::keyPressEvent(event);
+    if (newLine)
+        endUndoAction();
+}
+
+void ScriptMemo::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Find..."), this, &ScriptMemo::ExecuteFind);
+    menu->addAction(QStringLiteral("Replace..."), this, &ScriptMemo::ExecuteReplace)
+        ->setEnabled(!isReadOnly());
+    menu->addAction(QStringLiteral("Go To..."), this, &ScriptMemo::ExecuteGoTo);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+// --- compile error ---------------------------------------------------------------------------
+
+void ScriptMemo::MarkError(int line, int column, const QString& message) {
+    ClearError();
+    if (line < 1 || line > lines())
+        return;
+    const int lineIndex = line - 1;
+    m_errorMessage = message;
+    markerAdd(lineIndex, kErrorMarker);
+
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, lineIndex);
+    long start = SendScintilla(SCI_GETLINEINDENTPOSITION, lineIndex);
+    long end = lineEnd;
+    if (column >= 0) {
+        const long at = std::min<long>(positionFromLineIndex(lineIndex, column), lineEnd);
+        if (at < lineEnd) {
+            start = at;
+            end = SendScintilla(SCI_WORDENDPOSITION, at, true);
+            if (end <= start)
+                end = SendScintilla(SCI_POSITIONAFTER, at);
+        }
+    }
+    if (start < end) {
+        SendScintilla(SCI_SETINDICATORCURRENT, kErrorIndicator);
+        SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
+    }
+}
+
+void ScriptMemo::ClearError() {
+    m_errorMessage.clear();
+    markerDeleteAll(kErrorMarker);
+    SendScintilla(SCI_SETINDICATORCURRENT, kErrorIndicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0L, SendScintilla(SCI_GETLENGTH));
+}
+
+int ScriptMemo::ErrorLine() const {
+    const int line = markerFindNext(0, 1 << kErrorMarker);
+    return line < 0 ? 0 : line + 1;
+}
+
+bool ScriptMemo::IsOnError(const QPoint& viewportPos) const {
+    if (m_errorMessage.isEmpty())
+        return false;
+    if (viewportPos.x() < marginWidth(kMarkerMargin)) {
+        const long position =
+            SendScintilla(SCI_POSITIONFROMPOINT, viewportPos.x(), viewportPos.y());
+        return SendScintilla(SCI_LINEFROMPOSITION, position) + 1 == ErrorLine();
+    }
+    const long position =
+        SendScintilla(SCI_POSITIONFROMPOINTCLOSE, viewportPos.x(), viewportPos.y());
+    return position >= 0 && SendScintilla(SCI_INDICATORVALUEAT, kErrorIndicator, position) != 0;
+}
+
+bool ScriptMemo::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (IsOnError(help->pos()))
+            QToolTip::showText(help->globalPos(), m_errorMessage, viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QsciScintilla::viewportEvent(event);
 }
 
 } // namespace rv::app

@@ -3,22 +3,35 @@
 // The script editors of the main window: QScintilla editors with the VBScript lexer and the
 // settings every script memo shares (tab stops every 3 columns, automatic indent, Backspace
 // un-indents, grouped undo, the selection white on navy, vertical scroll bar only, no border),
-// with their own find, replace and go-to-line dialogs.
+// with their own find, replace and go-to-line dialogs, and a place to mark a compile error.
 
 #include <Qsci/qsciscintilla.h>
 
 namespace rv::app {
 
+class MemoFindDialog;
+
+// What Find Next and Replace look for.
+struct SearchOptions {
+    QString text;
+    bool matchCase = false;
+    bool wholeWord = false;
+    bool forward = true;
+};
+
 class ScriptMemo : public QsciScintilla {
     Q_OBJECT
 public:
+    // The Scintilla indicator that underlines a compile error (the first one free for users).
+    static constexpr int kErrorIndicator = 8;
+
     // leftMargin: 3 pixels for the global and preview memos, 10 for the event memos.
     explicit ScriptMemo(int leftMargin, QWidget* parent = nullptr);
     ~ScriptMemo() override;
 
     // The memo's lines joined by CR LF, without a line break after the last line.
     QString Text() const;
-    // Replaces the whole text (and forgets the undo history).
+    // Replaces the whole text (and forgets the undo history and any error mark).
     void SetText(const QString& text);
 
     bool CanUndo() const { return isUndoAvailable(); }
@@ -29,12 +42,56 @@ public:
     int CaretLine() const;
     int CaretColumn() const;
 
-    // The memo's own dialogs.
+    // The memo's own dialogs. The find and replace dialogs stay open beside the memo; F3 in
+    // the memo finds the next match again (Shift+F3 the other way).
     void ExecuteFind();
     void ExecuteReplace();
     // Asks "Go to line Number" / "&Enter new line number:" through the prompter, proposing the
     // caret's line, then moves the caret there.
     void ExecuteGoTo();
+    // The find dialog once ExecuteFind or ExecuteReplace opened it.
+    MemoFindDialog* FindDialog() const { return m_findDialog; }
+
+    // Searching from the selection onwards (or backwards); a match becomes the selection.
+    // When there is none the user is told through the prompter and false is returned.
+    bool FindNext(const SearchOptions& options);
+    // Replaces the selection when it is a match, then finds the next one.
+    bool ReplaceNext(const SearchOptions& options, const QString& replacement);
+    // Replaces every match in the memo as one undo step; the number replaced.
+    int ReplaceAll(const SearchOptions& options, const QString& replacement);
+
+    // A compile error at a line (from 1) and column (from 0; negative: the whole line): a
+    // squiggle under the word there, a marker in the left margin, the message as a tooltip.
+    void MarkError(int line, int column, const QString& message);
+    void ClearError();
+    // The marked line, 0 when none.
+    int ErrorLine() const;
+    const QString& ErrorMessage() const { return m_errorMessage; }
+
+signals:
+    // The user changed the text (SetText does not count).
+    void Edited();
+    // SetText replaced the text.
+    void Loaded();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void ApplySettings(int leftMargin);
+    void ShowFindDialog(bool replace);
+    // The span of the next match after (forward) or before `from`; false when there is none.
+    bool SearchFrom(const SearchOptions& options, long from, long& start, long& end);
+    bool SelectionMatches(const SearchOptions& options);
+    void ReportNotFound(const QString& text);
+    bool IsOnError(const QPoint& viewportPos) const;
+
+    MemoFindDialog* m_findDialog = nullptr; // a child of the memo, made on first use
+    SearchOptions m_lastSearch;
+    QString m_errorMessage;
+    bool m_settingText = false;
 };
 
 } // namespace rv::app

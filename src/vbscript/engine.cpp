@@ -298,6 +298,24 @@ void Engine::addCode(ModuleScope& module, const QString& code) {
     });
 }
 
+void Engine::checkCode(ModuleScope& module, const QString& code) {
+    runProtected(module, [&] {
+        // The compiler allocates the text's module variables and names in the scope it is
+        // given: a scratch scope over the same Global module keeps them out of the module.
+        ModuleScope scratch(module.name(), module.global() ? module.global() : &module);
+        scratch.optionExplicit = module.optionExplicit;
+        auto source = std::make_shared<SourceText>(SourceText{code});
+        try {
+            Parser parser(code);
+            ast::Unit tree = parser.parseProgram();
+            Compiler(*this, scratch, source).compileProgram(tree);
+        } catch (const CompileError& e) {
+            throw compileError(e, *source);
+        }
+        return Variant();
+    });
+}
+
 Variant Engine::run(ModuleScope& module, const QString& name, std::vector<Variant>& args) {
     return runProtected(module, [&] {
         const Binding b = resolveGlobal(module, name.toLower());

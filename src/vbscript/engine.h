@@ -90,6 +90,7 @@ public:
     std::shared_ptr<ModuleScope> globalModule() const;
 
     void addCode(ModuleScope& module, const QString& code);
+    void checkCode(ModuleScope& module, const QString& code);
     Variant run(ModuleScope& module, const QString& name, std::vector<Variant>& args);
     Variant eval(ModuleScope& module, const QString& expression);
     void executeStatement(ModuleScope& module, const QString& statement);

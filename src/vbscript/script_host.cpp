@@ -36,6 +36,10 @@ void ScriptModule::addCode(const QString& code) {
     d->engine->addCode(d->live(), code);
 }
 
+void ScriptModule::checkCode(const QString& code) {
+    d->engine->checkCode(d->live(), code);
+}
+
 Variant ScriptModule::run(const QString& procedureName, std::vector<Variant> args) {
     return d->engine->run(d->live(), procedureName, args);
 }

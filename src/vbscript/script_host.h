@@ -85,6 +85,9 @@ public:
     QString name() const;
     // Compiles the text into this module and runs its immediate statements.
     void addCode(const QString& code);
+    // Compiles the text as addCode would, but neither runs nor keeps any of it: a compile
+    // error fails as addCode fails; the module and the host stay as they were.
+    void checkCode(const QString& code);
     // Calls a Sub or Function of this module (or of the Global module) by name with the
     // arguments (passed ByRef: the procedure may change the vector's values) and returns its
     // result (Empty for a Sub).

@@ -114,5 +114,43 @@ TEST_F(TestMenus, AValueBeingTypedIsPartOfTheTest) {
     EXPECT_TRUE(prompter->boxes.contains(QStringLiteral("loaded")));
 }
 
+// Code that once took the engine down runs in handlers as errors or to its end; the editor,
+// with its unsaved plug-in, lives on.
+TEST_F(TestMenus, HandlersThatOnceCrashedTheEngineLeaveTheEditorRunning) {
+    TSendPlugInItems& items = window.PlugIn->Items();
+    items.Clear();
+    addItem(items, QStringLiteral("ForEach"),
+            QStringLiteral("On Error Resume Next\r\nFor Each e In Empty\r\n  x = 1\r\nNext\r\n"
+                           "StatusText = \"done\""),
+            {});
+    addItem(items, QStringLiteral("Chain"),
+            QStringLiteral("a = Array()\r\nFor i = 1 To 300000 : a = Array(a) : Next\r\n"
+                           "a = Empty\r\nStatusText = \"freed\""),
+            {});
+    addItem(items, QStringLiteral("Groups"),
+            QStringLiteral("Set r = New RegExp\r\n"
+                           "r.Pattern = String(100000, \"(\") & String(100000, \")\")\r\n"
+                           "r.Test \"x\""),
+            {});
+    window.RebuildShortcutList(nullptr);
+    shown(window.dxBarSubItem_SendToTestMain);
+    const QList<QAction*> entries = window.dxBarSubItem_SendToTestMain->Menu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    auto click = [&](int index) {
+        qobject_cast<menus::BarButton*>(menus::BarItem::fromAction(entries[index]))->Click();
+    };
+    click(0);
+    EXPECT_EQ(rivelin->statusText, QStringLiteral("done"));
+    click(1);
+    EXPECT_EQ(rivelin->statusText, QStringLiteral("freed"));
+    prompter->boxes.clear();
+    click(2);
+    ASSERT_EQ(prompter->boxes.size(), 1) << "the execute message";
+    EXPECT_TRUE(prompter->boxes[0].contains(QStringLiteral("(28)")))
+        << prompter->boxes[0].toStdString();
+    window.dxBarSubItem_SendToTestMain->CloseUp();
+    EXPECT_NE(window.PlugIn, nullptr);
+}
+
 } // namespace
 } // namespace rv::test

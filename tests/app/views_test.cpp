@@ -4,6 +4,7 @@
 #include "editor_test_support.h"
 
 #include "app/header_panel.h"
+#include "app/item_panel.h"
 #include "app/script_memo.h"
 #include "controls/out_bar.h"
 #include "controls/shortcut_tree_view.h"
@@ -194,6 +195,28 @@ TEST_F(Views, EditCommandsActOnTheFocusedMemoAndTheCaretShows) {
     window.Action_ViewScriptProperties->trigger();
     window.UpdateActions();
     EXPECT_TRUE(window.StatusPanel_EditStatus->text().isEmpty());
+}
+
+// A pause in typing compiles the plug-in's script; the first error is marked on the handler's
+// own line in the memo that shows it, and its message reaches the status bar.
+TEST_F(Views, ACompileErrorIsMarkedOnTheHandlersOwnLine) {
+    TSendPlugInItem* item = window.PlugIn->Items()[0];
+    window.ShowSelectedItem(item);
+    app::ScriptMemo* memo = window.ItemControls->Memo_OnExecute;
+    ASSERT_TRUE(memo->isVisible());
+    memo->setFocus();
+    memo->SetText(QStringLiteral("x = 1\r\ny = (2\r\nz = 3"));
+    memo->setCursorPosition(2, 5);
+    QTest::keyClicks(memo, QStringLiteral(" ")); // typed: the checker waits for a pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return memo->ErrorLine() > 0; }, 3000));
+    EXPECT_EQ(memo->ErrorLine(), 2) << "the handler's own second line";
+    EXPECT_FALSE(memo->ErrorMessage().isEmpty());
+    EXPECT_TRUE(window.StatusPanel_Hint->text().contains(QStringLiteral("OnExecute")))
+        << window.StatusPanel_Hint->text().toStdString();
+
+    memo->SetText(QStringLiteral("x = 1"));
+    QTest::keyClicks(memo, QStringLiteral(" "));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->ErrorLine() == 0; }, 3000));
 }
 
 TEST_F(Views, HintsReachTheStatusBar) {

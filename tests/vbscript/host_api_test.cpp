@@ -159,6 +159,25 @@ TEST(ScriptHost, CompileAndRuntimeErrorDetails) {
     EXPECT_EQ(host.error().text, QStringLiteral("  a = CLng(\"x\")"));
 }
 
+TEST(ScriptHost, CheckCodeCompilesWithoutRunningOrKeeping) {
+    ScriptHost host;
+    auto ui = std::make_shared<RecordingUi>();
+    host.setUi(ui);
+    auto m = host.modules().add(QStringLiteral("Module1"));
+    m->checkCode(QStringLiteral("Dim a\nMsgBox \"ran\"\nSub F()\n  a = 1 / 0\nEnd Sub\n"));
+    EXPECT_TRUE(ui->calls.isEmpty());
+    EXPECT_THROW(m->run(QStringLiteral("F")), ScriptHostError); // nothing was kept
+    EXPECT_EQ(host.error().number, 35);                         // Sub or Function not defined
+
+    EXPECT_THROW(m->checkCode(QStringLiteral("Sub F()\r\n\tIf x Then\r\nEnd Sub\r\n")),
+                 ScriptHostError);
+    EXPECT_EQ(host.error().source, QStringLiteral("Microsoft VBScript compilation error"));
+    EXPECT_EQ(host.error().line, 3);
+    // The same text checks the same way again: the first check left no names behind.
+    m->checkCode(QStringLiteral("Dim a\nSub F()\nEnd Sub\n"));
+    m->checkCode(QStringLiteral("Dim a\nSub F()\nEnd Sub\n"));
+}
+
 TEST(ScriptHost, MsgBoxAndInputBoxGoThroughTheUi) {
     ScriptHost host;
     auto ui = std::make_shared<RecordingUi>();

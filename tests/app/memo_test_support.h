@@ -1,0 +1,56 @@
+#pragma once
+
+// Shared pieces of the script memo tests: a plug-in whose sections sit at every level of the
+// item tree (the boxes and the line prompt are answered by the editor tests' prompter).
+
+#include "document/send_plugin.h"
+#include "editor_test_support.h"
+#include "qt_print.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace rv::test {
+
+// Global code, then A (OnExecute, OnUpdate), B (OnUpdate) with B1 (OnUpdate) and B1's B1a
+// (OnExecute), and C (OnExecute). The OnExecute switches of B and B1 are on, but items with sub
+// items run none. B's caption breaks the line; bodies end with and without line breaks, and in
+// lone CRs and LFs.
+struct SamplePlugIn {
+    TSendPlugIn plugIn;
+    TSendPlugInItem* a;
+    TSendPlugInItem* b;
+    TSendPlugInItem* b1;
+    TSendPlugInItem* b1a;
+    TSendPlugInItem* c;
+
+    SamplePlugIn() {
+        plugIn.SetGlobalCode(QStringLiteral("\r\nDim counter\r\nSub Helper()\r\n\tcounter = 1\r\n"
+                                            "End Sub\r\n \r\n\r\n"));
+        a = Add(plugIn.Items(), QStringLiteral("A"), QStringLiteral("x = 1\r\ny = 2"),
+                QStringLiteral("AItem.Caption = \"A\"\r\n"));
+        b = Add(plugIn.Items(), QStringLiteral("Two\r\nlines"), QStringLiteral("z = 3"),
+                QStringLiteral(""));
+        b->SetOnUpdateEnabled(true);
+        b1 = Add(b->Items(), QStringLiteral("B1"), QStringLiteral("w = 0"),
+                 QStringLiteral("AItem.Visible = True"));
+        b1a =
+            Add(b1->Items(), QStringLiteral("B1a"), QStringLiteral("a = 1\rb = 2\nc = 3\r\n"), {});
+        c = Add(plugIn.Items(), QStringLiteral("C"), QStringLiteral("Helper"), {});
+    }
+
+    static TSendPlugInItem* Add(TSendPlugInItems& items, const QString& caption,
+                                const QString& onExecute, const QString& onUpdate) {
+        TSendPlugInItem* item = items.Add();
+        item->SetCaption(caption);
+        item->SetOnExecuteEnabled(!onExecute.isEmpty());
+        item->SetOnExecuteCode(onExecute);
+        item->SetOnUpdateEnabled(!onUpdate.isEmpty());
+        item->SetOnUpdateCode(onUpdate);
+        return item;
+    }
+};
+
+} // namespace rv::test
