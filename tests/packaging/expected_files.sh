@@ -18,6 +18,7 @@ expected_files() {
         echo usr/share/man/man1/rivelin-host.1.gz
         echo usr/share/man/man1/rvplg.1.gz
         echo usr/share/mime/packages/com.corvell.rvplgedit.xml
+        echo usr/share/rvplg/hbapi.dat
         if $editor; then
             echo usr/bin/rvplgedit
             echo usr/share/applications/com.corvell.rvplgedit.desktop
