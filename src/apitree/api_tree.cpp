@@ -2,6 +2,7 @@
 
 #include "apitree/member_search.h"
 #include "controls/xp_popup_menu.h"
+#include "document/error.h"
 #include "scripting/prompter.h"
 
 #include <QAction>
@@ -218,6 +219,35 @@ void TForm_APITree::SetWebBrowser(QTextBrowser* browser) {
         return;
     browser->clear();
     RefreshPage();
+}
+
+namespace {
+
+QTreeWidgetItem* childByCaption(QTreeWidget* tree, QTreeWidgetItem* parent,
+                                const QString& caption) {
+    const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* child = parent ? parent->child(i) : tree->topLevelItem(i);
+        if (child->text(0) == caption)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QTreeWidgetItem* OpenNodePath(QTreeWidget* tree, const QString& path) {
+    QTreeWidgetItem* node = nullptr;
+    for (const QString& caption : path.split(u'/')) {
+        QTreeWidgetItem* child = childByCaption(tree, node, caption);
+        if (!child)
+            throw rv::Error(QStringLiteral("EApiPath"),
+                            QStringLiteral("No node \"%1\" under \"%2\"")
+                                .arg(caption, node ? node->text(0) : QStringLiteral("the root")));
+        node = child;
+        node->setExpanded(true);
+    }
+    return node;
 }
 
 } // namespace rv::apitree

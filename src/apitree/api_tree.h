@@ -42,6 +42,11 @@ namespace rv::apitree {
 
 class TMemberSearch;
 
+// Expands every node along a path of captions joined by "/" from the top level, as clicking
+// their expand buttons would (which fills them), and answers the last one. Throws rv::Error
+// (class EApiPath) naming the first caption that is not there.
+QTreeWidgetItem* OpenNodePath(QTreeWidget* tree, const QString& path);
+
 class TForm_APITree : public QWidget {
     Q_OBJECT
 public:

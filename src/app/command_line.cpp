@@ -41,7 +41,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             result.action = CommandLine::Action::Version;
             return result;
         }
-        if (argument == QLatin1String("--screenshot") || argument == QLatin1String("--view")) {
+        if (argument == QLatin1String("--screenshot") || argument == QLatin1String("--view") ||
+            argument == QLatin1String("--api")) {
             if (i + 1 >= arguments.size()) {
                 result.action = CommandLine::Action::Error;
                 result.error = QStringLiteral("%1 needs a value").arg(argument);
@@ -60,6 +61,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                     return result;
                 }
                 result.screenshotView = value;
+            } else if (argument == QLatin1String("--api")) {
+                result.screenshotApiNode = value;
             } else {
                 result.screenshotPath = value;
             }

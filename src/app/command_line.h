@@ -13,10 +13,11 @@ namespace rv::app {
 struct CommandLine {
     enum class Action { Run, Help, Version, Quit, Error };
     Action action = Action::Run;
-    QString file;           // opened at the first show
-    QString screenshotPath; // --screenshot: render the window offscreen and write it here
-    QString screenshotView; // properties, items, global, preview or images
-    QString error;          // for Action::Error
+    QString file;              // opened at the first show
+    QString screenshotPath;    // --screenshot: render the window offscreen and write it here
+    QString screenshotView;    // properties, items, global, preview or images
+    QString screenshotApiNode; // --api: the object model node whose description shows
+    QString error;             // for Action::Error
 };
 
 // Reads the arguments after the program name. "REGSERVER" and "UNREGSERVER" (after a hyphen

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
                      &QApplication::quit, Qt::QueuedConnection);
     if (screenshot)
         return rv::app::WriteScreenshot(window, commandLine.screenshotPath,
-                                        commandLine.screenshotView);
+                                        commandLine.screenshotView, commandLine.screenshotApiNode);
     window.show();
     return application.exec();
 }

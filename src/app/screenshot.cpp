@@ -1,11 +1,14 @@
 #include "app/screenshot.h"
 
+#include "apitree/api_tree.h"
 #include "app/main_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -45,7 +48,30 @@ void settle() {
 
 } // namespace
 
-int WriteScreenshot(TForm_Main& window, const QString& path, const QString& view) {
+// Shows the descriptions with the node's page; false when the node is not there.
+bool showApiNode(TForm_Main& window, const QString& nodePath) {
+    if (!window.ScriptingPane->isVisible() || !window.Action_ViewScriptingFull->isEnabled())
+        return false;
+    try {
+        QTreeWidget* tree = window.ScriptingPane->TreeView_Data();
+        QTreeWidgetItem* node = apitree::OpenNodePath(tree, nodePath);
+        window.Action_ViewScriptingFull->trigger();
+        tree->setCurrentItem(node);
+        tree->scrollToItem(node);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "rvplgedit: %s\n", error.what());
+        return false;
+    }
+    // The page follows the selection once it has settled.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2 * apitree::TForm_APITree::ChangeDelay)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return true;
+}
+
+int WriteScreenshot(TForm_Main& window, const QString& path, const QString& view,
+                    const QString& apiNode) {
     window.show();
     settle(); // the first show opens the file
     window.UpdateActions();
@@ -55,6 +81,8 @@ int WriteScreenshot(TForm_Main& window, const QString& path, const QString& view
         if (TSendPlugInItem* item = itemNumbered(window.PlugIn->Items(), number))
             window.RebuildShortcutList(item);
     settle();
+    if (!apiNode.isEmpty() && !showApiNode(window, apiNode))
+        return 1;
     const QPixmap picture = window.grab();
     if (!picture.save(path, "PNG")) {
         std::fprintf(stderr, "rvplgedit: cannot write %s\n", qUtf8Printable(path));

@@ -34,32 +34,6 @@ ApiOptions parseApiOptions(const QStringList& arguments) {
     return options;
 }
 
-QTreeWidgetItem* childByCaption(QTreeWidget* tree, QTreeWidgetItem* parent,
-                                const QString& caption) {
-    const int count = parent ? parent->childCount() : tree->topLevelItemCount();
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* child = parent ? parent->child(i) : tree->topLevelItem(i);
-        if (child->text(0) == caption)
-            return child;
-    }
-    return nullptr;
-}
-
-// Expands every node along the path, as clicking their expand buttons would.
-QTreeWidgetItem* openPath(QTreeWidget* tree, const QString& path) {
-    QTreeWidgetItem* node = nullptr;
-    for (const QString& caption : path.split(u'/')) {
-        QTreeWidgetItem* child = childByCaption(tree, node, caption);
-        if (!child)
-            throw rv::Error(QStringLiteral("EApiPath"),
-                            QStringLiteral("No node \"%1\" under \"%2\"")
-                                .arg(caption, node ? node->text(0) : QStringLiteral("the root")));
-        node = child;
-        node->setExpanded(true);
-    }
-    return node;
-}
-
 // One line per node, indented by two blanks a level; a collapsed node with children ends in
 // " +" and its children are left out.
 void printNodes(QTreeWidgetItem* parent, QTreeWidget* tree, int level, QString& out) {
@@ -83,7 +57,8 @@ int runApi(const QStringList& arguments) {
     if (!pane.OpenDatabase(options.database))
         return 1; // the warning went to standard error
     QTreeWidget* tree = pane.TreeView_Data();
-    QTreeWidgetItem* node = options.path.isEmpty() ? nullptr : openPath(tree, options.path);
+    QTreeWidgetItem* node =
+        options.path.isEmpty() ? nullptr : apitree::OpenNodePath(tree, options.path);
     QString out;
     printNodes(nullptr, tree, 0, out);
     if (node) {
