@@ -290,10 +290,15 @@ void CopyJetDatabase(const QString& path, sqlite3* target) {
     if (!catalog)
         damaged(path, QStringLiteral("its catalog cannot be read"));
     execute(target, QStringLiteral("BEGIN"));
-    for (guint i = 0; i < catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
-        if (isUserTable(entry))
-            copyTable(path, entry, target);
+    try {
+        for (guint i = 0; i < catalog->len; ++i) {
+            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
+            if (isUserTable(entry))
+                copyTable(path, entry, target);
+        }
+    } catch (const rv::Error&) {
+        sqlite3_exec(target, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
     execute(target, QStringLiteral("COMMIT"));
 }

@@ -24,7 +24,7 @@ namespace rv::apitree {
 
 // Copies the Jet database at `path` into `target` (normally an in-memory database). Raises
 // EDatabaseError when the file cannot be opened as a Jet database or a part of it cannot be
-// read (a truncated or corrupt file); `target` may then hold part of the copy.
+// read (a truncated or corrupt file); `target` is then left as it was.
 void CopyJetDatabase(const QString& path, sqlite3* target);
 
 // "YYYY-MM-DD HH:MM:SS" for a Jet date: days since 30 December 1899 (counted backwards for

@@ -135,6 +135,8 @@ TEST(JetImport, ADamagedFileFailsWithAClearError) {
                           : QStringLiteral("Could not open the Jet database '%1'.").arg(path);
             EXPECT_EQ(error.message(), expected);
         }
+        EXPECT_EQ(rowsOf(db.get(), "SELECT name FROM sqlite_master"),
+                  QStringList()); // no half copy
     }
 }
 
