@@ -1,6 +1,7 @@
 #include "apitree/help_database.h"
 
 #include "apitree/jet_dialect.h"
+#include "apitree/jet_import.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,36 @@ QString sqliteMessage(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+sqlite3* openSqlite(const QByteArray& name, int flags) {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (result != SQLITE_OK) {
+        const QString message = db ? sqliteMessage(db) : QString::fromUtf8(sqlite3_errstr(result));
+        sqlite3_close(db);
+        throw DatabaseError(message);
+    }
+    return db;
+}
+
+sqlite3* openSqlite(const QString& path) {
+    return openSqlite(QFile::encodeName(path), SQLITE_OPEN_READONLY);
+}
+
+// The Jet file's tables in a private in-memory database, which then refuses changes as the
+// read-only file would.
+sqlite3* openJetCopy(const QString& path) {
+    sqlite3* db = openSqlite(QByteArrayLiteral(":memory:"), SQLITE_OPEN_READWRITE);
+    try {
+        CopyJetDatabase(path, db);
+        if (sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw DatabaseError(sqliteMessage(db));
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
 } // namespace
 
 rv::Error DatabaseError(const QString& message) {
@@ -64,18 +95,7 @@ void HelpDatabase::Open(const QString& path) {
         throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
     if (!info.isReadable())
         throw DatabaseError(QStringLiteral("Could not read file '%1'.").arg(path));
-    if (IsJetDatabaseFile(path))
-        throw DatabaseError(
-            QStringLiteral("'%1' is a Jet (Access) database; convert it to SQLite.").arg(path));
-    sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (result != SQLITE_OK) {
-        const QString message = db ? sqliteMessage(db) : QString::fromUtf8(sqlite3_errstr(result));
-        sqlite3_close(db);
-        throw DatabaseError(message);
-    }
-    m_db = db;
+    m_db = IsJetDatabaseFile(path) ? openJetCopy(path) : openSqlite(path);
     m_queryCount = 0;
 }
 

@@ -4,8 +4,8 @@
 // of the object model pane and closed by it. Every read runs one query text of the Jet dialect
 // (see help_queries.h) through the dialect adapter and returns its rows.
 //
-// The file is an SQLite database. A Jet (Access) file is recognised by its header and refused
-// with a clear message.
+// The file is an SQLite database, or a Jet (Access) database, recognised by its header, whose
+// tables are copied into an in-memory SQLite database on opening (see jet_import.h).
 
 #include "apitree/help_rows.h"
 #include "document/error.h"
@@ -26,8 +26,9 @@ public:
     HelpDatabase(const HelpDatabase&) = delete;
     HelpDatabase& operator=(const HelpDatabase&) = delete;
 
-    // Raises EDatabaseError when the file is missing, unreadable or no SQLite database; the
-    // schema is checked by the first queries. Closes what was open first.
+    // Raises EDatabaseError when the file is missing, unreadable, or neither an SQLite nor a
+    // readable Jet database; the schema is checked by the first queries. Closes what was open
+    // first.
     void Open(const QString& path);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
