@@ -4,6 +4,8 @@
 #include "app/vbscript_lexer.h"
 #include "scripting/prompter.h"
 
+#include <Qsci/qsciapis.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -91,6 +93,18 @@ void ScriptMemo::SetText(const QString& text) {
 bool ScriptMemo::CanPaste() const {
     return !isReadOnly() && QApplication::clipboard()->mimeData() &&
            QApplication::clipboard()->mimeData()->hasText();
+}
+
+void ScriptMemo::SetApiEntries(const QStringList& entries) {
+    auto* apis = new QsciAPIs(lexer());
+    for (const QString& entry : entries)
+        apis->add(entry);
+    apis->prepare();
+    setAutoCompletionSource(AcsAll);
+    setAutoCompletionThreshold(3);
+    setAutoCompletionCaseSensitivity(false);
+    setCallTipsStyle(CallTipsNoContext);
+    setCallTipsVisible(0);
 }
 
 int ScriptMemo::CaretLine() const {

@@ -42,6 +42,10 @@ public:
     int CaretLine() const;
     int CaretColumn() const;
 
+    // Completion and call tips from these entries (QScintilla's ".api" lines: a name with its
+    // parameter list, "Rivelin.Send(Destination, Text)"); prepared in the background.
+    void SetApiEntries(const QStringList& entries);
+
     // The memo's own dialogs. The find and replace dialogs stay open beside the memo; F3 in
     // the memo finds the next match again (Shift+F3 the other way).
     void ExecuteFind();

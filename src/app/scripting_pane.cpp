@@ -3,7 +3,10 @@
 
 #include "app/main_window.h"
 
+#include "apitree/api_entries.h"
 #include "apitree/scripting_pane.h"
+#include "app/item_panel.h"
+#include "app/script_memo.h"
 #include "app/widget_prompter.h"
 #include "controls/task_header.h"
 
@@ -15,7 +18,13 @@ void TForm_Main::SetUpScriptingPane() {
     ScriptingPane = new apitree::TForm_APITree(ScriptingPaneHolder);
     ScriptingPane->setObjectName(QStringLiteral("ScriptingPane"));
     ScriptingPaneHolder->layout()->addWidget(ScriptingPane);
-    if (!apitree::SetUpScriptingPane(*ScriptingPane)) {
+    if (apitree::SetUpScriptingPane(*ScriptingPane)) {
+        // The memos complete names and show call tips from the same database.
+        const QStringList entries = apitree::ApiEntries(ScriptingPane->Database());
+        for (ScriptMemo* memo :
+             {Memo_ScriptGlobal, ItemControls->Memo_OnExecute, ItemControls->Memo_OnUpdate})
+            memo->SetApiEntries(entries);
+    } else {
         // For the rest of the run the list fills the whole shortcut panel.
         ScriptingPane->hide();
         Splitter_ShortCut->hide();

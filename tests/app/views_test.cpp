@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <Qsci/qsciapis.h>
+#include <Qsci/qscilexer.h>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,24 @@ TEST_F(Views, ACompileErrorIsMarkedOnTheHandlersOwnLine) {
     memo->SetText(QStringLiteral("x = 1"));
     QTest::keyClicks(memo, QStringLiteral(" "));
     EXPECT_TRUE(QTest::qWaitFor([&] { return memo->ErrorLine() == 0; }, 3000));
+}
+
+// The memos complete the names of the help database: Rivelin's members, AItem's and VBScript's.
+TEST_F(Views, MemosCompleteNamesFromTheHelpDatabase) {
+    window.Action_ViewGlobalScript->trigger();
+    app::ScriptMemo* memo = window.Memo_ScriptGlobal;
+    auto* apis = qobject_cast<QsciAPIs*>(memo->lexer()->apis());
+    ASSERT_NE(apis, nullptr);
+    memo->SetText(QString());
+    QTest::keyClicks(memo, QStringLiteral("MsgB"));
+    // The entries are prepared in the background.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [memo] {
+            memo->autoCompleteFromAPIs();
+            return memo->isListActive();
+        },
+        10000));
+    memo->cancelList();
 }
 
 TEST_F(Views, HintsReachTheStatusBar) {
