@@ -1297,6 +1297,11 @@ struct Compiler::Impl {
 
     void declareLocal(const QString& name, Pos pos) {
         const QString key = lower(name);
+        // Execute "Dim x" inside a procedure: when the procedure names x itself, the Dim
+        // gives that slot of the running frame, so x keeps its value after Execute returns.
+        if (local && local->proc && f->proc->kind == Procedure::Immediate &&
+            local->proc->localNames.contains(key))
+            return;
         if (f->locals.contains(key))
             compileFail(err::NameRedefined, pos);
         f->locals.insert(key, f->newSlot());

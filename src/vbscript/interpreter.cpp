@@ -851,9 +851,12 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant& value = sp[-1];
                     if (isSet && !value.isObject())
                         raise(err::ObjectRequired);
-                    if (!isSet && value.isObject())
+                    Dispatch* target = objectOrRaise(*obj, site.name);
+                    // A script class's Property Let receives an object as it is; its own
+                    // fields take the default value themselves.
+                    if (!isSet && value.isObject() && !dynamic_cast<ScriptObject*>(target))
                         value = value.valueOf();
-                    I::invokeMember(objectOrRaise(*obj, site.name), site,
+                    I::invokeMember(target, site,
                                     isSet ? invoke::PropertyPutRef : invoke::PropertyPut, obj + 1,
                                     in.n + 1);
                     I::clearRange(obj, sp);

@@ -1,5 +1,7 @@
 #include "vbscript/operators.h"
 
+#include "vbscript/number_text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -369,8 +371,8 @@ Variant negate(const Variant& a0) {
 }
 
 Variant plus(const Variant& a0) {
-    Variant ha;
-    const Variant& a = plain(a0, ha);
+    // Unary plus changes nothing, not even an object into its default value: +obj Is obj.
+    const Variant& a = *a0.deref();
     if (a.isArray())
         raise(err::TypeMismatch);
     return a;
@@ -390,6 +392,11 @@ Variant bitNot(const Variant& a0) {
         return Variant::integer(-1);
     case VarType::Integer:
         return Variant::integer(std::int16_t(~a.integerValue()));
+    case VarType::String:
+        // Text that is no number but reads as a Boolean ("True", "#FALSE#") negates as one.
+        if (!textToNumber(a.stringValue()))
+            return Variant(!a.toBool());
+        return Variant(std::int32_t(~a.toLong()));
     default:
         return Variant(std::int32_t(~a.toLong()));
     }
