@@ -395,7 +395,10 @@ public:
             throw;
         } catch (const ScriptError& e) {
             // `obj.Items(0)` on a member without parameters: index what it gives.
-            if (errNumberOf(e.number()) != err::WrongArgumentCount)
+            // Only the engine's own 450 says so, not a host's HRESULT that maps to it.
+            const auto number = std::uint32_t(e.number());
+            if (number != err::WrongArgumentCount &&
+                number != (0x800A0000u | err::WrongArgumentCount))
                 throw;
         }
         Variant whole = d->invoke(id, flags, Args());
@@ -590,7 +593,9 @@ Variant Engine::interpret(std::size_t entry) {
         if (locks_.size() > f.lockMark)
             I::unlock(*this, locks_.size() - f.lockMark);
         err.number = errNumberOf(e.number());
-        err.description = e.description();
+        // A host object's error without words of its own reads as the one it maps to.
+        err.description =
+            e.description().isEmpty() ? errorDescription(err.number) : e.description();
         err.source = e.source().isEmpty() ? kRuntimeErrorSource : e.source();
         const Instr* at = inCallee ? f.pc : pc;
         const std::int32_t next =
