@@ -228,6 +228,16 @@ struct ArgRefs {
     int count;
 };
 
+// Err.Description of an error caught by On Error Resume Next: the words alone, without the
+// name an error report adds ("Variable is undefined", not "...: 'x'"); a host object's error
+// without words of its own reads as the one it maps to.
+QString errDescriptionOf(const ScriptError& e, std::int32_t shownNumber) {
+    const QString standard = errorDescription(shownNumber);
+    if (e.description().isEmpty() || e.description().startsWith(standard + QStringLiteral(": '")))
+        return standard;
+    return e.description();
+}
+
 Dispatch* objectOrRaise(const Variant& v, const QString& name) {
     const Variant& o = *v.deref();
     if (!o.isObject() || !o.objectValue())
@@ -593,9 +603,11 @@ Variant Engine::interpret(std::size_t entry) {
         if (locks_.size() > f.lockMark)
             I::unlock(*this, locks_.size() - f.lockMark);
         err.number = errNumberOf(e.number());
-        // A host object's error without words of its own reads as the one it maps to.
-        err.description =
-            e.description().isEmpty() ? errorDescription(err.number) : e.description();
+        err.description = errDescriptionOf(e, err.number);
+        if (e.source().isEmpty()) { // the engine's or a host's error, not Err.Raise
+            err.helpFile.clear();
+            err.helpContext = 0;
+        }
         err.source = e.source().isEmpty() ? kRuntimeErrorSource : e.source();
         const Instr* at = inCallee ? f.pc : pc;
         const std::int32_t next =

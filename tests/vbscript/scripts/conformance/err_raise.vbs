@@ -19,3 +19,13 @@ WScript.Echo Err.Number, Err.Source, Err.Description
 Err.Raise &h800A00AA&
 WScript.Echo Err.Number
 '> 170
+' A run-time error fills Err with the standard words and source, without the name an
+' error report adds, and drops the help file and context of an earlier Raise.
+Err.Raise 1, "src", "desc", "help.chm", 7
+Err.NoSuchMember
+WScript.Echo Err.Number, Err.Source, Err.Description, "[" & Err.HelpFile & "]", Err.HelpContext
+'> 438 Microsoft VBScript runtime error Object doesn't support this property or method [] 0
+Err.Clear
+x = Mid("abc", 0)
+WScript.Echo Err.Number, Err.Source, Err.Description
+'> 5 Microsoft VBScript runtime error Invalid procedure call or argument
