@@ -75,7 +75,7 @@ void ArrayData::redim(std::vector<Bound> bounds, bool preserve) {
     if (fixed_ || isLocked())
         raise(err::ArrayLocked);
     const std::size_t total = totalSize(bounds);
-    if (!preserve) {
+    if (!preserve || bounds_.empty()) { // Dim a(): nothing to keep yet
         bounds_ = std::move(bounds);
         values_.assign(total, Variant());
         return;

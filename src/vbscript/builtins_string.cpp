@@ -68,7 +68,7 @@ Variant fnAscW(Context&, Args a) {
     return Variant::integer(static_cast<std::int16_t>(firstCharOf(a[0])[0].unicode()));
 }
 Variant fnAscB(Context&, Args a) {
-    return lib::integer(firstCharOf(a[0])[0].unicode() & 0xFF);
+    return Variant::byte(std::uint8_t(firstCharOf(a[0])[0].unicode() & 0xFF));
 }
 
 Variant fnChr(Context&, Args a) {
@@ -88,8 +88,8 @@ Variant fnChrW(Context&, Args a) {
 Variant fnChrB(Context&, Args a) {
     const std::int32_t code = a[0].toLong();
     if (code < 0 || code > 255)
-        raise(err::InvalidCall);
-    return Variant(QString(QChar(static_cast<char16_t>(code))));
+        raise(err::Overflow); // a byte, unlike Chr's character code
+    return Variant::oddByteString(QString(QChar(static_cast<char16_t>(code))));
 }
 
 Variant fnLen(Context&, Args a) {
@@ -101,7 +101,9 @@ Variant fnLen(Context&, Args a) {
 Variant fnLenB(Context&, Args a) {
     if (a[0].isNull())
         return Variant::null();
-    return Variant(static_cast<std::int32_t>(a[0].toString().size() * 2));
+    const qsizetype chars = a[0].toString().size();
+    const bool odd = a[0].type() == VarType::String && a[0].stringHasOddByte();
+    return Variant(static_cast<std::int32_t>(chars * 2 - (odd ? 1 : 0)));
 }
 
 Variant fnLeft(Context&, Args a) {
@@ -133,20 +135,44 @@ Variant fnMid(Context&, Args a) {
     return Variant(s.mid(start - 1, length));
 }
 
-// The byte forms count the two bytes of each UTF-16 character; a count that splits a
-// character takes the whole characters only.
+// The byte forms see a string as its UTF-16 bytes, low byte first; a result of an odd
+// number of bytes keeps that count (LenB(ChrB(65)) is 1).
+QByteArray bytesOf(const Variant& v) {
+    const QString text = v.toString();
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    if (v.type() == VarType::String && v.stringHasOddByte())
+        bytes.chop(1);
+    return bytes;
+}
+
+Variant fromBytes(const QByteArray& bytes) {
+    QString text;
+    text.reserve((bytes.size() + 1) / 2);
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        const auto low = std::uint8_t(bytes[i]);
+        const auto high = i + 1 < bytes.size() ? std::uint8_t(bytes[i + 1]) : std::uint8_t(0);
+        text.append(QChar(char16_t(low | (high << 8))));
+    }
+    return bytes.size() % 2 ? Variant::oddByteString(std::move(text)) : Variant(std::move(text));
+}
+
 Variant fnLeftB(Context&, Args a) {
     const qsizetype n = nonNegative(a[1]);
     if (a[0].isNull())
         return Variant::null();
-    return Variant(a[0].toString().left(n / 2));
+    return fromBytes(bytesOf(a[0]).left(n));
 }
 
 Variant fnRightB(Context&, Args a) {
     const qsizetype n = nonNegative(a[1]);
     if (a[0].isNull())
         return Variant::null();
-    return Variant(a[0].toString().right(n / 2));
+    return fromBytes(bytesOf(a[0]).right(n));
 }
 
 Variant fnMidB(Context&, Args a) {
@@ -156,7 +182,10 @@ Variant fnMidB(Context&, Args a) {
     const qsizetype length = a.has(2) ? nonNegative(a[2]) : -1;
     if (a[0].isNull())
         return Variant::null();
-    return Variant(a[0].toString().mid((start - 1) / 2, length < 0 ? -1 : length / 2));
+    const QByteArray bytes = bytesOf(a[0]);
+    if (start > bytes.size())
+        return Variant(QString());
+    return fromBytes(bytes.mid(start - 1, length));
 }
 
 // Character by character, as the platform maps case: the length never changes ("ß" stays).

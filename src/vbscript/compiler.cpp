@@ -221,7 +221,13 @@ struct Compiler::Impl {
             expr(*e.left);
             return;
         case ExprKind::Me:
-            requireClass(e.pos);
+            if (!f->cls && !localClass) {
+                Variant* item = engine.globalMembersItem();
+                if (!item)
+                    compileFail(err::InvalidMe, e.pos);
+                emitOp(Opc::LoadVar, 1, 0, item);
+                return;
+            }
             emitOp(Opc::PushMe, 1);
             return;
         case ExprKind::Name:
@@ -1202,8 +1208,16 @@ struct Compiler::Impl {
 
     void declare(const QString& name, Pos pos, const Binding& b) {
         const QString key = lower(name);
-        if (pending.contains(key))
-            compileFail(err::NameRedefined, pos);
+        if (auto it = pending.find(key); it != pending.end()) {
+            // A module procedure declared again replaces the earlier one everywhere.
+            if (b.kind != Binding::Procedure || it->kind != Binding::Procedure)
+                compileFail(err::NameRedefined, pos);
+            *it = b;
+            for (auto& [declared, binding] : unit->names)
+                if (declared == key)
+                    binding = b;
+            return;
+        }
         pending.insert(key, b);
         unit->names.emplace_back(key, b);
     }
@@ -1283,6 +1297,11 @@ struct Compiler::Impl {
 
     void declareLocal(const QString& name, Pos pos) {
         const QString key = lower(name);
+        // Execute "Dim x" inside a procedure: when the procedure names x itself, the Dim
+        // gives that slot of the running frame, so x keeps its value after Execute returns.
+        if (local && local->proc && f->proc->kind == Procedure::Immediate &&
+            local->proc->localNames.contains(key))
+            return;
         if (f->locals.contains(key))
             compileFail(err::NameRedefined, pos);
         f->locals.insert(key, f->newSlot());

@@ -68,8 +68,13 @@ private:
                     raise(err::InvalidCall);
                 ErrState& s = state(self);
                 const std::int32_t shown = errNumberOf(number);
-                const QString source = a.has(1) ? a[1].toString() : kRuntimeErrorSource;
-                const QString description = a.has(2) ? a[2].toString() : errorDescription(shown);
+                // What Raise leaves out stays as the last error set it, until Err.Clear.
+                const QString source = a.has(1)             ? a[1].toString()
+                                       : s.source.isEmpty() ? kRuntimeErrorSource
+                                                            : s.source;
+                const QString description = a.has(2)                  ? a[2].toString()
+                                            : s.description.isEmpty() ? errorDescription(shown)
+                                                                      : s.description;
                 if (a.has(3))
                     s.helpFile = a[3].toString();
                 if (a.has(4))

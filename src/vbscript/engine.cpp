@@ -150,6 +150,13 @@ std::shared_ptr<ModuleScope> Engine::moduleRef(ModuleScope& module) const {
 
 // --- names -----------------------------------------------------------------------------------
 
+Variant* Engine::globalMembersItem() {
+    for (Item& item : itemStore_)
+        if (item.addMembers && item.object.objectValue())
+            return &item.object;
+    return nullptr;
+}
+
 Binding Engine::resolveGlobal(ModuleScope& module, const QString& key) {
     if (const Binding* b = module.find(key))
         return *b;

@@ -99,6 +99,9 @@ public:
     // A name as seen from a module, outside any procedure: the module, the Global module,
     // the added objects and their members, the built-ins.
     Binding resolveGlobal(ModuleScope& module, const QString& lowerName);
+    // The first item whose members are global names: what Me means outside any class; null
+    // when there is none.
+    Variant* globalMembersItem();
     // Brings a late-bound site up to date; creates the implicit variable when allowed.
     const Binding& resolveSite(NameSite& site, bool forStore) {
         if (site.generation == generation_ || site.generation == ~std::uint64_t(0))

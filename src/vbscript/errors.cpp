@@ -110,11 +110,53 @@ QString errorDescription(int number) {
     return descriptions().value(number, QStringLiteral("Unknown runtime error"));
 }
 
+namespace {
+
+// The run-time error a script sees for a COM or system HRESULT raised by a host object.
+const QHash<std::uint32_t, std::int32_t>& hresultErrors() {
+    static const QHash<std::uint32_t, std::int32_t> table = {
+        {0x80004001u, 445}, // not implemented: object doesn't support this action
+        {0x80004002u, 430}, // no such interface: class doesn't support Automation
+        {0x80020001u, 438}, {0x80020003u, 438}, {0x80020006u, 438}, // unknown member
+        {0x80020004u, 448},                                         // named argument not found
+        {0x80020005u, 13},  {0x80028CA0u, 13},                      // type mismatch
+        {0x80020007u, 446},                                         // named arguments not supported
+        {0x80020008u, 458},                   // variable uses an Automation type not supported
+        {0x8002000Au, 6},                     // overflow
+        {0x8002000Bu, 9},   {0x80028CA1u, 9}, // subscript out of range
+        {0x8002000Cu, 447},                   // object doesn't support current locale setting
+        {0x8002000Du, 10},                    // array fixed or temporarily locked
+        {0x8002000Eu, 450},                   // wrong number of arguments
+        {0x8002000Fu, 449},                   // argument not optional
+        {0x80020011u, 451},                   // not a collection
+        {0x8002802Fu, 453},                   // function not found in the library
+        {0x80028CA2u, 57},  {0x8003001Du, 57},  {0x8003001Eu, 57},  {0x80030103u, 57}, // I/O
+        {0x80028CA3u, 322},                                         // can't create a temporary file
+        {0x80030002u, 432}, {0x800401E6u, 432}, {0x800401EAu, 432}, // file name not found
+        {0x80030003u, 76},                                          // path not found
+        {0x80030004u, 67},  {0x80030012u, 67},                      // too many files
+        {0x80030005u, 70},  {0x80030013u, 70},  {0x80030021u, 70},  {0x80030100u, 70},
+        {0x80030101u, 70},  {0x80070005u, 70}, // permission denied
+        {0x80030008u, 7},   {0x8007000Eu, 7},  // out of memory
+        {0x80030020u, 75},                     // path/file access error
+        {0x80030050u, 58},                     // file already exists
+        {0x80030070u, 61},                     // disk full
+        {0x800300FCu, 53},                     // file not found
+        {0x80040154u, 429}, {0x800401E3u, 429}, {0x800401F3u, 429}, {0x800401F5u, 429},
+        {0x800401FEu, 429}, {0x80080005u, 429}, // can't create object
+        {0x80070057u, 5},                       // invalid procedure call or argument
+        {0x800706BAu, 462},                     // remote server machine unavailable
+    };
+    return table;
+}
+
+} // namespace
+
 std::int32_t errNumberOf(std::int32_t n) {
     const auto u = std::uint32_t(n);
     if ((u & 0xFFFF0000u) == 0x800A0000u)
         return std::int32_t(u & 0xFFFFu);
-    return n;
+    return hresultErrors().value(u, n);
 }
 
 ScriptError::ScriptError(std::int32_t number)

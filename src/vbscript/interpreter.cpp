@@ -228,6 +228,16 @@ struct ArgRefs {
     int count;
 };
 
+// Err.Description of an error caught by On Error Resume Next: the words alone, without the
+// name an error report adds ("Variable is undefined", not "...: 'x'"); a host object's error
+// without words of its own reads as the one it maps to.
+QString errDescriptionOf(const ScriptError& e, std::int32_t shownNumber) {
+    const QString standard = errorDescription(shownNumber);
+    if (e.description().isEmpty() || e.description().startsWith(standard + QStringLiteral(": '")))
+        return standard;
+    return e.description();
+}
+
 Dispatch* objectOrRaise(const Variant& v, const QString& name) {
     const Variant& o = *v.deref();
     if (!o.isObject() || !o.objectValue())
@@ -395,7 +405,10 @@ public:
             throw;
         } catch (const ScriptError& e) {
             // `obj.Items(0)` on a member without parameters: index what it gives.
-            if (errNumberOf(e.number()) != err::WrongArgumentCount)
+            // Only the engine's own 450 says so, not a host's HRESULT that maps to it.
+            const auto number = std::uint32_t(e.number());
+            if (number != err::WrongArgumentCount &&
+                number != (0x800A0000u | err::WrongArgumentCount))
                 throw;
         }
         Variant whole = d->invoke(id, flags, Args());
@@ -590,7 +603,11 @@ Variant Engine::interpret(std::size_t entry) {
         if (locks_.size() > f.lockMark)
             I::unlock(*this, locks_.size() - f.lockMark);
         err.number = errNumberOf(e.number());
-        err.description = e.description();
+        err.description = errDescriptionOf(e, err.number);
+        if (e.source().isEmpty()) { // the engine's or a host's error, not Err.Raise
+            err.helpFile.clear();
+            err.helpContext = 0;
+        }
         err.source = e.source().isEmpty() ? kRuntimeErrorSource : e.source();
         const Instr* at = inCallee ? f.pc : pc;
         const std::int32_t next =
@@ -851,9 +868,12 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant& value = sp[-1];
                     if (isSet && !value.isObject())
                         raise(err::ObjectRequired);
-                    if (!isSet && value.isObject())
+                    Dispatch* target = objectOrRaise(*obj, site.name);
+                    // A script class's Property Let receives an object as it is; its own
+                    // fields take the default value themselves.
+                    if (!isSet && value.isObject() && !dynamic_cast<ScriptObject*>(target))
                         value = value.valueOf();
-                    I::invokeMember(objectOrRaise(*obj, site.name), site,
+                    I::invokeMember(target, site,
                                     isSet ? invoke::PropertyPutRef : invoke::PropertyPut, obj + 1,
                                     in.n + 1);
                     I::clearRange(obj, sp);

@@ -251,7 +251,10 @@ Token Lexer::identifier(int start) {
     if (name.size() > kMaxIdentifier)
         fail(err::IdentifierTooLong, start);
     const Kw kw = keywordOf(name);
-    if (kw == Kw::None && name.compare(QLatin1String("rem"), Qt::CaseInsensitive) == 0) {
+    // Rem starts a comment, except as a member name right after a dot (obj.Rem).
+    const bool memberName = start > 0 && src_[start - 1] == QLatin1Char('.');
+    if (kw == Kw::None && !memberName &&
+        name.compare(QLatin1String("rem"), Qt::CaseInsensitive) == 0) {
         skipComment();
         return next();
     }

@@ -1,5 +1,7 @@
 #include "vbscript/operators.h"
 
+#include "vbscript/number_text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -179,6 +181,16 @@ Variant integerOfKind(std::int64_t r, Kind kind) {
 
 enum class Logic { And, Or, Xor, Eqv, Imp };
 
+// And, Or, Xor, Eqv, Imp and Not read Empty as a Long 0.
+IntOperand logicalOperand(const Variant& v) {
+    return v.type() == VarType::Empty ? IntOperand{0, KLong} : integerOperand(v);
+}
+
+// The operand itself as a logical result, Empty read as the Long it stands for.
+Variant ofOperand(const Variant& v, const IntOperand& o) {
+    return v.type() == VarType::Empty ? integerOfKind(o.value, o.kind) : v;
+}
+
 std::int64_t logic(Logic op, std::int64_t x, std::int64_t y) {
     switch (op) {
     case Logic::And:
@@ -204,12 +216,12 @@ Variant logical(Logic op, const Variant& a0, const Variant& b0) {
         if (an && bn)
             return Variant::null();
         const Variant& other = an ? b : a;
-        const IntOperand o = integerOperand(other);
+        const IntOperand o = logicalOperand(other);
         switch (op) {
         case Logic::And:
-            return o.value == 0 ? other : Variant::null();
+            return o.value == 0 ? ofOperand(other, o) : Variant::null();
         case Logic::Or:
-            return o.value == -1 ? other : Variant::null();
+            return o.value == -1 ? ofOperand(other, o) : Variant::null();
         case Logic::Imp:
             // Null Imp y is y when y is all ones; x Imp Null is True when x is 0.
             if (an && o.value == -1)
@@ -223,7 +235,7 @@ Variant logical(Logic op, const Variant& a0, const Variant& b0) {
     }
     if (a.type() == VarType::Boolean && b.type() == VarType::Boolean)
         return Variant(logic(op, a.boolValue() ? -1 : 0, b.boolValue() ? -1 : 0) != 0);
-    const IntOperand x = integerOperand(a), y = integerOperand(b);
+    const IntOperand x = logicalOperand(a), y = logicalOperand(b);
     const Kind kind = x.kind > y.kind ? x.kind : y.kind;
     return integerOfKind(logic(op, x.value, y.value), kind);
 }
@@ -369,8 +381,8 @@ Variant negate(const Variant& a0) {
 }
 
 Variant plus(const Variant& a0) {
-    Variant ha;
-    const Variant& a = plain(a0, ha);
+    // Unary plus changes nothing, not even an object into its default value: +obj Is obj.
+    const Variant& a = *a0.deref();
     if (a.isArray())
         raise(err::TypeMismatch);
     return a;
@@ -387,9 +399,14 @@ Variant bitNot(const Variant& a0) {
     case VarType::Byte:
         return Variant::byte(std::uint8_t(~a.byteValue()));
     case VarType::Empty:
-        return Variant::integer(-1);
+        return Variant(std::int32_t(-1));
     case VarType::Integer:
         return Variant::integer(std::int16_t(~a.integerValue()));
+    case VarType::String:
+        // Text that is no number but reads as a Boolean ("True", "#FALSE#") negates as one.
+        if (!textToNumber(a.stringValue()))
+            return Variant(!a.toBool());
+        return Variant(std::int32_t(~a.toLong()));
     default:
         return Variant(std::int32_t(~a.toLong()));
     }

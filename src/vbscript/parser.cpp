@@ -417,8 +417,6 @@ std::unique_ptr<ProcedureDecl> Parser::parseProcedure(Pos at, bool isPrivate, bo
     int endError = err::ExpectedSub;
     if (isKw(Kw::Sub)) {
         p->procKind = ProcedureDecl::Sub;
-        if (isDefault)
-            fail(err::DefaultOnlyOnGet);
     } else if (isKw(Kw::Function)) {
         p->procKind = ProcedureDecl::Function;
         endError = err::ExpectedFunction;
@@ -513,7 +511,8 @@ ast::StmtPtr Parser::parseClass(Pos at) {
         } else {
             c->fields.emplace_back(static_cast<DimStmt*>(member.release()));
         }
-        endStatement();
+        if (!isKw(Kw::End)) // the last member may run into the class's end: Dim x End Class
+            endStatement();
         skipSeparators();
     }
     advance();
@@ -645,7 +644,7 @@ ast::StmtPtr Parser::parseFor() {
     }
     auto s = makeStmt<ForStmt>(StmtKind::For, at);
     s->varPos = pos();
-    if (tok_.type != Tok::Identifier)
+    if (tok_.type != Tok::Identifier && !isKw(Kw::Property))
         fail(err::InvalidForVariable);
     s->var = expectIdentifier();
     expect(Tok::Eq, err::ExpectedEquals);
@@ -955,7 +954,10 @@ ExprPtr Parser::parseUnary() {
 }
 
 ExprPtr Parser::parsePostfix() {
-    ExprPtr e = parsePrimary();
+    return parsePostfixFrom(parsePrimary());
+}
+
+ExprPtr Parser::parsePostfixFrom(ExprPtr e) {
     // Each member, call or index deepens the tree that the compiler walks: it counts as
     // nesting, like a binary operator.
     const int depthBefore = depth_;
@@ -1022,6 +1024,15 @@ ExprPtr Parser::parsePrimary() {
         auto e = makeExpr(ExprKind::Paren, at);
         e->left = parseExpr();
         expect(Tok::RParen, err::ExpectedCloseParen);
+        // `(F)(x)` and `Call ((F)) (x)`: parentheses around a name called are transparent.
+        if (tok_.type == Tok::LParen) {
+            ExprPtr* inner = &e->left;
+            while ((*inner)->kind == ExprKind::Paren)
+                inner = &(*inner)->left;
+            const ExprKind k = (*inner)->kind;
+            if (k == ExprKind::Name || k == ExprKind::Member || k == ExprKind::Call)
+                return std::move(*inner);
+        }
         return e;
     }
     case Tok::Keyword:

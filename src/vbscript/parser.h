@@ -67,6 +67,7 @@ private:
     ast::ExprPtr parseBinaryRest(ast::ExprPtr left, int minPrec);
     ast::ExprPtr parseUnary();
     ast::ExprPtr parsePostfix();
+    ast::ExprPtr parsePostfixFrom(ast::ExprPtr e);
     ast::ExprPtr parsePrimary();
     void parseArgs(std::vector<ast::ExprPtr>& args, Tok close);
     int binaryPrecedence(ast::Op& op) const;

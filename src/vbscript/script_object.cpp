@@ -89,12 +89,15 @@ Variant ScriptObject::invoke(DispId id, unsigned flags, Args args) {
         return *e;
     }
     const Procedure* p = nullptr;
-    if (isPut)
-        p = (flags & invoke::PropertyPutRef) ? (m.set ? m.set : m.let) : (m.let ? m.let : m.set);
+    const bool isSet = flags & invoke::PropertyPutRef;
+    if (isSet) // Set never falls back on Property Let
+        p = m.set;
+    else if (isPut)
+        p = m.let ? m.let : m.set;
     else
         p = m.method ? m.method : m.get;
     if (!p)
-        raise(isPut ? err::WrongArgumentCount : err::NoSuchMember);
+        raise(isPut && !isSet ? err::WrongArgumentCount : err::NoSuchMember);
     return engine().callProcedure(*p, this, args);
 }
 

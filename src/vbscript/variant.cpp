@@ -155,7 +155,14 @@ QString& Variant::stringForWrite() {
         --u_.s->refs;
         u_.s = copy;
     }
+    u_.s->oddByte = false;
     return u_.s->text;
+}
+
+Variant Variant::oddByteString(QString text) {
+    Variant v(std::move(text));
+    v.u_.s->oddByte = true;
+    return v;
 }
 
 int Variant::varType() const noexcept {

@@ -54,6 +54,7 @@ namespace detail {
 struct StringBox {
     QString text;
     int refs = 1;
+    bool oddByte = false; // the last character stands for one byte only (ChrB, LeftB)
 };
 } // namespace detail
 
@@ -149,6 +150,10 @@ public:
     std::uint8_t byteValue() const noexcept { return u_.u8; }
     std::int32_t errorValue() const noexcept { return u_.i32; }
     const QString& stringValue() const noexcept { return u_.s->text; }
+    // Strings of an odd number of bytes come only from the byte functions (ChrB, LeftB,
+    // RightB, MidB); any other string operation reads them as whole characters.
+    static Variant oddByteString(QString text);
+    bool stringHasOddByte() const noexcept { return u_.s->oddByte; }
     Dispatch* objectValue() const noexcept { return u_.o; } // null for Nothing
     ArrayData* arrayValue() const noexcept { return u_.a; }
     // The array for changing it in place: unshares it first (copy on write).

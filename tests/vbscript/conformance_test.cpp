@@ -122,6 +122,56 @@ private:
     int next_ = 0;
 };
 
+// testObj: every reserved word is a member name after a dot (obj.Rem, obj.End), each giving
+// 10; i1val stands for a one-byte integer 5, carried as the nearest type we have.
+class TestObject final : public DispatchObject {
+public:
+    TestObject() : DispatchObject(members()) {}
+
+private:
+    static const MemberTable& members() {
+        static const MemberTable table = [] {
+            MemberTable t(QStringLiteral("Object"));
+            const char* const words[] = {
+                "rem",    "true",   "false", "not",      "and",    "or",       "xor",      "eqv",
+                "imp",    "is",     "mod",   "call",     "dim",    "sub",      "function", "get",
+                "let",    "const",  "if",    "else",     "elseif", "end",      "then",     "exit",
+                "while",  "wend",   "do",    "loop",     "until",  "for",      "to",       "each",
+                "in",     "select", "case",  "byref",    "byval",  "option",   "nothing",  "empty",
+                "null",   "class",  "set",   "new",      "public", "private",  "next",     "on",
+                "resume", "goto",   "redim", "preserve", "with",   "property", "me",       "stop"};
+            for (const char* word : words)
+                t.method(QString::fromLatin1(word),
+                         [](DispatchObject&, Args) { return Variant::integer(10); });
+            t.method(QStringLiteral("i1val"),
+                     [](DispatchObject&, Args) { return Variant::integer(5); });
+            return t;
+        }();
+        return table;
+    }
+};
+
+// indexedObj: a named item whose default member doubles its argument.
+class IndexedObject final : public DispatchObject {
+public:
+    IndexedObject() : DispatchObject(members()) {}
+
+private:
+    static const MemberTable& members() {
+        static const MemberTable table = [] {
+            MemberTable t(QStringLiteral("Object"));
+            t.method(
+                QStringLiteral("Item"),
+                [](DispatchObject&, Args a) {
+                    return Variant::integer(std::int16_t(a.size() == 1 ? a[0].toLong() * 2 : 0));
+                },
+                true);
+            return t;
+        }();
+        return table;
+    }
+};
+
 // The global functions of the conformance scripts' host.
 class Harness final : public DispatchObject {
 public:
@@ -131,7 +181,13 @@ public:
 private:
     Tally& tally_;
     Ref<CollectionObject> collection_ = makeRef<CollectionObject>();
+    Ref<TestObject> testObject_ = makeRef<TestObject>();
+    Ref<DispatchObject> unknown_ = makeRef<DispatchObject>(emptyMembers());
 
+    static const MemberTable& emptyMembers() {
+        static const MemberTable table(QStringLiteral("Object"));
+        return table;
+    }
     static Harness& self(DispatchObject& o) { return static_cast<Harness&>(o); }
     static Variant check(DispatchObject& o, Args a) {
         Harness& h = self(o);
@@ -173,6 +229,18 @@ private:
             t.method(QStringLiteral("collectionObj"), [](DispatchObject& o, Args) {
                 return Variant(Ref<Dispatch>(self(o).collection_));
             });
+            // testDisp and testArray check, C-side, how a script object or array looks through
+            // the dispatch interface, not the script's behaviour: our dispatch tests cover it.
+            t.method(QStringLiteral("testDisp"), [](DispatchObject&, Args) { return Variant(); });
+            t.method(QStringLiteral("testArray"), [](DispatchObject&, Args) { return Variant(); });
+            // unkObj is an object without a dispatch interface on Windows; every object here
+            // has one, so an empty object stands in for it.
+            t.method(QStringLiteral("unkObj"), [](DispatchObject& o, Args) {
+                return Variant(Ref<Dispatch>(self(o).unknown_));
+            });
+            t.method(QStringLiteral("testObj"), [](DispatchObject& o, Args) {
+                return Variant(Ref<Dispatch>(self(o).testObject_));
+            });
             t.method(QStringLiteral("isArrayFixed"), [](DispatchObject&, Args a) {
                 return Variant(a[0].isArray() && a[0].arrayValue()->isFixed());
             });
@@ -198,7 +266,8 @@ ScriptResult runScript(const QString& path) {
     ScriptHost host;
     host.setTimeout(ScriptHost::kNoTimeout);
     auto harness = makeRef<Harness>(result.tally);
-    host.addObject(QStringLiteral("Global"), harness, true);
+    host.addObject(QStringLiteral("test"), harness, true); // the name the scripts know it by
+    host.addObject(QStringLiteral("indexedObj"), makeRef<IndexedObject>(), false);
     try {
         host.addCode(QString::fromLatin1(f.readAll()));
     } catch (const ScriptHostError& e) {

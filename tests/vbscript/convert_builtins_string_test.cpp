@@ -14,7 +14,7 @@ TEST(StringBuiltins, CharacterCodes) {
         {"Asc", {S("")}, "error 5"},
         {"Asc", {kNull}, "error 94"},
         {"AscW", {S("\uffff")}, "Integer -1"},
-        {"AscB", {S("\u0141")}, "Integer 65"},
+        {"AscB", {S("\u0141")}, "Byte 65"},
         {"Chr", {I(65)}, "String A"},
         {"Chr", {L(128)}, "String \u20ac"},
         {"Chr", {L(256)}, "error 5"},
