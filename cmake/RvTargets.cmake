@@ -14,10 +14,12 @@ function(rv_warnings target)
   if(RV_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # GCC's flow analysis reports bounds it cannot prove once the sanitizers instrument the code
-  # (known false positives); the sanitizers check those accesses at run time instead.
+  # GCC's flow analysis reports bounds and uninitialized reads it cannot prove once the
+  # sanitizers instrument the code (known false positives, here through calls by member
+  # pointer); the sanitizers check those accesses at run time instead.
   if(RV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                             -Wno-maybe-uninitialized)
   endif()
 endfunction()
 
