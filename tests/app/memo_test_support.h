@@ -29,27 +29,16 @@ struct SamplePlugIn {
     SamplePlugIn() {
         plugIn.SetGlobalCode(QStringLiteral("\r\nDim counter\r\nSub Helper()\r\n\tcounter = 1\r\n"
                                             "End Sub\r\n \r\n\r\n"));
-        a = Add(plugIn.Items(), QStringLiteral("A"), QStringLiteral("x = 1\r\ny = 2"),
-                QStringLiteral("AItem.Caption = \"A\"\r\n"));
-        b = Add(plugIn.Items(), QStringLiteral("Two\r\nlines"), QStringLiteral("z = 3"),
-                QStringLiteral(""));
+        a = addItem(plugIn.Items(), QStringLiteral("A"), QStringLiteral("x = 1\r\ny = 2"),
+                    QStringLiteral("AItem.Caption = \"A\"\r\n"));
+        b = addItem(plugIn.Items(), QStringLiteral("Two\r\nlines"), QStringLiteral("z = 3"),
+                    QStringLiteral(""));
         b->SetOnUpdateEnabled(true);
-        b1 = Add(b->Items(), QStringLiteral("B1"), QStringLiteral("w = 0"),
-                 QStringLiteral("AItem.Visible = True"));
-        b1a =
-            Add(b1->Items(), QStringLiteral("B1a"), QStringLiteral("a = 1\rb = 2\nc = 3\r\n"), {});
-        c = Add(plugIn.Items(), QStringLiteral("C"), QStringLiteral("Helper"), {});
-    }
-
-    static TSendPlugInItem* Add(TSendPlugInItems& items, const QString& caption,
-                                const QString& onExecute, const QString& onUpdate) {
-        TSendPlugInItem* item = items.Add();
-        item->SetCaption(caption);
-        item->SetOnExecuteEnabled(!onExecute.isEmpty());
-        item->SetOnExecuteCode(onExecute);
-        item->SetOnUpdateEnabled(!onUpdate.isEmpty());
-        item->SetOnUpdateCode(onUpdate);
-        return item;
+        b1 = addItem(b->Items(), QStringLiteral("B1"), QStringLiteral("w = 0"),
+                     QStringLiteral("AItem.Visible = True"));
+        b1a = addItem(b1->Items(), QStringLiteral("B1a"), QStringLiteral("a = 1\rb = 2\nc = 3\r\n"),
+                      {});
+        c = addItem(plugIn.Items(), QStringLiteral("C"), QStringLiteral("Helper"), {});
     }
 };
 
