@@ -47,15 +47,18 @@ QWidget* TForm_Main::CreateMenuItemsPanel() {
 void TForm_Main::WirePropertiesPanel() {
     PropertiesPanel& panel = *PropertiesControls;
     // Name, creator and description: stored without blanks around them, and shown so.
-    const std::pair<controls::ThbEdit*, void (TSendPlugIn::*)(const QString&)> texts[] = {
-        {panel.Edit_Name, &TSendPlugIn::SetPlugInName},
-        {panel.Edit_CreatedBy, &TSendPlugIn::SetCreator}};
+    // Plain function pointers as setters: GCC's sanitizer builds miscompile lambdas that capture
+    // member pointers (the captured this reads as garbage).
+    using TextSetter = void (*)(TSendPlugIn&, const QString&);
+    const std::pair<controls::ThbEdit*, TextSetter> texts[] = {
+        {panel.Edit_Name, [](TSendPlugIn& p, const QString& v) { p.SetPlugInName(v); }},
+        {panel.Edit_CreatedBy, [](TSendPlugIn& p, const QString& v) { p.SetCreator(v); }}};
     for (const auto& [edit, setter] : texts)
         SetExitHandler(edit, [this, edit, setter] {
             if (!PlugIn)
                 return;
             edit->setText(trimmedText(edit->text()));
-            (PlugIn->*setter)(edit->text());
+            setter(*PlugIn, edit->text());
             RecordChange(QStringLiteral("Plug In Properties"));
         });
     SetExitHandler(panel.Memo_Description, [this] {
@@ -76,16 +79,17 @@ void TForm_Main::WirePropertiesPanel() {
         PropertiesControls->Edit_ID->setText(PlugIn->PlugInID());
         RecordChange(QStringLiteral("Plug In ID"));
     });
-    const std::pair<QSpinBox*, void (TSendPlugIn::*)(std::int32_t)> numbers[] = {
-        {panel.SpinEdit_Major, &TSendPlugIn::SetVerMajor},
-        {panel.SpinEdit_Minor, &TSendPlugIn::SetVerMinor},
-        {panel.SpinEdit_Release, &TSendPlugIn::SetVerRelease},
-        {panel.SpinEdit_Build, &TSendPlugIn::SetVerBuild}};
+    using NumberSetter = void (*)(TSendPlugIn&, std::int32_t);
+    const std::pair<QSpinBox*, NumberSetter> numbers[] = {
+        {panel.SpinEdit_Major, [](TSendPlugIn& p, std::int32_t v) { p.SetVerMajor(v); }},
+        {panel.SpinEdit_Minor, [](TSendPlugIn& p, std::int32_t v) { p.SetVerMinor(v); }},
+        {panel.SpinEdit_Release, [](TSendPlugIn& p, std::int32_t v) { p.SetVerRelease(v); }},
+        {panel.SpinEdit_Build, [](TSendPlugIn& p, std::int32_t v) { p.SetVerBuild(v); }}};
     for (const auto& [spin, setter] : numbers)
         connect(spin, &QSpinBox::valueChanged, this, [this, setter, spin](int value) {
             if (!PlugIn)
                 return;
-            (PlugIn->*setter)(value);
+            setter(*PlugIn, value);
             RecordChange(QStringLiteral("Version"), spin->objectName());
         });
 }
@@ -103,29 +107,31 @@ void TForm_Main::WireItemPanel() {
     });
     connect(panel.UpDown_Image, &UpDownArrows::Click, this, &TForm_Main::UpDown_ImageClick);
 
-    const std::pair<controls::ThbCheckBox*, void (TSendPlugInItem::*)(bool)> switches[] = {
-        {panel.CheckBox_GroupBegin, &TSendPlugInItem::SetGroupBegin},
-        {panel.CheckBox_GroupEnd, &TSendPlugInItem::SetGroupEnd},
-        {panel.CheckBox_OnExecute, &TSendPlugInItem::SetOnExecuteEnabled},
-        {panel.CheckBox_OnUpdate, &TSendPlugInItem::SetOnUpdateEnabled}};
+    using SwitchSetter = void (*)(TSendPlugInItem&, bool);
+    const std::pair<controls::ThbCheckBox*, SwitchSetter> switches[] = {
+        {panel.CheckBox_GroupBegin, [](TSendPlugInItem& i, bool v) { i.SetGroupBegin(v); }},
+        {panel.CheckBox_GroupEnd, [](TSendPlugInItem& i, bool v) { i.SetGroupEnd(v); }},
+        {panel.CheckBox_OnExecute, [](TSendPlugInItem& i, bool v) { i.SetOnExecuteEnabled(v); }},
+        {panel.CheckBox_OnUpdate, [](TSendPlugInItem& i, bool v) { i.SetOnUpdateEnabled(v); }}};
     for (const auto& [box, setter] : switches)
         // Set by the program too: toggled follows every change of the check state.
         connect(box, &QCheckBox::toggled, this, [this, setter](bool checked) {
             if (!CurrentItem)
                 return;
-            (CurrentItem->*setter)(checked);
+            setter(*CurrentItem, checked);
             UpdateEventEditors();
             RecordChange(QStringLiteral("Item Settings"));
         });
 
-    const std::pair<ScriptMemo*, void (TSendPlugInItem::*)(const QString&)> memos[] = {
-        {panel.Memo_OnExecute, &TSendPlugInItem::SetOnExecuteCode},
-        {panel.Memo_OnUpdate, &TSendPlugInItem::SetOnUpdateCode}};
+    using CodeSetter = void (*)(TSendPlugInItem&, const QString&);
+    const std::pair<ScriptMemo*, CodeSetter> memos[] = {
+        {panel.Memo_OnExecute, [](TSendPlugInItem& i, const QString& v) { i.SetOnExecuteCode(v); }},
+        {panel.Memo_OnUpdate, [](TSendPlugInItem& i, const QString& v) { i.SetOnUpdateCode(v); }}};
     for (const auto& [memo, setter] : memos)
         SetExitHandler(memo, [this, memo, setter] {
             if (!CurrentItem)
                 return;
-            (CurrentItem->*setter)(memo->Text());
+            setter(*CurrentItem, memo->Text());
             RecordChange(QStringLiteral("Event Code"));
         });
     panel.setEnabled(false);
