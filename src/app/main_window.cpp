@@ -36,7 +36,6 @@ namespace {
 
 constexpr QSize kClientSize(632, 506);
 constexpr int kShortcutPanelWidth = 183;
-constexpr int kShortcutListHeight = 150;
 constexpr int kBottomPanelHeight = 110;
 constexpr int kStatusBarHeight = 20;
 constexpr int kEditStatusWidth = 150;

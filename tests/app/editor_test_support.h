@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "document/send_plugin.h"
+#include "plugin_items.h"
 #include "qt_print.h"
 #include "scripting/host_link.h"
 #include "scripting/prompter.h"
@@ -116,18 +117,6 @@ inline app::MainWindowOptions withoutHost(const QString& file = {},
     options.hostObject = std::move(rivelin);
     options.fileArgument = file;
     return options;
-}
-
-// Adds an item with the given caption and handler bodies (empty: no such handler).
-inline TSendPlugInItem* addItem(TSendPlugInItems& items, const QString& caption,
-                                const QString& onExecute, const QString& onUpdate) {
-    TSendPlugInItem* item = items.Add();
-    item->SetCaption(caption);
-    item->SetOnExecuteEnabled(!onExecute.isEmpty());
-    item->SetOnExecuteCode(onExecute);
-    item->SetOnUpdateEnabled(!onUpdate.isEmpty());
-    item->SetOnUpdateCode(onUpdate);
-    return item;
 }
 
 // Shows the window and lets its first show complete (the command-line file opens then).

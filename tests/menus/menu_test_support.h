@@ -4,6 +4,7 @@
 // object scripts write to, and plug-ins built in code.
 
 #include "document/send_plugin.h"
+#include "plugin_items.h"
 #include "qt_print.h"
 #include "scripting/prompter.h"
 #include "vbscript/dispatch.h"
@@ -78,18 +79,6 @@ inline std::unique_ptr<vbs::ScriptHost> makeHost(vbs::Ref<LogObject> log) {
     host->reset();
     host->addObject(QStringLiteral("Log"), log, true);
     return host;
-}
-
-// Adds an item with the given caption and handler bodies (empty: no such handler).
-inline TSendPlugInItem* addItem(TSendPlugInItems& items, const QString& caption,
-                                const QString& onExecute = {}, const QString& onUpdate = {}) {
-    TSendPlugInItem* item = items.Add();
-    item->SetCaption(caption);
-    item->SetOnExecuteEnabled(!onExecute.isEmpty());
-    item->SetOnExecuteCode(onExecute);
-    item->SetOnUpdateEnabled(!onUpdate.isEmpty());
-    item->SetOnUpdateCode(onUpdate);
-    return item;
 }
 
 } // namespace rv::test
