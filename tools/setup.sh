@@ -20,7 +20,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqscintilla2-qt6-dev libgl-dev
-  libsqlite3-dev mdbtools mdbtools-dev
+  libsqlite3-dev mdbtools mdbtools-dev libedit-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus xvfb xauth xdotool
   gettext shared-mime-info appstream dpkg-dev

@@ -1,7 +1,9 @@
 // Runs each programs/*.vbs in a fresh script host, with the object `Host` (a counter with Add
 // and Value) standing for a host application's object. compare.sh sets these figures beside the
-// same programs in Lua 5.4 and Python 3.
+// same programs in Lua 5.4 and Python 3. Each program runs again with a debugger attached that
+// has no breakpoint (NAME_with_debugger).
 
+#include "vbscript/debugger.h"
 #include "vbscript/script_host.h"
 
 #include <QDir>
@@ -35,9 +37,18 @@ private:
     std::int64_t value_ = 0;
 };
 
-void runProgram(benchmark::State& state, const QString& code) {
+// Attached and never stopping: the cost of a debugger that has no breakpoint to hit.
+class IdleDebugger final : public Debugger {
+protected:
+    void stopped(const StopEvent&) override {}
+};
+
+void runProgram(benchmark::State& state, const QString& code, bool withDebugger) {
+    IdleDebugger debugger;
     for (auto _ : state) {
         ScriptHost host;
+        if (withDebugger)
+            host.setDebugger(&debugger);
         host.setTimeout(ScriptHost::kNoTimeout);
         host.addObject(QStringLiteral("Host"), makeRef<Counter>());
         host.addCode(code);
@@ -54,10 +65,16 @@ int main(int argc, char** argv) {
         if (!f.open(QIODevice::ReadOnly))
             return 1;
         const QString code = QString::fromUtf8(f.readAll());
-        benchmark::RegisterBenchmark(QFileInfo(name).completeBaseName().toUtf8().constData(),
-                                     [code](benchmark::State& s) { runProgram(s, code); })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+        const QString program = QFileInfo(name).completeBaseName();
+        for (const bool withDebugger : {false, true}) {
+            const QString title =
+                withDebugger ? program + QStringLiteral("_with_debugger") : program;
+            benchmark::RegisterBenchmark(
+                title.toUtf8().constData(),
+                [code, withDebugger](benchmark::State& s) { runProgram(s, code, withDebugger); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -12,7 +12,7 @@
 //                    [this] { return ScriptSection{ScriptPart::OnExecute, CurrentItem}; });
 //     connect(checker, &CompileChecker::MessageChanged, statusLabel, &QLabel::setText);
 
-#include "app/script_line_map.h"
+#include "document/script_line_map.h"
 
 #include <QObject>
 #include <QPointer>

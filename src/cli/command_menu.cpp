@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/console_ui.h"
+#include "cli/debug_places.h"
 #include "cli/terminal_text.h"
 #include "document/error.h"
 #include "menus/bar_items.h"
@@ -23,6 +24,7 @@ struct MenuOptions {
     bool inContextMenu = false;
     bool ctrl = false;
     bool rivelin = false;
+    bool debug = false;
     QStringList clicks;
 };
 
@@ -36,6 +38,8 @@ MenuOptions parseMenuOptions(const QStringList& arguments) {
             options.ctrl = true;
         else if (argument == u"--rivelin")
             options.rivelin = true;
+        else if (argument == u"--debug")
+            options.debug = true;
         else if (argument == u"--click" && i + 1 < arguments.size())
             options.clicks << arguments[++i];
         else if (argument.startsWith(u"--") || !options.file.isEmpty())
@@ -53,8 +57,9 @@ MenuOptions parseMenuOptions(const QStringList& arguments) {
 class TerminalMenu {
 public:
     TerminalMenu(TSendPlugIn& plugIn, const MenuOptions& options, vbs::ScriptUi& ui,
-                 vbs::Ref<vbs::Dispatch> rivelin)
-        : m_plugIn(plugIn), m_options(options), m_ui(ui), m_rivelin(std::move(rivelin)) {
+                 vbs::Ref<vbs::Dispatch> rivelin, vbs::Debugger* debugger)
+        : m_plugIn(plugIn), m_options(options), m_ui(ui), m_rivelin(std::move(rivelin)),
+          m_debugger(debugger) {
         m_root.SetCaption(QStringLiteral("Send To"));
         m_root.OnPopup = [this](menus::BarSubItem*) { Prepare(); };
         m_root.OnCloseUp = [this](menus::BarSubItem*) { m_plugIn.ResetMenuItems(true); };
@@ -79,6 +84,7 @@ private:
         m_host->setUi(std::shared_ptr<vbs::ScriptUi>(&m_ui, [](vbs::ScriptUi*) {}));
         m_host->setLanguage(QStringLiteral("VBScript"));
         m_host->reset();
+        m_host->setDebugger(m_debugger);
         if (m_rivelin)
             m_host->addObject(QStringLiteral("Rivelin"), m_rivelin, true);
         TSendPlugInMenuParams params;
@@ -94,9 +100,24 @@ private:
     const MenuOptions& m_options;
     vbs::ScriptUi& m_ui;
     vbs::Ref<vbs::Dispatch> m_rivelin;
+    vbs::Debugger* m_debugger;
     menus::BarSubItem m_root;
     std::unique_ptr<vbs::ScriptHost> m_host;
 };
+
+// Shows the menu, then clicks along each path and shows it again.
+int showMenu(TSendPlugIn& plugIn, const MenuOptions& options, vbs::ScriptUi& ui,
+             scripting::HostLink* rivelin, vbs::Debugger* debugger, QTextStream& out) {
+    TerminalMenu menu(plugIn, options, ui, rivelin ? rivelin->scriptObject() : nullptr, debugger);
+    out << menu.Describe() << Qt::endl;
+    for (const QString& path : options.clicks) {
+        menu.Click(path);
+        out << Qt::endl
+            << QStringLiteral("After clicking %1:").arg(terminalText(path)) << Qt::endl
+            << menu.Describe() << Qt::endl;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -113,15 +134,13 @@ int runMenu(const QStringList& arguments) {
     std::unique_ptr<scripting::HostLink> rivelin;
     if (options.rivelin)
         rivelin = std::make_unique<scripting::HostLink>();
-    TerminalMenu menu(plugIn, options, ui, rivelin ? rivelin->scriptObject() : nullptr);
-    out << menu.Describe() << Qt::endl;
-    for (const QString& path : options.clicks) {
-        menu.Click(path);
-        out << Qt::endl
-            << QStringLiteral("After clicking %1:").arg(terminalText(path)) << Qt::endl
-            << menu.Describe() << Qt::endl;
-    }
-    return 0;
+    if (!options.debug)
+        return showMenu(plugIn, options, ui, rivelin.get(), nullptr, out);
+    const PlugInPlaces places(plugIn);
+    const std::unique_ptr<LineInput> input = consoleLineInput(in);
+    ConsoleDebugger debugger(places, *input, out);
+    return debugger.session(
+        [&] { return showMenu(plugIn, options, ui, rivelin.get(), &debugger, out); });
 }
 
 } // namespace rv::cli

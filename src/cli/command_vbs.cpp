@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/console_ui.h"
+#include "cli/debug_places.h"
 #include "cli/text_stream_object.h"
 #include "document/bounded_read.h"
 #include "document/error.h"
@@ -137,27 +138,12 @@ void printError(QTextStream& err, const QString& file, const ScriptErrorInfo& e)
         << QStringLiteral("  Text: ") << e.text << Qt::endl;
 }
 
-} // namespace
-
-int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in) {
-    const qsizetype dashes = args.indexOf(QStringLiteral("--"));
-    QStringList files = dashes < 0 ? args : args.mid(0, dashes);
-    const QStringList scriptArgs = dashes < 0 ? QStringList() : args.mid(dashes + 1);
-    const bool withRivelin = files.removeAll(QStringLiteral("--rivelin")) > 0;
-    if (files.isEmpty())
-        throw UsageError{QStringLiteral("no script file given")};
-    // Connects as the editor does, starting Rivelin when it does not run.
-    std::unique_ptr<scripting::HostLink> rivelin;
-    if (withRivelin) {
-        try {
-            rivelin = std::make_unique<scripting::HostLink>();
-        } catch (const Error& e) {
-            err << "rvplg: " << e.message() << Qt::endl;
-            return 1;
-        }
-    }
+// Runs the files in a fresh host; a debugger, when given, sees all of their code.
+int runFiles(const QStringList& files, const QStringList& scriptArgs, scripting::HostLink* rivelin,
+             Debugger* debugger, QTextStream& out, QTextStream& err, QTextStream& in) {
     ScriptHost host;
     host.setTimeout(ScriptHost::kNoTimeout);
+    host.setDebugger(debugger);
     host.setUi(std::make_shared<ConsoleUi>(out, in));
     host.addObject(QStringLiteral("WScript"),
                    makeRef<WScriptObject>(out, err, scriptArgs, files.front()));
@@ -187,6 +173,35 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
         }
     }
     return 0;
+}
+
+} // namespace
+
+int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in) {
+    const qsizetype dashes = args.indexOf(QStringLiteral("--"));
+    QStringList files = dashes < 0 ? args : args.mid(0, dashes);
+    const QStringList scriptArgs = dashes < 0 ? QStringList() : args.mid(dashes + 1);
+    const bool withRivelin = files.removeAll(QStringLiteral("--rivelin")) > 0;
+    const bool debug = files.removeAll(QStringLiteral("--debug")) > 0;
+    if (files.isEmpty())
+        throw UsageError{QStringLiteral("no script file given")};
+    // Connects as the editor does, starting Rivelin when it does not run.
+    std::unique_ptr<scripting::HostLink> rivelin;
+    if (withRivelin) {
+        try {
+            rivelin = std::make_unique<scripting::HostLink>();
+        } catch (const Error& e) {
+            err << "rvplg: " << e.message() << Qt::endl;
+            return 1;
+        }
+    }
+    if (!debug)
+        return runFiles(files, scriptArgs, rivelin.get(), nullptr, out, err, in);
+    const FilePlaces places(files);
+    const std::unique_ptr<LineInput> input = consoleLineInput(in);
+    ConsoleDebugger debugger(places, *input, out);
+    return debugger.session(
+        [&] { return runFiles(files, scriptArgs, rivelin.get(), &debugger, out, err, in); });
 }
 
 int runVbsCommand(const QStringList& args) {

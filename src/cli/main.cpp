@@ -21,11 +21,12 @@ const Command kCommands[] = {
     {"dump", "dump FILE", "the whole plug-in as JSON on standard output", runDump},
     {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
     {"script", "script FILE", "the assembled script text on standard output", runScript},
-    {"vbs", "vbs [--rivelin] FILE... [-- ARGS]", "runs VBScript files in a console host",
+    {"vbs", "vbs [--rivelin] [--debug] FILE... [-- ARGS]",
+     "runs VBScript files in a console host (with --debug under the console debugger)",
      runVbsCommand},
-    {"menu", "menu FILE [--context] [--ctrl] [--rivelin] [--click PATH]...",
+    {"menu", "menu FILE [--context] [--ctrl] [--rivelin] [--debug] [--click PATH]...",
      "the plug-in's live \"Send To\" menu as text; clicks entries along PATH (captions joined by "
-     "/)",
+     "/); with --debug its handlers run under the console debugger",
      runMenu, true},
     {"api", "api [--db FILE] [PATH]",
      "the scripting object model tree; with PATH (captions joined by /) that node opened and its "

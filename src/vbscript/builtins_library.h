@@ -25,6 +25,8 @@ std::int32_t longArg(Args args, int index, std::int32_t fallback);
 
 // Variant arrays with lower bound 0, as Array(), Split() and Keys() give them.
 Variant arrayOf(std::vector<Variant> values);
+// What TypeName gives for a value.
+QString typeNameOf(const Variant& v);
 Variant stringArray(const QStringList& values);
 
 // The values of a one-dimensional array argument; error 13 for anything else.

@@ -51,7 +51,23 @@ Variant fnIsNumeric(Context&, Args a) {
     return Variant(v->isNumber() || v->isEmpty() || v->type() == VarType::Boolean);
 }
 
-QString typeNameOf(const Variant& v) {
+Variant fnTypeName(Context&, Args a) {
+    return Variant(lib::typeNameOf(a[0]));
+}
+
+// VarType of an object is that of its default value where it has one.
+Variant fnVarType(Context&, Args a) {
+    const Variant& v = a[0];
+    if (v.isObject()) {
+        const auto value = plainValue(v);
+        return lib::integer(value && !value->isObject() ? value->varType() : 9);
+    }
+    return lib::integer(v.varType());
+}
+
+} // namespace
+
+QString lib::typeNameOf(const Variant& v) {
     switch (v.type()) {
     case VarType::Empty:
         return QStringLiteral("Empty");
@@ -85,22 +101,6 @@ QString typeNameOf(const Variant& v) {
         return QStringLiteral("Unknown");
     }
 }
-
-Variant fnTypeName(Context&, Args a) {
-    return Variant(typeNameOf(a[0]));
-}
-
-// VarType of an object is that of its default value where it has one.
-Variant fnVarType(Context&, Args a) {
-    const Variant& v = a[0];
-    if (v.isObject()) {
-        const auto value = plainValue(v);
-        return lib::integer(value && !value->isObject() ? value->varType() : 9);
-    }
-    return lib::integer(v.varType());
-}
-
-} // namespace
 
 void registerTypeBuiltins(BuiltinRegistry& r) {
     lib::addFunctions(r, {

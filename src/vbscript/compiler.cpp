@@ -1,5 +1,7 @@
 #include "vbscript/compiler.h"
 
+#include "vbscript/debugger.h"
+
 #include "vbscript/engine.h"
 #include "vbscript/errors.h"
 #include "vbscript/lexer.h"
@@ -79,10 +81,13 @@ struct Compiler::Impl {
     QHash<QString, Binding> pending;
     CompiledUnit* unit = nullptr;
     Func* f = nullptr;
+    // The text as the attached debugger knows it; null: no debugger, or its own evaluation.
+    const DebugText* debugText = nullptr;
 
     Impl(Engine& e, ModuleScope& m, std::shared_ptr<SourceText> s, const LocalScope* l,
          ClassInfo* c)
-        : engine(e), module(m), source(std::move(s)), local(l), localClass(c) {}
+        : engine(e), module(m), source(std::move(s)), local(l), localClass(c),
+          debugText(e.debugger() ? e.debugger()->textOf(*source) : nullptr) {}
 
     // --- emitting ----------------------------------------------------------------------------
     std::size_t emitOp(Opc op, int stackDelta, std::int32_t a = 0, void* p = nullptr,
@@ -650,10 +655,21 @@ struct Compiler::Impl {
         return found;
     }
 
+    // A debugger's look at the statement starting here; Stop does nothing else.
+    void debugStatement(const Stmt& s) {
+        emitOp(Opc::Stmt, 0, s.pos.line, const_cast<DebugText*>(debugText),
+               std::uint16_t(std::min(s.pos.column, 0xFFFF)),
+               s.kind == StmtKind::Stop ? kStopHere : 0);
+    }
+
     void stmt(const Stmt& s) {
-        if (s.kind == StmtKind::Procedure || s.kind == StmtKind::Class || s.kind == StmtKind::Stop)
+        if (s.kind == StmtKind::Procedure || s.kind == StmtKind::Class)
+            return;
+        if (s.kind == StmtKind::Stop && !debugText)
             return;
         statement(s.pos);
+        if (debugText)
+            debugStatement(s);
         switch (s.kind) {
         case StmtKind::Assign:
             assign(static_cast<const AssignStmt&>(s));

@@ -106,4 +106,12 @@ QStringList DispatchObject::memberNames() const {
     return names;
 }
 
+QStringList DispatchObject::propertyNames() const {
+    QStringList names;
+    for (const auto& m : table_->members_)
+        if (m.get && m.set)
+            names << m.name;
+    return names;
+}
+
 } // namespace rv::vbs

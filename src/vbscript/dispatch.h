@@ -92,6 +92,8 @@ public:
     virtual Ref<Enumerator> enumerate();
     // The names of the members (for AddObject's add-members).
     virtual QStringList memberNames() const;
+    // The properties that can be read without changing anything (a debugger shows them).
+    virtual QStringList propertyNames() const { return {}; }
     // What TypeName gives for the object.
     virtual QString typeName() const;
     // A pointer shared by every object that resolves names to the same ids, and living as
@@ -158,6 +160,7 @@ public:
     DispId memberId(const QString& name) override;
     Variant invoke(DispId id, unsigned flags, Args args) override;
     QStringList memberNames() const override;
+    QStringList propertyNames() const override; // those registered with property()
     QString typeName() const override { return table_->typeName(); }
     const void* memberTableKey() const noexcept override { return table_; }
 

@@ -86,6 +86,7 @@ Engine::Engine() : clock(std::make_shared<SteadyClock>()) {
 }
 
 Engine::~Engine() {
+    setDebugger(nullptr);
     for (auto& m : modules_)
         m->kill();
     items_.clear();
@@ -291,7 +292,7 @@ Variant Engine::runProtected(ModuleScope&, const std::function<Variant()>& body)
 
 void Engine::addCode(ModuleScope& module, const QString& code) {
     runProtected(module, [&] {
-        auto source = std::make_shared<SourceText>(SourceText{code});
+        auto source = newText(module, code, TextKind::Code, true);
         CompiledUnit unit;
         try {
             Parser parser(code);
@@ -358,10 +359,21 @@ void Engine::executeStatement(ModuleScope& module, const QString& statement) {
 
 Variant Engine::evalText(const QString& text) {
     const Frame& caller = frames_.back();
-    ModuleScope& module = *caller.proc->module;
-    LocalScope local{caller.proc, caller.base};
-    ClassInfo* cls = caller.me ? &caller.me->cls() : nullptr;
-    auto source = std::make_shared<SourceText>(SourceText{text});
+    return evalIn(*caller.proc->module, &caller, text, true);
+}
+
+void Engine::executeText(const QString& text, bool global) {
+    const Frame& caller = frames_.back();
+    executeIn(*caller.proc->module, &caller, text, global, true);
+}
+
+// Eval and Execute see the frame's locals and, in class code, its object's members; without a
+// frame they see the module's names alone.
+Variant Engine::evalIn(ModuleScope& module, const Frame* frame, const QString& text, bool shown) {
+    LocalScope local{frame ? frame->proc : nullptr, frame ? frame->base : nullptr};
+    ScriptObject* me = frame ? frame->me : nullptr;
+    ClassInfo* cls = me ? &me->cls() : nullptr;
+    auto source = newText(module, text, TextKind::Eval, shown);
     std::unique_ptr<Procedure> proc;
     try {
         Parser parser(text);
@@ -370,17 +382,17 @@ Variant Engine::evalText(const QString& text) {
     } catch (const CompileError& e) {
         throw compileError(e, *source);
     }
-    return callProcedure(*proc, caller.me, Args());
+    return callProcedure(*proc, me, Args());
 }
 
-void Engine::executeText(const QString& text, bool global) {
-    const Frame& caller = frames_.back();
-    ModuleScope& module = *caller.proc->module;
-    LocalScope local{caller.proc, caller.base};
-    ClassInfo* cls = global || !caller.me ? nullptr : &caller.me->cls();
-    ScriptObject* me = global ? nullptr : caller.me;
-    const bool inProcedure = !global && caller.proc->kind != Procedure::Immediate;
-    auto source = std::make_shared<SourceText>(SourceText{text});
+void Engine::executeIn(ModuleScope& module, const Frame* frame, const QString& text, bool global,
+                       bool shown) {
+    LocalScope local{frame ? frame->proc : nullptr, frame ? frame->base : nullptr};
+    ScriptObject* frameMe = frame ? frame->me : nullptr;
+    ClassInfo* cls = global || !frameMe ? nullptr : &frameMe->cls();
+    ScriptObject* me = global ? nullptr : frameMe;
+    const bool inProcedure = !global && frame && frame->proc->kind != Procedure::Immediate;
+    auto source = newText(module, text, TextKind::Execute, shown);
     CompiledUnit unit;
     try {
         Parser parser(text);
@@ -392,6 +404,31 @@ void Engine::executeText(const QString& text, bool global) {
     }
     commit(module, unit);
     callProcedure(*unit.immediate, me, Args());
+}
+
+std::shared_ptr<SourceText> Engine::newText(ModuleScope& module, const QString& text, TextKind kind,
+                                            bool shown) {
+    auto source = std::make_shared<SourceText>(SourceText{text});
+    if (debugger_ && shown)
+        debugger_->textCompiled(module, kind == TextKind::Code ? ++module.hostTexts : 0, kind,
+                                source);
+    return source;
+}
+
+// --- debugger --------------------------------------------------------------------------------
+
+void Engine::setDebugger(Debugger* debugger) {
+    if (debugger_ && debugger_ != debugger)
+        debugger_->detached(*this);
+    debugger_ = debugger;
+}
+
+Variant Engine::debugEval(ModuleScope& module, const Frame* frame, const QString& text) {
+    return evalIn(module, frame, text, false);
+}
+
+void Engine::debugExecute(ModuleScope& module, const Frame* frame, const QString& text) {
+    executeIn(module, frame, text, false, false);
 }
 
 Ref<Dispatch> Engine::getRef(const QString& name) {

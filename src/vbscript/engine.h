@@ -4,6 +4,7 @@
 
 #include "vbscript/builtins.h"
 #include "vbscript/compiler.h"
+#include "vbscript/debugger.h"
 #include "vbscript/program.h"
 #include "vbscript/script_host.h"
 #include "vbscript/script_ui.h"
@@ -18,6 +19,7 @@
 
 namespace rv::vbs {
 
+class Debugger;
 class ModuleScope;
 class ScriptObject;
 class Engine;
@@ -123,6 +125,20 @@ public:
     void executeText(const QString& text, bool global);
     Ref<Dispatch> getRef(const QString& name);
 
+    // --- debugger -----------------------------------------------------------------------------
+    // Attach before code is added: only code compiled with a debugger reports its statements.
+    void setDebugger(Debugger* debugger);
+    Debugger* debugger() const { return debugger_; }
+    // The running frames, outermost first.
+    const std::vector<Frame>& frames() const { return frames_; }
+    // Time spent stopped in a debugger does not count against the time-out.
+    std::int64_t clockNow() const { return clock ? clock->milliseconds() : 0; }
+    void excludeFromTimeout(std::int64_t since) { startedAt_ += clockNow() - since; }
+    // A debugger's evaluation in a frame, or at module level without one; the text is not
+    // shown to the debugger as script text. Throws ScriptError.
+    Variant debugEval(ModuleScope& module, const Frame* frame, const QString& text);
+    void debugExecute(ModuleScope& module, const Frame* frame, const QString& text);
+
     static constexpr std::size_t kStackSlots = 1 << 18;
     static constexpr int kMaxFrames = 3000;
     static constexpr int kMaxNativeDepth = 120;
@@ -145,6 +161,13 @@ private:
     Variant runProtected(ModuleScope& module, const std::function<Variant()>& body);
     void report(const PlacedError& e);
     Variant interpret(std::size_t entryFrame);
+    void debugError(const ScriptError& e, const Instr* pc);
+    Variant evalIn(ModuleScope& module, const Frame* frame, const QString& text, bool shown);
+    void executeIn(ModuleScope& module, const Frame* frame, const QString& text, bool global,
+                   bool shown);
+    // A text to compile, shown to the attached debugger unless it is the debugger's own.
+    std::shared_ptr<SourceText> newText(ModuleScope& module, const QString& text, TextKind kind,
+                                        bool shown);
     void checkTimeout();
     void startClock();
 
@@ -164,6 +187,7 @@ private:
     int ticks_ = 0;
     std::int64_t startedAt_ = 0;
     bool timedOut_ = false;
+    Debugger* debugger_ = nullptr;
 };
 
 } // namespace rv::vbs

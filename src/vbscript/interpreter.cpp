@@ -526,6 +526,19 @@ void Engine::enterFrame(const Procedure& proc, Variant* args, int n, ScriptObjec
     Interpreter::enter(*this, proc, args, n, me, entry);
 }
 
+// Shows a run-time error to the debugger before the script handles it, with the frames as
+// they are where it happened.
+void Engine::debugError(const ScriptError& e, const Instr* pc) {
+    frames_.back().pc = pc;
+    bool caught = false;
+    for (const Frame& f : frames_)
+        caught = caught || f.resumeNext;
+    const std::int32_t number = errNumberOf(e.number());
+    debugger_->error(*this, number,
+                     e.description().isEmpty() ? errorDescription(number) : e.description(),
+                     caught);
+}
+
 void Engine::checkTimeout() {
     ticks_ = 4096;
     if (timeout < 0 || !clock)
@@ -588,6 +601,8 @@ Variant Engine::interpret(std::size_t entry) {
     auto handle = [this, entry, &place, &unwindAll, &unwindTo](const ScriptError& e,
                                                                const Instr* pc) {
         const auto* placedIn = dynamic_cast<const PlacedError*>(&e);
+        if (debugger_ && !placedIn) // a nested run's error was shown where it happened
+            debugError(e, pc);
         std::size_t h = frames_.size();
         while (h > entry && !frames_[h - 1].resumeNext)
             --h;
@@ -1123,6 +1138,14 @@ Variant Engine::interpret(std::size_t entry) {
                     sp = target;
                     if (in.a)
                         I::unlock(*this, std::size_t(in.a));
+                    break;
+                }
+                case Opc::Stmt: {
+                    fr->pc = pc;
+                    const auto& text = *static_cast<const DebugText*>(in.p);
+                    if (debugger_ && ((in.flags & kStopHere) ||
+                                      debugger_->wantsStatement(text, in.a))) [[unlikely]]
+                        debugger_->statement(*this, text, in.a, in.flags & kStopHere);
                     break;
                 }
                 }

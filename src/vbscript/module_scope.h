@@ -41,6 +41,7 @@ public:
         return it == names_.constEnd() ? nullptr : &*it;
     }
     void define(const QString& lowerName, const Binding& b) { names_.insert(lowerName, b); }
+    const QHash<QString, Binding>& names() const { return names_; }
 
     // Storage for a module-level variable; its address never changes.
     Variant* newCell() { return &cells_.emplace_back(); }
@@ -48,6 +49,7 @@ public:
     void adopt(std::unique_ptr<ClassInfo> c) { classes_.push_back(std::move(c)); }
 
     bool optionExplicit = false;
+    int hostTexts = 0; // texts the host added (a debugger names them by number)
 
 private:
     void clear() {

@@ -92,6 +92,9 @@ enum class Opc : std::uint8_t {
     OnErrorGoto0,
     Raise,
     StoreIndexStack, // a(0)(1) = v: into what the reference or value below the indices holds
+    // The start of a statement, only in code compiled with a debugger attached: line in a,
+    // column in n, the DebugText in p; flags kStopHere for a Stop statement.
+    Stmt,
 };
 
 // Where a variable lives.
@@ -125,8 +128,9 @@ inline constexpr std::uint8_t kLeftVar = 0x80;
 inline constexpr std::uint8_t kCompareMask = 0x0F;
 inline constexpr std::uint8_t kJumpWhen = 0x40;
 
-inline constexpr std::uint8_t kDiscard = 1; // Call*: drop the result
-inline constexpr std::uint8_t kSet = 2;     // StoreLocal, StoreVar, StoreName, PutMember: Set
+inline constexpr std::uint8_t kDiscard = 1;  // Call*: drop the result
+inline constexpr std::uint8_t kSet = 2;      // StoreLocal, StoreVar, StoreName, PutMember: Set
+inline constexpr std::uint8_t kStopHere = 1; // Stmt: a Stop statement
 
 // A cached resolution of a member name on objects of one kind (see Dispatch::memberTableKey).
 struct MemberSite {

@@ -192,6 +192,10 @@ void ScriptHost::executeStatement(const QString& statement) {
     moduleList_.front()->executeStatement(statement);
 }
 
+void ScriptHost::setDebugger(Debugger* debugger) {
+    engine_->setDebugger(debugger);
+}
+
 Engine& ScriptHost::engine() {
     return *engine_;
 }

@@ -31,6 +31,7 @@
 
 namespace rv::vbs {
 
+class Debugger;
 class Engine;
 class ScriptHost;
 class ScriptUi;
@@ -155,6 +156,10 @@ public:
     void addObject(const QString& name, Ref<Dispatch> object, bool addMembers = false);
     // An object CreateObject can make in this host, before the standard ProgIDs.
     void addProgId(const QString& progId, ObjectFactory factory);
+
+    // Attaches a debugger (nullptr detaches it); code added from now on reports to it. The
+    // debugger must outlive the host. See debugger.h.
+    void setDebugger(Debugger* debugger);
 
     ScriptModules& modules();
     ScriptErrorInfo& error();

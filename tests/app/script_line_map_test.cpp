@@ -1,6 +1,6 @@
 // The map between the assembled script and the code of the plug-in's sections.
 
-#include "app/script_line_map.h"
+#include "document/script_line_map.h"
 #include "memo_test_support.h"
 
 #include <QRegularExpression>
@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace rv;
-using namespace rv::app;
 
 namespace {
 

@@ -2,13 +2,13 @@
 // texts equal) and notes on the way where each section's code lines land. Lines are counted as
 // the script engine counts them: CR LF, a lone CR and a lone LF each end one line.
 
-#include "app/script_line_map.h"
+#include "document/script_line_map.h"
 
 #include "document/send_plugin.h"
 
 #include <algorithm>
 
-namespace rv::app {
+namespace rv {
 
 namespace {
 
@@ -171,4 +171,4 @@ const ScriptLineMap::Block* ScriptLineMap::BlockOf(const ScriptSection& section)
     return found == m_blocks.end() ? nullptr : &*found;
 }
 
-} // namespace rv::app
+} // namespace rv

@@ -12,12 +12,10 @@
 #include <vector>
 
 namespace rv {
+
 class TSendPlugIn;
 class TSendPlugInItem;
 class TSendPlugInItems;
-} // namespace rv
-
-namespace rv::app {
 
 enum class ScriptPart { Global, OnExecute, OnUpdate };
 
@@ -81,4 +79,4 @@ private:
     int m_handlerNumber = 0;
 };
 
-} // namespace rv::app
+} // namespace rv
