@@ -161,6 +161,7 @@ private:
     Variant runProtected(ModuleScope& module, const std::function<Variant()>& body);
     void report(const PlacedError& e);
     Variant interpret(std::size_t entryFrame);
+    [[gnu::noinline]] void debugStatement(const Instr& in);
     void debugError(const ScriptError& e, const Instr* pc);
     Variant evalIn(ModuleScope& module, const Frame* frame, const QString& text, bool shown);
     void executeIn(ModuleScope& module, const Frame* frame, const QString& text, bool global,

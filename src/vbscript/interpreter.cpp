@@ -539,6 +539,13 @@ void Engine::debugError(const ScriptError& e, const Instr* pc) {
                      caught);
 }
 
+// Out of the loop: code with statement reports runs only with a debugger attached.
+void Engine::debugStatement(const Instr& in) {
+    const auto& text = *static_cast<const DebugText*>(in.p);
+    if (debugger_ && ((in.flags & kStopHere) || debugger_->wantsStatement(text, in.a)))
+        debugger_->statement(*this, text, in.a, in.flags & kStopHere);
+}
+
 void Engine::checkTimeout() {
     ticks_ = 4096;
     if (timeout < 0 || !clock)
@@ -1140,14 +1147,10 @@ Variant Engine::interpret(std::size_t entry) {
                         I::unlock(*this, std::size_t(in.a));
                     break;
                 }
-                case Opc::Stmt: {
+                case Opc::Stmt:
                     fr->pc = pc;
-                    const auto& text = *static_cast<const DebugText*>(in.p);
-                    if (debugger_ && ((in.flags & kStopHere) ||
-                                      debugger_->wantsStatement(text, in.a))) [[unlikely]]
-                        debugger_->statement(*this, text, in.a, in.flags & kStopHere);
+                    debugStatement(in);
                     break;
-                }
                 }
             }
         } catch (const ScriptAbort&) {
