@@ -64,6 +64,8 @@ struct Compiler::Func {
     std::vector<std::int32_t> withSlots;
     // A Function's own name: its result variable, but a recursive call with arguments.
     QString selfName;
+    // Past a call of Execute, whose Dim may declare names of this procedure at run time.
+    bool runsExecute = false;
 
     std::int32_t newSlot() { return nextSlot++; }
 };
@@ -169,7 +171,8 @@ struct Compiler::Impl {
         s->name = name;
         s->module = &module;
         s->optionExplicit = optionExplicit;
-        if (wantsFallback && f->proc->kind != Procedure::Immediate && !optionExplicit) {
+        if (wantsFallback && f->proc->kind != Procedure::Immediate &&
+            (!optionExplicit || f->runsExecute)) {
             const QString key = lower(name);
             auto it = f->locals.constFind(key);
             s->fallbackLocal = it != f->locals.constEnd() ? *it : f->newSlot();
@@ -467,6 +470,8 @@ struct Compiler::Impl {
                 emitOp(Opc::Pop, -1);
             return;
         }
+        if (b->name.compare(QLatin1String("Execute"), Qt::CaseInsensitive) == 0)
+            f->runsExecute = true;
         indices(list);
         emitOp(Opc::CallBuiltin, (flags & kDiscard) ? -argc : 1 - argc, 0, const_cast<Builtin*>(b),
                std::uint16_t(argc), flags);

@@ -100,22 +100,32 @@ Variant fnErr(Context& ctx, Args) {
     return Variant(h.object);
 }
 
+// Execute, ExecuteGlobal and GetRef take code or a name only as text.
+const QString& textArgument(const Variant& v) {
+    if (!v.isString())
+        raise(err::TypeMismatch);
+    return v.stringValue();
+}
+
+// Eval of anything but text gives that value as it is.
 Variant fnEval(Context& ctx, Args a) {
-    return engineOf(ctx).evalText(a[0].toString());
+    if (!a[0].isString())
+        return a[0];
+    return engineOf(ctx).evalText(a[0].stringValue());
 }
 
 Variant fnExecute(Context& ctx, Args a) {
-    engineOf(ctx).executeText(a[0].toString(), false);
+    engineOf(ctx).executeText(textArgument(a[0]), false);
     return Variant();
 }
 
 Variant fnExecuteGlobal(Context& ctx, Args a) {
-    engineOf(ctx).executeText(a[0].toString(), true);
+    engineOf(ctx).executeText(textArgument(a[0]), true);
     return Variant();
 }
 
 Variant fnGetRef(Context& ctx, Args a) {
-    return Variant(engineOf(ctx).getRef(a[0].toString()));
+    return Variant(engineOf(ctx).getRef(textArgument(a[0])));
 }
 
 Variant fnCreateObject(Context& ctx, Args a) {
