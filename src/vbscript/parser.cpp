@@ -36,6 +36,45 @@ enum Prec {
     PPow
 };
 
+bool isLiteralOf(const Expr& e, bool (*kind)(const Variant&)) {
+    return e.kind == ExprKind::Literal && kind(e.value);
+}
+bool numericLiteral(const Variant& v) {
+    return v.isNumber() || v.type() == VarType::Date;
+}
+bool comparableLiteral(const Variant& v) {
+    return numericLiteral(v) || v.isString() || v.type() == VarType::Boolean;
+}
+
+// Text compares with a number as a number only beside a number written in the script, and
+// with a Boolean or a computed number as text only beside text written there. The runtime
+// sees a literal only on the right, so a comparison takes its literal there; the literal
+// has no effects, so the order of evaluation does not matter.
+void literalToTheRight(Expr& e) {
+    if (e.op < Op::Eq || e.op > Op::Ge || !isLiteralOf(*e.left, comparableLiteral))
+        return;
+    const bool rightLiteral = isLiteralOf(*e.right, comparableLiteral);
+    if (rightLiteral && !(isLiteralOf(*e.left, numericLiteral) && e.right->value.isString()))
+        return;
+    std::swap(e.left, e.right);
+    switch (e.op) {
+    case Op::Lt:
+        e.op = Op::Gt;
+        break;
+    case Op::Le:
+        e.op = Op::Ge;
+        break;
+    case Op::Gt:
+        e.op = Op::Lt;
+        break;
+    case Op::Ge:
+        e.op = Op::Le;
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 // Counts one level of nesting for the lifetime of the guard.
@@ -929,6 +968,7 @@ ExprPtr Parser::parseBinaryRest(ExprPtr left, int minPrec) {
         e->op = op;
         e->left = std::move(left);
         e->right = parseExpr(prec + 1);
+        literalToTheRight(*e);
         left = std::move(e);
     }
 }
