@@ -45,6 +45,14 @@ Variant constantValue(const Expr& e) {
     compileFail(err::ExpectedLiteral, e.pos);
 }
 
+// With's object must be one (or Nothing): error 424 at the With statement otherwise.
+Variant withTarget(Context&, Args a) {
+    if (!a[0].isObject())
+        raise(err::ObjectRequired);
+    return a[0];
+}
+const Builtin kWithTarget{QStringLiteral("With"), 1, 1, withTarget};
+
 } // namespace
 
 // The state of one procedure being compiled.
@@ -980,11 +988,22 @@ struct Compiler::Impl {
         return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);
     }
 
+    // The jump that ends a block is a statement of its own: On Error Resume Next after a
+    // failing last statement of the block goes on there, not in the code that follows it
+    // (the Else branch, the next Case, past the loop). It keeps the place of the statement
+    // before it, which a time-out there reports.
+    void blockEnd() {
+        auto& st = f->proc->statements;
+        if (!st.empty() && st.back().pc != here())
+            st.push_back(StatementPos{here(), st.back().line, st.back().column});
+    }
+
     void ifStmt(const IfStmt& s) {
         std::vector<std::size_t> ends;
         for (const auto& br : s.branches) {
             const auto skip = jumpIf(*br.cond, false);
             block(br.body);
+            blockEnd();
             ends.push_back(emitOp(Opc::Jump, 0));
             patch(skip);
         }
@@ -998,6 +1017,11 @@ struct Compiler::Impl {
         expr(*s.subject);
         emitOp(Opc::StoreLocal, -1, subject, nullptr, 0, kRaw); // raw: keep objects
         std::vector<std::size_t> ends;
+        // When the subject fails under On Error Resume Next, no Case runs.
+        const auto cases = emitOp(Opc::Jump, 0);
+        blockEnd();
+        ends.push_back(emitOp(Opc::Jump, 0));
+        patch(cases);
         for (const auto& c : s.cases) {
             if (c.values.empty()) {
                 statement(c.pos);
@@ -1016,6 +1040,7 @@ struct Compiler::Impl {
             for (auto h : hits)
                 patch(h);
             block(c.body);
+            blockEnd();
             ends.push_back(emitOp(Opc::Jump, 0));
             patch(next);
         }
@@ -1050,6 +1075,11 @@ struct Compiler::Impl {
         for (auto e : f->loops.back().exits)
             patch(e);
         f->loops.pop_back();
+        // An emptied step tells Next that the loop's start failed (error 92 under On Error
+        // Resume Next, which then goes on here).
+        statement(s.pos);
+        pushConst(Variant());
+        emitOp(Opc::StoreLocal, -1, limit + 1, nullptr, 0, kRaw);
     }
 
     void forEach(const ForEachStmt& s) {
@@ -1064,6 +1094,7 @@ struct Compiler::Impl {
         const auto exit = emitOp(Opc::Jump, 0);
         f->loops.push_back({true, {}});
         block(s.body);
+        blockEnd();
         emitOp(Opc::Jump, 0, top);
         patch(exit);
         for (auto e : f->loops.back().exits)
@@ -1086,6 +1117,7 @@ struct Compiler::Impl {
             statement(s.cond->pos);
             jumpIf(*s.cond, s.test == DoStmt::PostWhile, top);
         } else {
+            blockEnd();
             emitOp(Opc::Jump, 0, top);
         }
         if (pre)
@@ -1128,6 +1160,7 @@ struct Compiler::Impl {
     void with(const WithStmt& s) {
         const std::int32_t slot = f->newSlot();
         expr(*s.object);
+        emitOp(Opc::CallBuiltin, 0, 0, const_cast<Builtin*>(&kWithTarget), 1);
         emitOp(Opc::StoreLocal, -1, slot, nullptr, 0, kRaw);
         f->withSlots.push_back(slot);
         block(s.body);

@@ -121,12 +121,22 @@ public:
     const QString& description() const noexcept { return description_; }
     // Empty for the engine's own errors (the host fills in the runtime source).
     const QString& source() const noexcept { return source_; }
+    // A host's error may name a help file and topic, which Err then shows.
+    void setHelp(QString file, std::int32_t context) {
+        helpFile_ = std::move(file);
+        helpContext_ = context;
+    }
+    bool hasHelp() const noexcept { return !helpFile_.isEmpty() || helpContext_ != 0; }
+    const QString& helpFile() const noexcept { return helpFile_; }
+    std::int32_t helpContext() const noexcept { return helpContext_; }
     const char* what() const noexcept override;
 
 private:
     std::int32_t number_;
     QString description_;
     QString source_;
+    QString helpFile_;
+    std::int32_t helpContext_ = 0;
     mutable QByteArray what_;
 };
 

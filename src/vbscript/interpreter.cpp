@@ -604,7 +604,10 @@ Variant Engine::interpret(std::size_t entry) {
             I::unlock(*this, locks_.size() - f.lockMark);
         err.number = errNumberOf(e.number());
         err.description = errDescriptionOf(e, err.number);
-        if (e.source().isEmpty()) { // the engine's or a host's error, not Err.Raise
+        if (e.hasHelp()) {
+            err.helpFile = e.helpFile();
+            err.helpContext = e.helpContext();
+        } else if (e.source().isEmpty()) { // the engine's or a host's error, not Err.Raise
             err.helpFile.clear();
             err.helpContext = 0;
         }
@@ -1046,8 +1049,11 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::ForStep: {
                     Variant& v = *I::var(*this, in, *fr, true);
                     const Variant* limit = base + in.n;
-                    if (!fastArith<Arith::Add>(v, limit[1]))
+                    if (!fastArith<Arith::Add>(v, limit[1])) {
+                        if (limit[1].isEmpty()) [[unlikely]]
+                            raise(err::ForLoopNotInitialized); // its start failed
                         v = ops::add(v, limit[1]);
+                    }
                     if (I::forDone(*I::var(*this, in, *fr, false), limit[0], limit[1])) {
                         ++pc; // past the jump back: the loop ends
                     } else {

@@ -222,10 +222,20 @@ private:
                      [](DispatchObject&, Args a) { return Variant(a[0].toString()); });
             t.method(QStringLiteral("throwInt"), [](DispatchObject&, Args a) -> Variant {
                 const std::int32_t code = a[0].toLong();
-                if (code != 0)
+                if (code < 0) // a failure HRESULT; others are success codes
                     throw ScriptError(code, QString());
                 return Variant(false);
             });
+            // throwWithDesc, called or assigned: a host error with its own words and help.
+            const auto throwWithDesc = [](DispatchObject&, Args) -> Variant {
+                ScriptError e(std::int32_t(0xdeadbeef), QStringLiteral("test"));
+                e.setHelp(QStringLiteral("test.chm"), 10);
+                throw e;
+            };
+            t.property(QStringLiteral("throwWithDesc"), throwWithDesc,
+                       [throwWithDesc](DispatchObject& o, Args a, const Variant&) {
+                           throwWithDesc(o, a);
+                       });
             t.method(QStringLiteral("collectionObj"), [](DispatchObject& o, Args) {
                 return Variant(Ref<Dispatch>(self(o).collection_));
             });
