@@ -483,6 +483,20 @@ struct Compiler::Impl {
         indices(list);
         emitOp(Opc::CallBuiltin, (flags & kDiscard) ? -argc : 1 - argc, 0, const_cast<Builtin*>(b),
                std::uint16_t(argc), flags);
+        if ((flags & kDiscard) && conversionToNumberOrDate(b->name)) {
+            // Windows cannot drop what these give (Call CInt(1)): error 458 once it converted.
+            raiseAt(err::UnsupportedAutomationType);
+            emitOp(Opc::Pop, -1);
+        } else if (!(flags & kDiscard) && b->name == QLatin1String("Randomize")) {
+            // It gives nothing to use: x = Randomize(0) is error 13 and leaves x as it was.
+            emitOp(Opc::Pop, -1);
+            raiseAt(err::TypeMismatch);
+        }
+    }
+
+    static bool conversionToNumberOrDate(const QString& name) {
+        static const QStringList names = {"cbyte", "ccur", "cdate", "cdbl", "cint", "clng", "csng"};
+        return names.contains(name.toLower());
     }
 
     void classMemberGet(const Binding& b, const std::vector<ExprPtr>& list, std::uint8_t flags,

@@ -64,7 +64,7 @@ private:
                 if (a.size() < 1 || a.size() > 5)
                     raise(err::WrongArgumentCount);
                 const std::int32_t number = a[0].toLong();
-                if (number == 0)
+                if (number == 0 || number > 0xFFFF) // positive numbers are 16-bit
                     raise(err::InvalidCall);
                 ErrState& s = state(self);
                 const std::int32_t shown = errNumberOf(number);

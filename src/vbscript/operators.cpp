@@ -452,6 +452,11 @@ std::optional<int> compare(const Variant& a0, const Variant& b0) {
                    : a.currencyValue() > b.currencyValue() ? 1
                                                            : 0;
         const double x = a.toDouble(), y = b.toDouble();
+        if (a.type() == VarType::Single || b.type() == VarType::Single) {
+            // Beside a Single both compare as Singles: CSng(0.001 * 0.001) = 0.000001.
+            const float fx = float(x), fy = float(y);
+            return fx < fy ? -1 : fx > fy ? 1 : 0;
+        }
         return x < y ? -1 : x > y ? 1 : 0;
     }
     raise(err::TypeMismatch);
