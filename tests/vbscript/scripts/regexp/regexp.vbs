@@ -84,4 +84,4 @@ WScript.Echo Err.Number
 On Error GoTo 0
 re2.Pattern = "a)"
 WScript.Echo re2.Test("a")
-'! 5017 84 0
+'! 5017 86 0
