@@ -1015,6 +1015,8 @@ struct Compiler::Impl {
     void ifStmt(const IfStmt& s) {
         std::vector<std::size_t> ends;
         for (const auto& br : s.branches) {
+            if (&br != &s.branches.front()) // the first is the If statement itself
+                statement(br.pos);
             const auto skip = jumpIf(*br.cond, false);
             block(br.body);
             blockEnd();
@@ -1042,7 +1044,7 @@ struct Compiler::Impl {
                 block(c.body);
                 continue;
             }
-            statement(c.pos);
+            statement(s.pos); // a failing Case value is reported at its Select
             std::vector<std::size_t> hits;
             for (const ExprPtr& v : c.values) {
                 emitOp(Opc::LoadLocal, 1, subject);
@@ -1128,7 +1130,7 @@ struct Compiler::Impl {
             preExit = jumpIf(*s.cond, s.test != DoStmt::PreWhile);
         block(s.body);
         if (s.test == DoStmt::PostWhile || s.test == DoStmt::PostUntil) {
-            statement(s.cond->pos);
+            statement(s.loopPos);
             jumpIf(*s.cond, s.test == DoStmt::PostWhile, top);
         } else {
             blockEnd();

@@ -361,7 +361,7 @@ Token Lexer::string(int start) {
     QString value;
     for (;;) {
         if (pos_ >= src_.size() || isLineEnd(src_[pos_]))
-            fail(err::UnterminatedString, start);
+            fail(err::UnterminatedString, pos_); // reported where the line ends
         const QChar c = src_[pos_++];
         if (c == QLatin1Char('"')) {
             if (at(pos_) != QLatin1Char('"'))

@@ -510,8 +510,11 @@ std::unique_ptr<ProcedureDecl> Parser::parseProcedure(Pos at, bool isPrivate, bo
          p->name.compare(QLatin1String("Class_Terminate"), Qt::CaseInsensitive) == 0))
         failAt(err::InitTerminateArgs, tok_);
     // After a parameter list the body may start on the header's line: Sub S() x = 1 End Sub
-    if (!hasParameterList)
+    if (!hasParameterList) {
+        if (!isEndOfStatement())
+            fail(err::ExpectedOpenParen); // Sub S) is missing its (
         endStatement();
+    }
     p->body = parseBlock(Where::Procedure);
     endBlock(endKw, endError);
     return p;
@@ -617,8 +620,9 @@ ast::StmtPtr Parser::parseIf(Where where) {
     first.body = parseBlock(inner);
     s->branches.push_back(std::move(first));
     while (isKw(Kw::ElseIf)) {
-        advance();
         IfStmt::Branch b;
+        b.pos = pos();
+        advance();
         b.cond = parseExpr();
         expectKw(Kw::Then, err::ExpectedThen);
         b.body = parseBlock(inner);
@@ -712,6 +716,7 @@ ast::StmtPtr Parser::parseDo() {
     }
     endStatement();
     s->body = parseBlock(Where::Procedure);
+    s->loopPos = pos();
     expectKw(Kw::Loop, err::ExpectedLoop);
     if (isKw(Kw::While) || isKw(Kw::Until)) {
         if (s->test != DoStmt::None)
@@ -812,7 +817,7 @@ ast::StmtPtr Parser::parseAssignOrCall(Pos at, bool isSet, bool callKeyword) {
         } else if (!callKeyword) {
             // `F(a, b)` as a statement is an error; `F(a)` passes (a) by value.
             if (target->args.size() > 1)
-                failAt(err::ParensOnSubCall, start);
+                fail(err::ParensOnSubCall); // reported where the statement ends
             if (target->args.size() == 1 && target->args[0]) {
                 auto paren = makeExpr(ExprKind::Paren, target->args[0]->pos);
                 paren->left = std::move(target->args[0]);
