@@ -148,6 +148,12 @@ std::shared_ptr<ModuleScope> Engine::moduleRef(ModuleScope& module) const {
     return nullptr;
 }
 
+void ErrState::takeHelp(const ScriptError& e) {
+    const auto* helped = dynamic_cast<const HelpedError*>(&e);
+    helpFile = helped ? helped->helpFile() : QString();
+    helpContext = helped ? helped->helpContext() : 0;
+}
+
 // --- names -----------------------------------------------------------------------------------
 
 Variant* Engine::globalMembersItem() {

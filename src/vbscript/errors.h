@@ -123,23 +123,28 @@ public:
     const QString& description() const noexcept { return description_; }
     // Empty for the engine's own errors (the host fills in the runtime source).
     const QString& source() const noexcept { return source_; }
-    // A host's error may name a help file and topic, which Err then shows.
-    void setHelp(QString file, std::int32_t context) {
-        helpFile_ = std::move(file);
-        helpContext_ = context;
-    }
-    bool hasHelp() const noexcept { return !helpFile_.isEmpty() || helpContext_ != 0; }
-    const QString& helpFile() const noexcept { return helpFile_; }
-    std::int32_t helpContext() const noexcept { return helpContext_; }
     const char* what() const noexcept override;
 
 private:
     std::int32_t number_;
     QString description_;
     QString source_;
+    mutable QByteArray what_;
+};
+
+// A host's error that names a help file and topic, which Err then shows.
+class HelpedError : public ScriptError {
+public:
+    HelpedError(std::int32_t number, QString description, QString helpFile,
+                std::int32_t helpContext)
+        : ScriptError(number, std::move(description)), helpFile_(std::move(helpFile)),
+          helpContext_(helpContext) {}
+    const QString& helpFile() const noexcept { return helpFile_; }
+    std::int32_t helpContext() const noexcept { return helpContext_; }
+
+private:
     QString helpFile_;
     std::int32_t helpContext_ = 0;
-    mutable QByteArray what_;
 };
 
 // Raise a run-time error with the standard description of the number.

@@ -228,9 +228,8 @@ private:
             });
             // throwWithDesc, called or assigned: a host error with its own words and help.
             const auto throwWithDesc = [](DispatchObject&, Args) -> Variant {
-                ScriptError e(std::int32_t(0xdeadbeef), QStringLiteral("test"));
-                e.setHelp(QStringLiteral("test.chm"), 10);
-                throw e;
+                throw HelpedError(std::int32_t(0xdeadbeef), QStringLiteral("test"),
+                                  QStringLiteral("test.chm"), 10);
             };
             t.property(QStringLiteral("throwWithDesc"), throwWithDesc,
                        [throwWithDesc](DispatchObject& o, Args a, const Variant&) {
