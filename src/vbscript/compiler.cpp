@@ -53,6 +53,15 @@ Variant withTarget(Context&, Args a) {
 }
 const Builtin kWithTarget{QStringLiteral("With"), 1, 1, withTarget};
 
+// A variable alone as a statement calls the object it holds (its default member); any
+// other value is error 13.
+Variant callAsStatement(Context&, Args a) {
+    if (!a[0].isObject())
+        raise(err::TypeMismatch);
+    return a[0].valueOf();
+}
+const Builtin kCallAsStatement{QStringLiteral("Call"), 1, 1, callAsStatement};
+
 } // namespace
 
 // The state of one procedure being compiled.
@@ -567,7 +576,7 @@ struct Compiler::Impl {
         const bool discard = flags & kDiscard;
         switch (callee.kind) {
         case ExprKind::Name: {
-            if (argc > 0 && isRecursiveCall(callee.name)) {
+            if ((argc > 0 || (discard && c.parens)) && isRecursiveCall(callee.name)) {
                 const int locks = args(c.args, true);
                 emitOp(f->cls ? Opc::CallMe : Opc::Call, discard ? -argc : 1 - argc, locks, f->proc,
                        std::uint16_t(argc), flags);
@@ -608,6 +617,8 @@ struct Compiler::Impl {
             case Binding::Item: {
                 if (argc == 0) {
                     loadName(callee.name, callee.pos);
+                    if (discard)
+                        emitOp(Opc::CallBuiltin, 0, 0, const_cast<Builtin*>(&kCallAsStatement), 1);
                 } else {
                     VarRef v = b.kind == Binding::Local   ? VarRef{VarKind::Local, b.index}
                                : b.kind == Binding::Field ? VarRef{VarKind::Field, b.index}

@@ -100,18 +100,21 @@ Variant fnErr(Context& ctx, Args) {
     return Variant(h.object);
 }
 
-// Execute, ExecuteGlobal and GetRef take code or a name only as text.
-const QString& textArgument(const Variant& v) {
-    if (!v.isString())
+// Execute, ExecuteGlobal and GetRef take code or a name only as text (an object's default
+// value included).
+QString textArgument(const Variant& v) {
+    const Variant value = v.valueOf();
+    if (!value.isString())
         raise(err::TypeMismatch);
-    return v.stringValue();
+    return value.stringValue();
 }
 
 // Eval of anything but text gives that value as it is.
 Variant fnEval(Context& ctx, Args a) {
-    if (!a[0].isString())
-        return a[0];
-    return engineOf(ctx).evalText(a[0].stringValue());
+    Variant value = a[0].valueOf();
+    if (!value.isString())
+        return value;
+    return engineOf(ctx).evalText(value.stringValue());
 }
 
 Variant fnExecute(Context& ctx, Args a) {

@@ -36,6 +36,13 @@ PlacedError compileError(const CompileError& e, const SourceText& source) {
                        source.lineText(e.line));
 }
 
+// In text given to Eval or Execute a missing expression ("x = ", "1 +", Eval "Dim x") is a
+// plain syntax error; other errors keep their numbers.
+PlacedError syntaxError(const CompileError& e, const SourceText& source) {
+    const int number = e.number == err::ExpectedExpression ? err::SyntaxError : e.number;
+    return compileError(CompileError{number, e.line, e.column, e.offset}, source);
+}
+
 } // namespace
 
 QString SourceText::lineText(int line) const {
@@ -368,10 +375,14 @@ Variant Engine::evalText(const QString& text) {
     LocalScope local{caller.proc, caller.base};
     ClassInfo* cls = caller.me ? &caller.me->cls() : nullptr;
     auto source = std::make_shared<SourceText>(SourceText{text});
+    ast::ExprPtr tree;
+    try {
+        tree = Parser(text).parseExpressionText();
+    } catch (const CompileError& e) {
+        throw syntaxError(e, *source);
+    }
     std::unique_ptr<Procedure> proc;
     try {
-        Parser parser(text);
-        ast::ExprPtr tree = parser.parseExpressionText();
         proc = Compiler(*this, module, source, &local, cls).compileExpression(*tree);
     } catch (const CompileError& e) {
         throw compileError(e, *source);
@@ -387,10 +398,14 @@ void Engine::executeText(const QString& text, bool global) {
     ScriptObject* me = global ? nullptr : caller.me;
     const bool inProcedure = !global && caller.proc->kind != Procedure::Immediate;
     auto source = std::make_shared<SourceText>(SourceText{text});
+    ast::Unit tree;
+    try {
+        tree = Parser(text).parseProgram();
+    } catch (const CompileError& e) {
+        throw syntaxError(e, *source);
+    }
     CompiledUnit unit;
     try {
-        Parser parser(text);
-        ast::Unit tree = parser.parseProgram();
         unit = Compiler(*this, module, source, inProcedure ? &local : nullptr, cls)
                    .compileProgram(tree);
     } catch (const CompileError& e) {
