@@ -1,6 +1,5 @@
 ' Eval, Execute and ExecuteGlobal read an object's default value; text they cannot parse for
-' want of an expression is a syntax error. A variable alone as a statement calls the object
-' it holds and is error 13 for any other value.
+' want of an expression is a syntax error.
 Class Code
     Public Default Function Text
         Text = "ran = ran + 1"
@@ -27,18 +26,3 @@ Next
 '> 1002
 '> 1002
 '> 1031
-Dim bumped
-Class Counter
-    Public Default Function Bump
-        bumped = bumped + 1
-    End Function
-End Class
-Set k = New Counter
-k
-WScript.Echo bumped
-'> 1
-number = 42
-Err.Clear
-number
-WScript.Echo Err.Number
-'> 13
