@@ -153,6 +153,7 @@ struct ConstStmt : Stmt {
 struct IfStmt : Stmt {
     using Stmt::Stmt;
     struct Branch {
+        Pos pos; // of If or ElseIf: where an error in the condition is reported
         ExprPtr cond;
         Block body;
     };
@@ -192,6 +193,7 @@ struct DoStmt : Stmt {
     enum Test : std::uint8_t { None, PreWhile, PreUntil, PostWhile, PostUntil } test = None;
     ExprPtr cond;
     Block body;
+    Pos loopPos; // of Loop: where an error in a Loop While/Until condition is reported
 };
 
 struct ExitStmt : Stmt {

@@ -34,7 +34,8 @@ Variant fnUBound(Context&, Args a) {
 Variant fnJoin(Context&, Args a) {
     if (a[0].isNull())
         raise(err::InvalidUseOfNull);
-    const std::vector<Variant>& values = lib::oneDimensional(a[0]);
+    const Variant list = a[0].valueOf(); // an object's default value (438 without one)
+    const std::vector<Variant>& values = lib::oneDimensional(list);
     const QString delimiter = a.has(1) ? a[1].toString() : QStringLiteral(" ");
     QString out;
     for (size_t i = 0; i < values.size(); ++i) {

@@ -68,10 +68,6 @@ void registerConstants(BuiltinRegistry& r) {
         {"vbDefaultButton4", 768},
         {"vbApplicationModal", 0},
         {"vbSystemModal", 4096},
-        {"vbMsgBoxHelpButton", 16384},
-        {"vbMsgBoxSetForeground", 65536},
-        {"vbMsgBoxRight", 524288},
-        {"vbMsgBoxRtlReading", 1048576},
         {"vbOK", 1},
         {"vbCancel", 2},
         {"vbAbort", 3},
@@ -79,7 +75,18 @@ void registerConstants(BuiltinRegistry& r) {
         {"vbIgnore", 5},
         {"vbYes", 6},
         {"vbNo", 7},
-        // colours
+    };
+    // Typed as the same number written as a literal: Integer when it fits, else Long.
+    for (const auto& [name, value] : numbers)
+        r.addConstant(QString::fromLatin1(name), value >= -32768 && value <= 32767
+                                                     ? Variant::integer(std::int16_t(value))
+                                                     : Variant(value));
+    // Colours, the later MsgBox options and vbObjectError are Long whatever their value.
+    const std::pair<const char*, std::int32_t> longs[] = {
+        {"vbMsgBoxHelpButton", 16384},
+        {"vbMsgBoxSetForeground", 65536},
+        {"vbMsgBoxRight", 524288},
+        {"vbMsgBoxRtlReading", 1048576},
         {"vbBlack", 0},
         {"vbRed", 0xFF},
         {"vbGreen", 0xFF00},
@@ -88,14 +95,10 @@ void registerConstants(BuiltinRegistry& r) {
         {"vbMagenta", 0xFF00FF},
         {"vbCyan", 0xFFFF00},
         {"vbWhite", 0xFFFFFF},
-        // errors
         {"vbObjectError", static_cast<std::int32_t>(0x80040000u)},
     };
-    // Typed as the same number written as a literal: Integer when it fits, else Long.
-    for (const auto& [name, value] : numbers)
-        r.addConstant(QString::fromLatin1(name), value >= -32768 && value <= 32767
-                                                     ? Variant::integer(std::int16_t(value))
-                                                     : Variant(value));
+    for (const auto& [name, value] : longs)
+        r.addConstant(QString::fromLatin1(name), Variant(value));
     const std::pair<const char*, const char16_t*> strings[] = {
         {"vbCr", u"\r"},        {"vbLf", u"\n"},   {"vbCrLf", u"\r\n"},
         {"vbNewLine", u"\r\n"}, {"vbTab", u"\t"},  {"vbVerticalTab", u"\v"},

@@ -54,15 +54,18 @@ Variant fnTimeSerial(Context&, Args a) {
     return dateResult(date::timeSerial(a[0].toInteger(), a[1].toInteger(), a[2].toInteger()));
 }
 
+// DateValue and TimeValue read a date or its text; Null is error 94, DateValue(44000) 13.
 Variant fnDateValue(Context&, Args a) {
     if (a[0].isNull())
-        return Variant::null();
+        raise(err::InvalidUseOfNull);
+    if (a[0].isNumber())
+        raise(err::TypeMismatch);
     return Variant::date(std::trunc(a[0].toDate()));
 }
 
 Variant fnTimeValue(Context&, Args a) {
     if (a[0].isNull())
-        return Variant::null();
+        raise(err::InvalidUseOfNull);
     const double d = a[0].toDate();
     return Variant::date(std::fabs(d - std::trunc(d)));
 }
@@ -125,6 +128,8 @@ Variant fnDatePart(Context&, Args a) {
 }
 
 Variant fnMonthName(Context&, Args a) {
+    if (a[0].isNull() || (a.has(1) && a[1].isNull()))
+        raise(err::InvalidUseOfNull);
     const std::int32_t month = a[0].toLong();
     if (month < 1 || month > 12)
         raise(err::InvalidCall);

@@ -27,7 +27,15 @@ format::NumberStyle styleArgs(Args a) {
 
 using NumberFormatter = QString (*)(double, const format::NumberStyle&, const locale::LocaleInfo&);
 
+// The formatting functions take no Null (error 13, not 94).
+const Variant& formattable(const Variant& v) {
+    if (v.isNull())
+        raise(err::TypeMismatch);
+    return v;
+}
+
 template <NumberFormatter formatter> Variant formatted(Context&, Args a) {
+    formattable(a[0]);
     const format::NumberStyle style = styleArgs(a);
     return Variant(formatter(a[0].toDouble(), style, locale::current()));
 }
@@ -40,7 +48,7 @@ Variant fnFormatDateTime(Context&, Args a) {
     const std::int32_t named = lib::longArg(a, 1, 0);
     if (named < 0 || named > 4)
         raise(err::InvalidCall);
-    return Variant(kFormats[named](a[0].toDate(), locale::current()));
+    return Variant(kFormats[named](formattable(a[0]).toDate(), locale::current()));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ Variant fnSetLocale(Context&, Args a) {
         }
     }
     if (!convert::setLocaleId(lcid))
-        raise(err::InvalidCall);
+        raise(err::LocaleNotSupported);
     return Variant(static_cast<std::int32_t>(previous));
 }
 

@@ -298,9 +298,7 @@ Variant fnInStrRev(Context&, Args a) {
     if (start == 0 || start < -1)
         raise(err::InvalidCall);
     const Qt::CaseSensitivity cs = compareArg(a, 3);
-    if (a[0].isNull() || a[1].isNull())
-        return Variant::null();
-    const QString s = a[0].toString();
+    const QString s = a[0].toString(); // Null is error 94
     const QString what = a[1].toString();
     const qsizetype end = start == -1 ? s.size() : start; // the match must end by here
     if (s.isEmpty() || end > s.size())
@@ -351,12 +349,13 @@ Variant fnStrComp(Context&, Args a) {
     return lib::integer(c < 0 ? -1 : c > 0 ? 1 : 0);
 }
 
+// Null is error 94 (toString raises it).
 Variant fnEscape(Context&, Args a) {
-    return a[0].isNull() ? Variant::null() : Variant(convert::escape(a[0].toString()));
+    return Variant(convert::escape(a[0].toString()));
 }
 
 Variant fnUnescape(Context&, Args a) {
-    return a[0].isNull() ? Variant::null() : Variant(convert::unescape(a[0].toString()));
+    return Variant(convert::unescape(a[0].toString()));
 }
 
 } // namespace

@@ -47,6 +47,14 @@ Variant constantValue(const Expr& e) {
     compileFail(err::ExpectedLiteral, e.pos);
 }
 
+// With's object must be one (or Nothing): error 424 at the With statement otherwise.
+Variant withTarget(Context&, Args a) {
+    if (!a[0].isObject())
+        raise(err::ObjectRequired);
+    return a[0];
+}
+const Builtin kWithTarget{QStringLiteral("With"), 1, 1, withTarget};
+
 } // namespace
 
 // The state of one procedure being compiled.
@@ -66,6 +74,8 @@ struct Compiler::Func {
     std::vector<std::int32_t> withSlots;
     // A Function's own name: its result variable, but a recursive call with arguments.
     QString selfName;
+    // Past a call of Execute, whose Dim may declare names of this procedure at run time.
+    bool runsExecute = false;
 
     std::int32_t newSlot() { return nextSlot++; }
 };
@@ -174,7 +184,8 @@ struct Compiler::Impl {
         s->name = name;
         s->module = &module;
         s->optionExplicit = optionExplicit;
-        if (wantsFallback && f->proc->kind != Procedure::Immediate && !optionExplicit) {
+        if (wantsFallback && f->proc->kind != Procedure::Immediate &&
+            (!optionExplicit || f->runsExecute)) {
             const QString key = lower(name);
             auto it = f->locals.constFind(key);
             s->fallbackLocal = it != f->locals.constEnd() ? *it : f->newSlot();
@@ -472,9 +483,25 @@ struct Compiler::Impl {
                 emitOp(Opc::Pop, -1);
             return;
         }
+        if (b->name.compare(QLatin1String("Execute"), Qt::CaseInsensitive) == 0)
+            f->runsExecute = true;
         indices(list);
         emitOp(Opc::CallBuiltin, (flags & kDiscard) ? -argc : 1 - argc, 0, const_cast<Builtin*>(b),
                std::uint16_t(argc), flags);
+        if ((flags & kDiscard) && conversionToNumberOrDate(b->name)) {
+            // Windows cannot drop what these give (Call CInt(1)): error 458 once it converted.
+            raiseAt(err::UnsupportedAutomationType);
+            emitOp(Opc::Pop, -1);
+        } else if (!(flags & kDiscard) && b->name == QLatin1String("Randomize")) {
+            // It gives nothing to use: x = Randomize(0) is error 13 and leaves x as it was.
+            emitOp(Opc::Pop, -1);
+            raiseAt(err::TypeMismatch);
+        }
+    }
+
+    static bool conversionToNumberOrDate(const QString& name) {
+        static const QStringList names = {"cbyte", "ccur", "cdate", "cdbl", "cint", "clng", "csng"};
+        return names.contains(name.toLower());
     }
 
     void classMemberGet(const Binding& b, const std::vector<ExprPtr>& list, std::uint8_t flags,
@@ -545,7 +572,7 @@ struct Compiler::Impl {
         const bool discard = flags & kDiscard;
         switch (callee.kind) {
         case ExprKind::Name: {
-            if (argc > 0 && isRecursiveCall(callee.name)) {
+            if ((argc > 0 || (discard && c.parens)) && isRecursiveCall(callee.name)) {
                 const int locks = args(c.args, true);
                 emitOp(f->cls ? Opc::CallMe : Opc::Call, discard ? -argc : 1 - argc, locks, f->proc,
                        std::uint16_t(argc), flags);
@@ -991,11 +1018,24 @@ struct Compiler::Impl {
         return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);
     }
 
+    // The jump that ends a block is a statement of its own: On Error Resume Next after a
+    // failing last statement of the block goes on there, not in the code that follows it
+    // (the Else branch, the next Case, past the loop). It keeps the place of the statement
+    // before it, which a time-out there reports.
+    void blockEnd() {
+        auto& st = f->proc->statements;
+        if (!st.empty() && st.back().pc != here())
+            st.push_back(StatementPos{here(), st.back().line, st.back().column});
+    }
+
     void ifStmt(const IfStmt& s) {
         std::vector<std::size_t> ends;
         for (const auto& br : s.branches) {
+            if (&br != &s.branches.front()) // the first is the If statement itself
+                statement(br.pos);
             const auto skip = jumpIf(*br.cond, false);
             block(br.body);
+            blockEnd();
             ends.push_back(emitOp(Opc::Jump, 0));
             patch(skip);
         }
@@ -1009,13 +1049,18 @@ struct Compiler::Impl {
         expr(*s.subject);
         emitOp(Opc::StoreLocal, -1, subject, nullptr, 0, kRaw); // raw: keep objects
         std::vector<std::size_t> ends;
+        // When the subject fails under On Error Resume Next, no Case runs.
+        const auto cases = emitOp(Opc::Jump, 0);
+        blockEnd();
+        ends.push_back(emitOp(Opc::Jump, 0));
+        patch(cases);
         for (const auto& c : s.cases) {
             if (c.values.empty()) {
                 statement(c.pos);
                 block(c.body);
                 continue;
             }
-            statement(c.pos);
+            statement(s.pos); // a failing Case value is reported at its Select
             std::vector<std::size_t> hits;
             for (const ExprPtr& v : c.values) {
                 emitOp(Opc::LoadLocal, 1, subject);
@@ -1027,6 +1072,7 @@ struct Compiler::Impl {
             for (auto h : hits)
                 patch(h);
             block(c.body);
+            blockEnd();
             ends.push_back(emitOp(Opc::Jump, 0));
             patch(next);
         }
@@ -1061,6 +1107,11 @@ struct Compiler::Impl {
         for (auto e : f->loops.back().exits)
             patch(e);
         f->loops.pop_back();
+        // An emptied step tells Next that the loop's start failed (error 92 under On Error
+        // Resume Next, which then goes on here).
+        statement(s.pos);
+        pushConst(Variant());
+        emitOp(Opc::StoreLocal, -1, limit + 1, nullptr, 0, kRaw);
     }
 
     void forEach(const ForEachStmt& s) {
@@ -1075,6 +1126,7 @@ struct Compiler::Impl {
         const auto exit = emitOp(Opc::Jump, 0);
         f->loops.push_back({true, {}});
         block(s.body);
+        blockEnd();
         emitOp(Opc::Jump, 0, top);
         patch(exit);
         for (auto e : f->loops.back().exits)
@@ -1094,9 +1146,10 @@ struct Compiler::Impl {
             preExit = jumpIf(*s.cond, s.test != DoStmt::PreWhile);
         block(s.body);
         if (s.test == DoStmt::PostWhile || s.test == DoStmt::PostUntil) {
-            statement(s.cond->pos);
+            statement(s.loopPos);
             jumpIf(*s.cond, s.test == DoStmt::PostWhile, top);
         } else {
+            blockEnd();
             emitOp(Opc::Jump, 0, top);
         }
         if (pre)
@@ -1139,6 +1192,7 @@ struct Compiler::Impl {
     void with(const WithStmt& s) {
         const std::int32_t slot = f->newSlot();
         expr(*s.object);
+        emitOp(Opc::CallBuiltin, 0, 0, const_cast<Builtin*>(&kWithTarget), 1);
         emitOp(Opc::StoreLocal, -1, slot, nullptr, 0, kRaw);
         f->withSlots.push_back(slot);
         block(s.body);

@@ -64,7 +64,7 @@ private:
                 if (a.size() < 1 || a.size() > 5)
                     raise(err::WrongArgumentCount);
                 const std::int32_t number = a[0].toLong();
-                if (number == 0)
+                if (number == 0 || number > 0xFFFF) // positive numbers are 16-bit
                     raise(err::InvalidCall);
                 ErrState& s = state(self);
                 const std::int32_t shown = errNumberOf(number);
@@ -100,22 +100,35 @@ Variant fnErr(Context& ctx, Args) {
     return Variant(h.object);
 }
 
+// Execute, ExecuteGlobal and GetRef take code or a name only as text (an object's default
+// value included).
+QString textArgument(const Variant& v) {
+    const Variant value = v.valueOf();
+    if (!value.isString())
+        raise(err::TypeMismatch);
+    return value.stringValue();
+}
+
+// Eval of anything but text gives that value as it is.
 Variant fnEval(Context& ctx, Args a) {
-    return engineOf(ctx).evalText(a[0].toString());
+    Variant value = a[0].valueOf();
+    if (!value.isString())
+        return value;
+    return engineOf(ctx).evalText(value.stringValue());
 }
 
 Variant fnExecute(Context& ctx, Args a) {
-    engineOf(ctx).executeText(a[0].toString(), false);
+    engineOf(ctx).executeText(textArgument(a[0]), false);
     return Variant();
 }
 
 Variant fnExecuteGlobal(Context& ctx, Args a) {
-    engineOf(ctx).executeText(a[0].toString(), true);
+    engineOf(ctx).executeText(textArgument(a[0]), true);
     return Variant();
 }
 
 Variant fnGetRef(Context& ctx, Args a) {
-    return Variant(engineOf(ctx).getRef(a[0].toString()));
+    return Variant(engineOf(ctx).getRef(textArgument(a[0])));
 }
 
 Variant fnCreateObject(Context& ctx, Args a) {

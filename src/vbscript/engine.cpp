@@ -36,6 +36,13 @@ PlacedError compileError(const CompileError& e, const SourceText& source) {
                        source.lineText(e.line));
 }
 
+// In text given to Eval or Execute a missing expression ("x = ", "1 +", Eval "Dim x") is a
+// plain syntax error; other errors keep their numbers.
+PlacedError syntaxError(const CompileError& e, const SourceText& source) {
+    const int number = e.number == err::ExpectedExpression ? err::SyntaxError : e.number;
+    return compileError(CompileError{number, e.line, e.column, e.offset}, source);
+}
+
 } // namespace
 
 QString SourceText::lineText(int line) const {
@@ -147,6 +154,12 @@ std::shared_ptr<ModuleScope> Engine::moduleRef(ModuleScope& module) const {
         if (m.get() == &module)
             return m;
     return nullptr;
+}
+
+void ErrState::takeHelp(const ScriptError& e) {
+    const auto* helped = dynamic_cast<const HelpedError*>(&e);
+    helpFile = helped ? helped->helpFile() : QString();
+    helpContext = helped ? helped->helpContext() : 0;
 }
 
 // --- names -----------------------------------------------------------------------------------
@@ -374,10 +387,14 @@ Variant Engine::evalIn(ModuleScope& module, const Frame* frame, const QString& t
     ScriptObject* me = frame ? frame->me : nullptr;
     ClassInfo* cls = me ? &me->cls() : nullptr;
     auto source = newText(module, text, TextKind::Eval, shown);
+    ast::ExprPtr tree;
+    try {
+        tree = Parser(text).parseExpressionText();
+    } catch (const CompileError& e) {
+        throw syntaxError(e, *source);
+    }
     std::unique_ptr<Procedure> proc;
     try {
-        Parser parser(text);
-        ast::ExprPtr tree = parser.parseExpressionText();
         proc = Compiler(*this, module, source, &local, cls).compileExpression(*tree);
     } catch (const CompileError& e) {
         throw compileError(e, *source);
@@ -393,10 +410,14 @@ void Engine::executeIn(ModuleScope& module, const Frame* frame, const QString& t
     ScriptObject* me = global ? nullptr : frameMe;
     const bool inProcedure = !global && frame && frame->proc->kind != Procedure::Immediate;
     auto source = newText(module, text, TextKind::Execute, shown);
+    ast::Unit tree;
+    try {
+        tree = Parser(text).parseProgram();
+    } catch (const CompileError& e) {
+        throw syntaxError(e, *source);
+    }
     CompiledUnit unit;
     try {
-        Parser parser(text);
-        ast::Unit tree = parser.parseProgram();
         unit = Compiler(*this, module, source, inProcedure ? &local : nullptr, cls)
                    .compileProgram(tree);
     } catch (const CompileError& e) {

@@ -37,6 +37,8 @@ struct ErrState {
     QString helpFile;
     std::int32_t helpContext = 0;
     void clear() { *this = ErrState(); }
+    // After an error of the engine or a host: the help the error names, or none.
+    void takeHelp(const ScriptError& e);
 };
 
 // A run-time or compile error with the place it happened, on its way out of the interpreter.

@@ -35,11 +35,13 @@ inline constexpr int ObjectRequired = 424;
 inline constexpr int CantCreateObject = 429;
 inline constexpr int NoSuchMember = 438;
 inline constexpr int ActionNotSupported = 445;
+inline constexpr int LocaleNotSupported = 447;
 inline constexpr int NamedArgNotFound = 448;
 inline constexpr int ArgumentNotOptional = 449;
 inline constexpr int WrongArgumentCount = 450;
 inline constexpr int NotACollection = 451;
 inline constexpr int KeyExists = 457;
+inline constexpr int UnsupportedAutomationType = 458;
 inline constexpr int VariableUndefined = 500;
 inline constexpr int IllegalAssignment = 501;
 inline constexpr int InvalidReference = 505;
@@ -128,6 +130,21 @@ private:
     QString description_;
     QString source_;
     mutable QByteArray what_;
+};
+
+// A host's error that names a help file and topic, which Err then shows.
+class HelpedError : public ScriptError {
+public:
+    HelpedError(std::int32_t number, QString description, QString helpFile,
+                std::int32_t helpContext)
+        : ScriptError(number, std::move(description)), helpFile_(std::move(helpFile)),
+          helpContext_(helpContext) {}
+    const QString& helpFile() const noexcept { return helpFile_; }
+    std::int32_t helpContext() const noexcept { return helpContext_; }
+
+private:
+    QString helpFile_;
+    std::int32_t helpContext_ = 0;
 };
 
 // Raise a run-time error with the standard description of the number.

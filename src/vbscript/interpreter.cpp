@@ -499,7 +499,10 @@ public:
         return forDoneSlow(var, limit, step);
     }
 
-    static bool forDoneSlow(const Variant& var, const Variant& limit, const Variant& step) {
+    [[gnu::noinline]] static bool forDoneSlow(const Variant& var, const Variant& limit,
+                                              const Variant& step) {
+        if (step.isEmpty()) // the loop's start failed (On Error Resume Next ran its body)
+            raise(err::ForLoopNotInitialized);
         const double v = var.toDouble(), l = limit.toDouble();
         return step.toDouble() >= 0 ? v > l : v < l;
     }
@@ -626,10 +629,8 @@ Variant Engine::interpret(std::size_t entry) {
             I::unlock(*this, locks_.size() - f.lockMark);
         err.number = errNumberOf(e.number());
         err.description = errDescriptionOf(e, err.number);
-        if (e.source().isEmpty()) { // the engine's or a host's error, not Err.Raise
-            err.helpFile.clear();
-            err.helpContext = 0;
-        }
+        if (e.source().isEmpty()) // the engine's or a host's error, not Err.Raise
+            err.takeHelp(e);
         err.source = e.source().isEmpty() ? kRuntimeErrorSource : e.source();
         const Instr* at = inCallee ? f.pc : pc;
         const std::int32_t next =

@@ -317,11 +317,12 @@ Token Lexer::number(int start) {
 
 bool Lexer::startsRadixNumber() const {
     // &H1F, &O17 and &17 are numbers; `"x" &hi` is a concatenation with the variable hi.
+    // &O8 is a bad number rather than the variable O8.
     const QChar kind = at(pos_).toUpper();
     if (kind == QLatin1Char('H'))
         return digitValue(at(pos_ + 1)) < 16;
     if (kind == QLatin1Char('O'))
-        return digitValue(at(pos_ + 1)) < 8;
+        return digitValue(at(pos_ + 1)) < 10;
     return digitValue(kind) < 8;
 }
 
@@ -334,19 +335,25 @@ Token Lexer::radixNumber(int start) {
     while (digitValue(at(pos_)) < base)
         ++pos_;
     const QString digits = src_.mid(digitsStart, pos_ - digitsStart).toString();
-    if (digits.isEmpty())
+    if (digits.isEmpty() || digitValue(at(pos_)) < 10) // &O8, &19
         fail(err::SyntaxError, start);
-    if (at(pos_) == QLatin1Char('&'))
+    const bool longSuffix = at(pos_) == QLatin1Char('&');
+    if (longSuffix)
         ++pos_;
     bool ok = false;
     const qulonglong v = digits.toULongLong(&ok, base);
     if (!ok || v > 0xFFFFFFFFull)
         fail(err::InvalidNumber, start);
+    // Up to four hex digits are a 16-bit pattern (&HFFFF is -1), a trailing & or more digits
+    // a 32-bit one (&HFFFF& is 65535); the value is an Integer when it fits one, but for
+    // -32768, which is a Long.
+    const std::int32_t value = !longSuffix && v <= 0xFFFF ? std::int16_t(std::uint16_t(v))
+                                                          : std::int32_t(std::uint32_t(v));
     Token t = make(Tok::Number, start);
-    if (v <= 0xFFFF)
-        t.value = Variant::integer(std::int16_t(std::uint16_t(v)));
+    if (value >= -32767 && value <= 32767)
+        t.value = Variant::integer(std::int16_t(value));
     else
-        t.value = Variant(std::int32_t(std::uint32_t(v)));
+        t.value = Variant(value);
     return t;
 }
 
@@ -354,7 +361,7 @@ Token Lexer::string(int start) {
     QString value;
     for (;;) {
         if (pos_ >= src_.size() || isLineEnd(src_[pos_]))
-            fail(err::UnterminatedString, start);
+            fail(err::UnterminatedString, pos_); // reported where the line ends
         const QChar c = src_[pos_++];
         if (c == QLatin1Char('"')) {
             if (at(pos_) != QLatin1Char('"'))

@@ -432,10 +432,10 @@ std::optional<int> compare(const Variant& a0, const Variant& b0) {
     Variant ha, hb;
     const Variant& a = plain(a0, ha);
     const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull())
-        return std::nullopt;
     if (a.isArray() || b.isArray() || a.type() == VarType::Error || b.type() == VarType::Error)
         raise(err::TypeMismatch);
+    if (a.isNull() || b.isNull())
+        return std::nullopt;
     const bool as = a.isString(), bs = b.isString();
     if (as && bs)
         return compareStrings(a.stringValue(), b.stringValue());
@@ -452,19 +452,28 @@ std::optional<int> compare(const Variant& a0, const Variant& b0) {
                    : a.currencyValue() > b.currencyValue() ? 1
                                                            : 0;
         const double x = a.toDouble(), y = b.toDouble();
+        if (a.type() == VarType::Single || b.type() == VarType::Single) {
+            // Beside a Single both compare as Singles: CSng(0.001 * 0.001) = 0.000001.
+            const float fx = float(x), fy = float(y);
+            return fx < fy ? -1 : fx > fy ? 1 : 0;
+        }
         return x < y ? -1 : x > y ? 1 : 0;
     }
     raise(err::TypeMismatch);
 }
 
 std::optional<int> compareWithLiteral(const Variant& a0, const Variant& literal) {
-    if (literal.isNumber()) {
-        Variant held;
-        const Variant& a = plain(a0, held);
-        if (a.isString())
-            return compare(Variant(a.toDouble()), literal);
-    }
-    return compare(a0, literal);
+    Variant held;
+    const Variant& a = plain(a0, held);
+    const bool numericLiteral = literal.isNumber() || literal.type() == VarType::Date;
+    if (numericLiteral && a.isString())
+        return compare(Variant(a.toDouble()), literal);
+    if (literal.isString() &&
+        (a.isNumber() || a.type() == VarType::Boolean || a.type() == VarType::Date))
+        return compareStrings(a.toString(), literal.stringValue());
+    if (literal.type() == VarType::Boolean && a.isString())
+        return compareStrings(a.stringValue(), literal.toString());
+    return compare(a, literal);
 }
 
 Variant compareOp(Cmp op, const Variant& a, const Variant& b) {

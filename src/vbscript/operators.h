@@ -26,8 +26,10 @@ Variant bitImp(const Variant& a, const Variant& b);
 
 // -1, 0, 1, or nullopt when either side is Null.
 std::optional<int> compare(const Variant& a, const Variant& b);
-// The same with a numeric literal of the script text on the right: a string on the left is
-// then compared as a number (s <= 255 with s = "127" is True).
+// The same with a literal of the script text on the right: beside a number or date literal a
+// string is compared as a number (s <= 255 with s = "127" is True; "abc" = 5 is error 13);
+// beside a text literal a number or Boolean is compared as its text ("5" = CByte(5) is True),
+// and so is a string beside a Boolean literal ("True" = True is True).
 std::optional<int> compareWithLiteral(const Variant& a, const Variant& literal);
 enum class Cmp { Eq, Ne, Lt, Le, Gt, Ge };
 Variant compareOp(Cmp op, const Variant& a, const Variant& b);

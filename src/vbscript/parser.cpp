@@ -36,6 +36,45 @@ enum Prec {
     PPow
 };
 
+bool isLiteralOf(const Expr& e, bool (*kind)(const Variant&)) {
+    return e.kind == ExprKind::Literal && kind(e.value);
+}
+bool numericLiteral(const Variant& v) {
+    return v.isNumber() || v.type() == VarType::Date;
+}
+bool comparableLiteral(const Variant& v) {
+    return numericLiteral(v) || v.isString() || v.type() == VarType::Boolean;
+}
+
+// Text compares with a number as a number only beside a number written in the script, and
+// with a Boolean or a computed number as text only beside text written there. The runtime
+// sees a literal only on the right, so a comparison takes its literal there; the literal
+// has no effects, so the order of evaluation does not matter.
+void literalToTheRight(Expr& e) {
+    if (e.op < Op::Eq || e.op > Op::Ge || !isLiteralOf(*e.left, comparableLiteral))
+        return;
+    const bool rightLiteral = isLiteralOf(*e.right, comparableLiteral);
+    if (rightLiteral && !(isLiteralOf(*e.left, numericLiteral) && e.right->value.isString()))
+        return;
+    std::swap(e.left, e.right);
+    switch (e.op) {
+    case Op::Lt:
+        e.op = Op::Gt;
+        break;
+    case Op::Le:
+        e.op = Op::Ge;
+        break;
+    case Op::Gt:
+        e.op = Op::Lt;
+        break;
+    case Op::Ge:
+        e.op = Op::Le;
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 // Counts one level of nesting for the lifetime of the guard.
@@ -471,8 +510,11 @@ std::unique_ptr<ProcedureDecl> Parser::parseProcedure(Pos at, bool isPrivate, bo
          p->name.compare(QLatin1String("Class_Terminate"), Qt::CaseInsensitive) == 0))
         failAt(err::InitTerminateArgs, tok_);
     // After a parameter list the body may start on the header's line: Sub S() x = 1 End Sub
-    if (!hasParameterList)
+    if (!hasParameterList) {
+        if (!isEndOfStatement())
+            fail(err::ExpectedOpenParen); // Sub S) is missing its (
         endStatement();
+    }
     p->body = parseBlock(Where::Procedure);
     endBlock(endKw, endError);
     return p;
@@ -578,8 +620,9 @@ ast::StmtPtr Parser::parseIf(Where where) {
     first.body = parseBlock(inner);
     s->branches.push_back(std::move(first));
     while (isKw(Kw::ElseIf)) {
-        advance();
         IfStmt::Branch b;
+        b.pos = pos();
+        advance();
         b.cond = parseExpr();
         expectKw(Kw::Then, err::ExpectedThen);
         b.body = parseBlock(inner);
@@ -673,6 +716,7 @@ ast::StmtPtr Parser::parseDo() {
     }
     endStatement();
     s->body = parseBlock(Where::Procedure);
+    s->loopPos = pos();
     expectKw(Kw::Loop, err::ExpectedLoop);
     if (isKw(Kw::While) || isKw(Kw::Until)) {
         if (s->test != DoStmt::None)
@@ -773,7 +817,7 @@ ast::StmtPtr Parser::parseAssignOrCall(Pos at, bool isSet, bool callKeyword) {
         } else if (!callKeyword) {
             // `F(a, b)` as a statement is an error; `F(a)` passes (a) by value.
             if (target->args.size() > 1)
-                failAt(err::ParensOnSubCall, start);
+                fail(err::ParensOnSubCall); // reported where the statement ends
             if (target->args.size() == 1 && target->args[0]) {
                 auto paren = makeExpr(ExprKind::Paren, target->args[0]->pos);
                 paren->left = std::move(target->args[0]);
@@ -929,6 +973,7 @@ ExprPtr Parser::parseBinaryRest(ExprPtr left, int minPrec) {
         e->op = op;
         e->left = std::move(left);
         e->right = parseExpr(prec + 1);
+        literalToTheRight(*e);
         left = std::move(e);
     }
 }

@@ -160,7 +160,12 @@ const DispatchObject::MemberTable& regExpMembers() {
         });
         t.method(QStringLiteral("Replace"), [](DispatchObject& self, Args a) {
             lib::requireArgs(a, 2);
-            return Variant(regExp(self).replace(a[0].toString(), a[1].toString()));
+            // The replacement is read as COM reads text from a value: True is "-1".
+            const Variant& with = a[1];
+            const QString replacement = with.type() == VarType::Boolean
+                                            ? QString::number(with.boolValue() ? -1 : 0)
+                                            : with.toString();
+            return Variant(regExp(self).replace(a[0].toString(), replacement));
         });
         return t;
     }();

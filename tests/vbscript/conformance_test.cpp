@@ -222,10 +222,19 @@ private:
                      [](DispatchObject&, Args a) { return Variant(a[0].toString()); });
             t.method(QStringLiteral("throwInt"), [](DispatchObject&, Args a) -> Variant {
                 const std::int32_t code = a[0].toLong();
-                if (code != 0)
+                if (code < 0) // a failure HRESULT; others are success codes
                     throw ScriptError(code, QString());
                 return Variant(false);
             });
+            // throwWithDesc, called or assigned: a host error with its own words and help.
+            const auto throwWithDesc = [](DispatchObject&, Args) -> Variant {
+                throw HelpedError(std::int32_t(0xdeadbeef), QStringLiteral("test"),
+                                  QStringLiteral("test.chm"), 10);
+            };
+            t.property(QStringLiteral("throwWithDesc"), throwWithDesc,
+                       [throwWithDesc](DispatchObject& o, Args a, const Variant&) {
+                           throwWithDesc(o, a);
+                       });
             t.method(QStringLiteral("collectionObj"), [](DispatchObject& o, Args) {
                 return Variant(Ref<Dispatch>(self(o).collection_));
             });
@@ -254,6 +263,7 @@ struct ScriptResult {
     Tally tally;
     bool reported = false;
     QString abortedBy; // an error that ended the script early
+    int abortedLine = 0;
 };
 
 ScriptResult runScript(const QString& path) {
@@ -272,9 +282,9 @@ ScriptResult runScript(const QString& path) {
         host.addCode(QString::fromLatin1(f.readAll()));
     } catch (const ScriptHostError& e) {
         const ScriptErrorInfo& info = host.error();
-        result.abortedBy = QStringLiteral("error %1 at line %2: %3 [%4]")
+        result.abortedLine = info.line;
+        result.abortedBy = QStringLiteral("stopped by error %1: %2 [%3]")
                                .arg(info.number)
-                               .arg(info.line)
                                .arg(info.description, info.text.trimmed());
     }
     result.reported = harness->reported;
@@ -314,8 +324,11 @@ TEST_P(Conformance, EveryAssertionPasses) {
     const int total = r.tally.passed + int(r.tally.failures.size());
     std::printf("%s: %d of %d assertions passed%s\n", GetParam(), r.tally.passed, total,
                 r.abortedBy.isEmpty() ? "" : ", then the script ended early");
-    EXPECT_TRUE(r.abortedBy.isEmpty()) << r.abortedBy.toStdString();
-    EXPECT_TRUE(r.reported) << "reportSuccess was not reached";
+    // A script may end early only where the list expects it; what follows is then unreached.
+    if (!r.abortedBy.isEmpty() && !expected.contains(r.abortedBy))
+        ADD_FAILURE() << script.toStdString() << " line " << r.abortedLine << ": "
+                      << r.abortedBy.toStdString();
+    EXPECT_TRUE(r.reported || !r.abortedBy.isEmpty()) << "reportSuccess was not reached";
     EXPECT_EQ(unexpected, 0);
 }
 

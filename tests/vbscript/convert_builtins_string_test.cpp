@@ -121,7 +121,8 @@ TEST(StringBuiltins, EscapeAndUnescape) {
     expectCalls({
         {"Escape", {S("a b")}, "String a%20b"},
         {"Unescape", {S("%u20AC%41")}, "String \u20acA"},
-        {"Escape", {kNull}, "Null"},
+        {"Escape", {kNull}, "error 94"},
+        {"Unescape", {kNull}, "error 94"},
     });
 }
 

@@ -26,4 +26,4 @@ WScript.Echo Err.Number
 '> 5
 On Error GoTo 0
 WScript.Echo FormatPercent(Null)
-'! 94 28 0
+'! 13 28 0

@@ -20,7 +20,7 @@ SetLocale 1033
 On Error Resume Next
 SetLocale 99999
 WScript.Echo Err.Number, GetLocale()
-'> 5 1033
+'> 447 1033
 Err.Clear
 SetLocale "xx-yy"
 WScript.Echo Err.Number

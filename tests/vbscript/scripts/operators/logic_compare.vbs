@@ -9,7 +9,7 @@ WScript.Echo Not Null, Null Xor True, False Imp Null
 WScript.Echo 1 < 2, "a" < "b", "B" < "a", 2 = 2.0, "abc" = "ABC"
 '> True True True True False
 WScript.Echo 10 < "9", Empty = 0, Empty = "", Null = Null
-'> True True True Null
+'> False True True Null
 Set a = New Klass : Set b = a : Set c = New Klass
 WScript.Echo a Is b, a Is c, Nothing Is Nothing
 '> True False True

@@ -30,6 +30,8 @@ WScript.Echo re.Replace("foo", "[$&]"), re.Replace("foo", "$$"), re.Replace("abc
 re.Global = False
 WScript.Echo re.Replace("foo", "0")
 '> f0o
+WScript.Echo re.Replace("foo", True), re.Replace("foo", 6)
+'> f-1o f6o
 re.Pattern = "^b"
 WScript.Echo re.Test("a" & vbLf & "b")
 '> False
@@ -82,4 +84,4 @@ WScript.Echo Err.Number
 On Error GoTo 0
 re2.Pattern = "a)"
 WScript.Echo re2.Test("a")
-'! 5017 84 0
+'! 5017 86 0

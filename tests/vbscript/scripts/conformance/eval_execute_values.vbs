@@ -1,0 +1,28 @@
+' Eval, Execute and ExecuteGlobal read an object's default value; text they cannot parse for
+' want of an expression is a syntax error.
+Class Code
+    Public Default Function Text
+        Text = "ran = ran + 1"
+    End Function
+End Class
+Class Plain
+End Class
+ran = 0
+Set c = New Code
+Execute c
+ExecuteGlobal c
+WScript.Echo ran
+'> 2
+On Error Resume Next
+For Each probe In Array("Execute New Plain", "x = Eval(New Plain)", "x = Eval(""1 +"")", _
+                        "Execute ""x = """, "x = Eval(""Dim d"")", "Execute ""r = 1e309""")
+    Err.Clear
+    Execute probe
+    WScript.Echo Err.Number
+Next
+'> 438
+'> 438
+'> 1002
+'> 1002
+'> 1002
+'> 1031
