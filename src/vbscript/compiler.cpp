@@ -1398,7 +1398,7 @@ struct Compiler::Impl {
         return cls;
     }
 
-    CompiledUnit program(Unit& u) {
+    CompiledUnit program(const Unit& u) {
         CompiledUnit out;
         unit = &out;
         optionExplicit = u.optionExplicit || module.optionExplicit;
@@ -1460,7 +1460,7 @@ struct Compiler::Impl {
         return out;
     }
 
-    std::unique_ptr<Procedure> expression(Expr& e) {
+    std::unique_ptr<Procedure> expression(const Expr& e) {
         auto p = std::make_unique<Procedure>();
         p->kind = Procedure::Immediate;
         p->module = &module;
@@ -1488,11 +1488,11 @@ Compiler::Compiler(Engine& engine, ModuleScope& module, std::shared_ptr<SourceTe
 
 Compiler::~Compiler() = default;
 
-CompiledUnit Compiler::compileProgram(ast::Unit& unit) {
+CompiledUnit Compiler::compileProgram(const ast::Unit& unit) {
     return d->program(unit);
 }
 
-std::unique_ptr<Procedure> Compiler::compileExpression(ast::Expr& expr) {
+std::unique_ptr<Procedure> Compiler::compileExpression(const ast::Expr& expr) {
     return d->expression(expr);
 }
 
