@@ -51,8 +51,8 @@ Variant constantValue(const Expr& e) {
 struct Compiler::Func {
     Procedure* proc = nullptr;
     ClassInfo* cls = nullptr;
-    QHash<QString, std::int32_t> locals;
-    QHash<QString, bool> constants; // local constants (not assignable)
+    QHash<NameKey, std::int32_t> locals;
+    QHash<NameKey, bool> constants; // local constants (not assignable)
     std::int32_t nextSlot = 0;
     int depth = 0;
     int maxDepth = 0;

@@ -1,12 +1,12 @@
 #include "vbscript/dictionary.h"
 
 #include "vbscript/builtins_library.h"
+#include "vbscript/name_key.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace rv::vbs {
 
@@ -18,31 +18,6 @@ constexpr std::int32_t kRemoved = -2;
 
 [[noreturn]] void raiseNotFound() {
     throw ScriptError(kElementNotFound, QStringLiteral("Element not found"));
-}
-
-// A seeded multiply-and-rotate hash over the UTF-16 units, eight bytes at a time, with a final
-// avalanche: several times faster than qHash on the short keys scripts build, and as well spread
-// over the index's low bits.
-size_t hashText(QStringView text, size_t seed) {
-    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    const char* bytes = reinterpret_cast<const char*>(text.utf16());
-    std::size_t left = std::size_t(text.size()) * sizeof(char16_t);
-    std::uint64_t h = seed ^ (left * kMul);
-    for (; left >= 8; left -= 8, bytes += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes, 8);
-        h = std::rotl((h ^ word) * kMul, 29);
-    }
-    if (left > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, left);
-        h = std::rotl((h ^ word) * kMul, 29);
-    }
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return size_t(h ^ (h >> 33));
 }
 
 enum KeyKind { EmptyKey, NullKey, NumberKey, BooleanKey, DateKey, StringKey, ObjectKey, ErrorKey };
