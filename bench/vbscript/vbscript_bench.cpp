@@ -1,7 +1,8 @@
 // Runs each programs/*.vbs in a fresh script host, with the object `Host` (a counter with Add
-// and Value) standing for a host application's object. compare.sh sets these figures beside the
-// same programs in Lua 5.4 and Python 3. Each program runs again with a debugger attached that
-// has no breakpoint (NAME_with_debugger).
+// and Value) standing for a host application's object and `MenuItem` for a menu entry as
+// handlers see it. compare.sh sets these figures beside the same programs in Lua 5.4 and
+// Python 3. Each program runs again with a debugger attached that has no breakpoint
+// (NAME_with_debugger).
 
 #include "vbscript/debugger.h"
 #include "vbscript/script_host.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 
 #include <benchmark/benchmark.h>
+
+#include <type_traits>
 
 using namespace rv::vbs;
 
@@ -37,6 +40,45 @@ private:
     std::int64_t value_ = 0;
 };
 
+// The properties of a "Send To" menu entry, each a plain field here.
+class MenuItem final : public DispatchObject {
+public:
+    MenuItem() : DispatchObject(members()) {}
+
+private:
+    template <typename T, T MenuItem::*field>
+    static void addProperty(MemberTable& t, const char* name) {
+        t.property(
+            QString::fromLatin1(name),
+            [](DispatchObject& o, Args) { return Variant(static_cast<MenuItem&>(o).*field); },
+            [](DispatchObject& o, Args, const Variant& v) {
+                if constexpr (std::is_same_v<T, bool>)
+                    static_cast<MenuItem&>(o).*field = v.toBool();
+                else
+                    static_cast<MenuItem&>(o).*field = v.toString();
+            });
+    }
+    static const MemberTable& members() {
+        static const MemberTable table = [] {
+            MemberTable t(QStringLiteral("ISendMenuItem"));
+            addProperty<QString, &MenuItem::caption_>(t, "Caption");
+            addProperty<bool, &MenuItem::checked_>(t, "Checked");
+            addProperty<bool, &MenuItem::enabled_>(t, "Enabled");
+            addProperty<QString, &MenuItem::hint_>(t, "Hint");
+            addProperty<bool, &MenuItem::visible_>(t, "Visible");
+            t.method(QStringLiteral("InContextMenu"),
+                     [](DispatchObject&, Args) { return Variant(true); });
+            return t;
+        }();
+        return table;
+    }
+    QString caption_ = QStringLiteral("Entry");
+    QString hint_;
+    bool checked_ = false;
+    bool enabled_ = true;
+    bool visible_ = true;
+};
+
 // Attached and never stopping: the cost of a debugger that has no breakpoint to hit.
 class IdleDebugger final : public Debugger {
 protected:
@@ -51,6 +93,7 @@ void runProgram(benchmark::State& state, const QString& code, bool withDebugger)
             host.setDebugger(&debugger);
         host.setTimeout(ScriptHost::kNoTimeout);
         host.addObject(QStringLiteral("Host"), makeRef<Counter>());
+        host.addObject(QStringLiteral("MenuItem"), makeRef<MenuItem>());
         host.addCode(code);
         benchmark::DoNotOptimize(host.eval(QStringLiteral("Result")));
     }

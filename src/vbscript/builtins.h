@@ -24,6 +24,7 @@
 // the first time it is used.
 
 #include "vbscript/dispatch.h"
+#include "vbscript/name_key.h"
 #include "vbscript/variant.h"
 
 #include <QHash>
@@ -96,8 +97,8 @@ public:
 
 private:
     // Values are held by pointer so that compiled code may keep them.
-    QHash<QString, std::shared_ptr<Builtin>> functions_;
-    QHash<QString, std::shared_ptr<Variant>> constants_;
+    QHash<NameKey, std::shared_ptr<Builtin>> functions_;
+    QHash<NameKey, std::shared_ptr<Variant>> constants_;
     QHash<QString, ObjectFactory> classes_;
     QHash<QString, ObjectFactory> progIds_;
 };

@@ -61,8 +61,8 @@ const Builtin kWithTarget{QStringLiteral("With"), 1, 1, withTarget};
 struct Compiler::Func {
     Procedure* proc = nullptr;
     ClassInfo* cls = nullptr;
-    QHash<QString, std::int32_t> locals;
-    QHash<QString, bool> constants; // local constants (not assignable)
+    QHash<NameKey, std::int32_t> locals;
+    QHash<NameKey, bool> constants; // local constants (not assignable)
     std::int32_t nextSlot = 0;
     int depth = 0;
     int maxDepth = 0;
@@ -1468,7 +1468,7 @@ struct Compiler::Impl {
         return cls;
     }
 
-    CompiledUnit program(Unit& u) {
+    CompiledUnit program(const Unit& u) {
         CompiledUnit out;
         unit = &out;
         optionExplicit = u.optionExplicit || module.optionExplicit;
@@ -1530,7 +1530,7 @@ struct Compiler::Impl {
         return out;
     }
 
-    std::unique_ptr<Procedure> expression(Expr& e) {
+    std::unique_ptr<Procedure> expression(const Expr& e) {
         auto p = std::make_unique<Procedure>();
         p->kind = Procedure::Immediate;
         p->module = &module;
@@ -1558,11 +1558,11 @@ Compiler::Compiler(Engine& engine, ModuleScope& module, std::shared_ptr<SourceTe
 
 Compiler::~Compiler() = default;
 
-CompiledUnit Compiler::compileProgram(ast::Unit& unit) {
+CompiledUnit Compiler::compileProgram(const ast::Unit& unit) {
     return d->program(unit);
 }
 
-std::unique_ptr<Procedure> Compiler::compileExpression(ast::Expr& expr) {
+std::unique_ptr<Procedure> Compiler::compileExpression(const ast::Expr& expr) {
     return d->expression(expr);
 }
 

@@ -38,8 +38,8 @@ public:
     ~Compiler();
 
     // Throws CompileError.
-    CompiledUnit compileProgram(ast::Unit& unit);
-    std::unique_ptr<Procedure> compileExpression(ast::Expr& expr);
+    CompiledUnit compileProgram(const ast::Unit& unit);
+    std::unique_ptr<Procedure> compileExpression(const ast::Expr& expr);
 
 private:
     struct Func;

@@ -1,6 +1,9 @@
 #include "vbscript/dictionary.h"
 
 #include "vbscript/builtins_library.h"
+#include "vbscript/name_key.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <bit>
@@ -91,8 +94,8 @@ const DispatchObject::MemberTable& dictionaryMembers() {
 
 Dictionary::Dictionary() : DispatchObject(dictionaryMembers()) {}
 
-Dictionary::NormalKey Dictionary::normalize(const Variant& key) const {
-    NormalKey k;
+Dictionary::KeyView Dictionary::viewOf(const Variant& key) const {
+    KeyView k;
     switch (key.type()) {
     case VarType::Empty:
         k.kind = EmptyKey;
@@ -119,7 +122,7 @@ Dictionary::NormalKey Dictionary::normalize(const Variant& key) const {
         break;
     case VarType::String:
         k.kind = StringKey;
-        k.text = compareMode_ == 0 ? key.stringValue() : key.stringValue().toCaseFolded();
+        k.text = key.stringValue();
         break;
     case VarType::Object:
         k.kind = ObjectKey;
@@ -137,12 +140,53 @@ Dictionary::NormalKey Dictionary::normalize(const Variant& key) const {
     return k;
 }
 
-std::uint32_t Dictionary::hashOf(const NormalKey& key) {
-    const size_t h = qHash(key, QHashSeed::globalSeed());
+std::uint32_t Dictionary::hashOf(const KeyView& key) const {
+    const size_t seed = QHashSeed::globalSeed();
+    size_t h;
+    if (key.kind == StringKey && compareMode_ != 0) {
+        // Text compare: the case-folded text, folded into a buffer that stays on the stack
+        // for the usual short keys.
+        QVarLengthArray<char16_t, 128> folded(key.text.size());
+        for (qsizetype i = 0; i < key.text.size(); ++i) {
+            const char16_t c = key.text[i].unicode();
+            if (c < 0x80) {
+                folded[i] = char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            } else if (QChar::isHighSurrogate(c) && i + 1 < key.text.size() &&
+                       key.text[i + 1].isLowSurrogate()) {
+                const char32_t f =
+                    QChar::toCaseFolded(QChar::surrogateToUcs4(c, key.text[i + 1].unicode()));
+                folded[i] = QChar::highSurrogate(f);
+                folded[++i] = QChar::lowSurrogate(f);
+            } else {
+                folded[i] = char16_t(QChar::toCaseFolded(char32_t(c)));
+            }
+        }
+        h = hashText(QStringView(folded.data(), folded.size()), seed);
+    } else if (key.kind == StringKey) {
+        h = hashText(key.text, seed);
+    } else if (key.kind == ObjectKey) {
+        h = ::qHash(key.object, seed);
+    } else {
+        h = qHashMulti(seed, key.kind, key.number);
+    }
     return std::uint32_t(h ^ (std::uint64_t(h) >> 32));
 }
 
-std::ptrdiff_t Dictionary::slotOf(const NormalKey& key, std::uint32_t hash) const {
+bool Dictionary::equal(const KeyView& a, const KeyView& b) const {
+    if (a.kind != b.kind)
+        return false;
+    switch (a.kind) {
+    case StringKey:
+        return compareMode_ == 0 ? a.text == b.text
+                                 : a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+    case ObjectKey:
+        return a.object == b.object;
+    default:
+        return a.number == b.number;
+    }
+}
+
+std::ptrdiff_t Dictionary::slotOf(const KeyView& key, std::uint32_t hash) const {
     if (slots_.empty())
         return -1;
     const std::size_t mask = slots_.size() - 1;
@@ -151,13 +195,13 @@ std::ptrdiff_t Dictionary::slotOf(const NormalKey& key, std::uint32_t hash) cons
         if (s.position == kFree)
             return -1;
         if (s.position >= 0 && s.hash == hash &&
-            normalize(entries_[static_cast<size_t>(s.position)]->key) == key)
+            equal(viewOf(entries_[static_cast<size_t>(s.position)]->key), key))
             return std::ptrdiff_t(i);
     }
 }
 
 std::optional<qsizetype> Dictionary::find(const Variant& key) const {
-    const NormalKey k = normalize(key);
+    const KeyView k = viewOf(key);
     const std::ptrdiff_t slot = slotOf(k, hashOf(k));
     if (slot < 0)
         return std::nullopt;
@@ -185,7 +229,7 @@ void Dictionary::reindex() {
 
 qsizetype Dictionary::append(const Variant& key, const Variant& item) {
     const qsizetype position = static_cast<qsizetype>(entries_.size());
-    const std::uint32_t hash = hashOf(normalize(key));
+    const std::uint32_t hash = hashOf(viewOf(key));
     entries_.push_back(Entry{key, item, hash});
     ++live_;
     if ((usedSlots_ + 1) * 2 > slots_.size())
@@ -215,7 +259,7 @@ void Dictionary::setItem(const Variant& key, const Variant& item) {
 }
 
 void Dictionary::remove(const Variant& key) {
-    const NormalKey k = normalize(key);
+    const KeyView k = viewOf(key);
     const std::ptrdiff_t slot = slotOf(k, hashOf(k));
     if (slot < 0)
         raiseNotFound();
@@ -250,11 +294,11 @@ void Dictionary::rename(const Variant& key, const Variant& newKey) {
         raiseNotFound();
     if (find(newKey))
         raise(err::KeyExists);
-    const NormalKey old = normalize(key);
+    const KeyView old = viewOf(key);
     slots_[static_cast<size_t>(slotOf(old, hashOf(old)))].position = kRemoved;
     Entry& e = *entries_[static_cast<size_t>(*position)];
     e.key = newKey;
-    e.hash = hashOf(normalize(newKey));
+    e.hash = hashOf(viewOf(newKey));
     if ((usedSlots_ + 1) * 2 > slots_.size())
         reindex();
     else
@@ -287,17 +331,6 @@ void Dictionary::setCompareMode(int mode) {
 
 Ref<Enumerator> Dictionary::enumerate() {
     return makeRef<lib::ValuesEnumerator>(keys());
-}
-
-size_t qHash(const Dictionary::NormalKey& key, size_t seed) {
-    switch (key.kind) {
-    case StringKey:
-        return qHash(key.text, seed);
-    case ObjectKey:
-        return ::qHash(key.object, seed);
-    default:
-        return qHashMulti(seed, key.kind, key.number);
-    }
 }
 
 void registerDictionaryObject(BuiltinRegistry& r) {

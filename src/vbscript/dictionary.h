@@ -40,19 +40,11 @@ public:
 
     Ref<Enumerator> enumerate() override;
 
-    struct NormalKey {
-        int kind = 0;
-        double number = 0;
-        QString text;
-        const void* object = nullptr;
-        friend bool operator==(const NormalKey&, const NormalKey&) = default;
-    };
-
 private:
     struct Entry {
         Variant key;
         Variant item;
-        std::uint32_t hash; // of the normalised key
+        std::uint32_t hash; // of the key as compared
     };
     // The index: open addressing over positions in entries_, each with its key's hash, so
     // that a probe rarely needs to look at a key that does not match.
@@ -61,10 +53,18 @@ private:
         std::int32_t position = -1; // kFree, kRemoved or a position in entries_
     };
 
-    NormalKey normalize(const Variant& key) const;
-    static std::uint32_t hashOf(const NormalKey& key);
+    // A key as it is compared: its kind and value, the text still in the key's own string.
+    struct KeyView {
+        int kind = 0;
+        double number = 0;
+        QStringView text;
+        const void* object = nullptr;
+    };
+    KeyView viewOf(const Variant& key) const;
+    std::uint32_t hashOf(const KeyView& key) const;
+    bool equal(const KeyView& a, const KeyView& b) const;
     // The slot holding the key, or -1.
-    std::ptrdiff_t slotOf(const NormalKey& key, std::uint32_t hash) const;
+    std::ptrdiff_t slotOf(const KeyView& key, std::uint32_t hash) const;
     std::optional<qsizetype> find(const Variant& key) const;
     qsizetype append(const Variant& key, const Variant& item);
     void insertSlot(std::uint32_t hash, qsizetype position);
@@ -77,7 +77,5 @@ private:
     int live_ = 0;
     int compareMode_ = 0;
 };
-
-size_t qHash(const Dictionary::NormalKey& key, size_t seed = 0);
 
 } // namespace rv::vbs

@@ -120,6 +120,7 @@ void Engine::reset() {
     items_.clear();
     itemStore_.clear();
     err.clear();
+    parsedPrograms_.clear();
     ++generation_;
     modules_.push_back(std::make_shared<ModuleScope>(QStringLiteral("Global"), nullptr));
 }
@@ -308,15 +309,22 @@ void Engine::addCode(ModuleScope& module, const QString& code) {
         auto source = newText(module, code, TextKind::Code, true);
         CompiledUnit unit;
         try {
-            Parser parser(code);
-            ast::Unit tree = parser.parseProgram();
-            unit = Compiler(*this, module, source).compileProgram(tree);
+            unit = Compiler(*this, module, source).compileProgram(*parsedProgram(code));
         } catch (const CompileError& e) {
             throw compileError(e, *source);
         }
         commit(module, unit);
         return callProcedure(*unit.immediate, nullptr, Args());
     });
+}
+
+std::shared_ptr<const ast::Unit> Engine::parsedProgram(const QString& code) {
+    if (auto it = parsedPrograms_.constFind(code); it != parsedPrograms_.constEnd())
+        return *it;
+    Parser parser(code);
+    auto tree = std::make_shared<const ast::Unit>(parser.parseProgram());
+    parsedPrograms_.insert(code, tree);
+    return tree;
 }
 
 void Engine::checkCode(ModuleScope& module, const QString& code) {

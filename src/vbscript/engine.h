@@ -153,6 +153,9 @@ private:
     };
 
     const Binding& resolveSiteAgain(NameSite& site, bool forStore);
+    // The syntax tree of a program text; a host loads the same text into several modules
+    // (a plug-in into each of its submenus), so trees are kept by text and parsed once.
+    std::shared_ptr<const ast::Unit> parsedProgram(const QString& code);
     void commit(ModuleScope& module, CompiledUnit& unit);
     // Pushes a frame for proc whose n arguments are at args (ByRef slots or values).
     void enterFrame(const Procedure& proc, Variant* args, int n, ScriptObject* me, bool entry);
@@ -179,6 +182,7 @@ private:
     QHash<QString, Item*> items_;
     std::deque<Item> itemStore_;
     QHash<QString, ObjectFactory> progIds_;
+    QHash<QString, std::shared_ptr<const ast::Unit>> parsedPrograms_;
     std::uint64_t generation_ = 1;
 
     // interpreter state

@@ -3,10 +3,11 @@
 #include "vbscript/convert.h"
 #include "vbscript/errors.h"
 
-#include <QHash>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 namespace rv::vbs {
 
@@ -46,7 +47,9 @@ bool isIdentPart(QChar c) {
 } // namespace
 
 Kw keywordOf(QStringView name) {
-    static const QHash<QString, Kw> table = {
+    // Sorted for a binary search; looked up by an ASCII lower-case copy on the stack, as every
+    // keyword is ASCII and no other character lower-cases to an ASCII letter of one.
+    static constexpr std::pair<std::string_view, Kw> table[] = {
         {"and", Kw::And},
         {"byref", Kw::ByRef},
         {"byval", Kw::ByVal},
@@ -97,9 +100,21 @@ Kw keywordOf(QStringView name) {
         {"with", Kw::With},
         {"xor", Kw::Xor},
     };
-    if (name.size() > 8)
+    static_assert(std::ranges::is_sorted(table, {}, &std::pair<std::string_view, Kw>::first));
+    constexpr std::size_t kLongest = 8;
+    if (name.size() > qsizetype(kLongest))
         return Kw::None;
-    return table.value(name.toString().toLower(), Kw::None);
+    char lower[kLongest];
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return Kw::None;
+        lower[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    const std::string_view key(lower, std::size_t(name.size()));
+    const auto* it =
+        std::ranges::lower_bound(table, key, {}, &std::pair<std::string_view, Kw>::first);
+    return it != std::end(table) && it->first == key ? it->second : Kw::None;
 }
 
 void Lexer::fail(int number, int offset) const {

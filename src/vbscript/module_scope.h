@@ -72,7 +72,7 @@ private:
     ModuleScope* global_;
     std::unordered_set<std::vector<Variant>*> instances_;
     bool alive_ = true;
-    QHash<QString, Binding> names_;
+    QHash<NameKey, Binding> names_;
     std::deque<Variant> cells_;
     std::vector<std::unique_ptr<Procedure>> procedures_;
     std::vector<std::unique_ptr<ClassInfo>> classes_;

@@ -5,6 +5,7 @@
 
 #include "vbscript/builtins.h"
 #include "vbscript/dispatch.h"
+#include "vbscript/name_key.h"
 #include "vbscript/variant.h"
 
 #include <QHash>
@@ -202,7 +203,7 @@ struct Procedure {
     std::vector<Instr> code;
     std::vector<StatementPos> statements; // ascending pc
     std::shared_ptr<SourceText> source;
-    QHash<QString, std::int32_t> localNames; // lower-case name -> slot (for Execute)
+    QHash<NameKey, std::int32_t> localNames; // lower-case name -> slot (for Execute)
     std::vector<Variant> constants;
     std::vector<std::unique_ptr<MemberSite>> memberSites;
     std::vector<std::unique_ptr<NameSite>> nameSites;

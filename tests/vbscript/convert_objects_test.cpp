@@ -99,6 +99,32 @@ TEST_F(DictionaryTest, KeysCompareByKindAndValue) {
     EXPECT_EQ(member(*d, "Exists", {other}), "Boolean False");
 }
 
+TEST_F(DictionaryTest, TextCompareFoldsCaseBeyondAscii) {
+    struct Case {
+        const char* stored;
+        const char* probe;
+        bool binary, text;
+    };
+    const Case cases[] = {
+        {"Key", "Key", true, true},
+        {"Key", "kEY", false, true},
+        {"\u00C4rger", "\u00E4RGER", false, true},     // Latin-1 letters
+        {"\u0391\u03A3", "\u03B1\u03C3", false, true}, // Greek
+        {"\U00010400x", "\U00010428X", false, true},   // Deseret: outside the BMP
+        {"Stra\u00DFe", "STRASSE", false, false},      // no one-to-many folding
+        {"ab", "abc", false, false},
+        {"", "", true, true},
+    };
+    for (const Case& c : cases)
+        for (const int mode : {0, 1}) {
+            Dictionary dict;
+            dict.setCompareMode(mode);
+            dict.add(Variant(c.stored), L(1));
+            EXPECT_EQ(dict.exists(Variant(c.probe)), mode == 0 ? c.binary : c.text)
+                << c.stored << " / " << c.probe << " mode " << mode;
+        }
+}
+
 TEST_F(DictionaryTest, ManyRemovalsKeepOrderAndLookups) {
     auto& dict = static_cast<Dictionary&>(*d);
     for (int i = 0; i < 200; ++i)

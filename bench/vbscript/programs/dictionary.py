@@ -1,10 +1,13 @@
 def run():
     d = {}
     for i in range(1, 100001):
-        d["k" + str(i)] = i
-    total = 0
-    for i in range(1, 200001):
         k = "k" + str(i)
-        if k in d:
-            total += d[k]
+        if k not in d:
+            d[k] = i
+    for i in range(1, 200001):
+        k = "k" + str(i % 100000 + 1)
+        d[k] = d[k] + 1
+    total = 0
+    for k in d.keys():
+        total += d[k]
     return total + len(d)

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Peak memory (maximum resident set, kB) and CPU time of each program run once as a process:
+# `rvplg vbs` beside lua5.4, and the start-up floor of each (a hello-world run).
+# Usage: bench/vbscript/memory.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../../build}
+rvplg="$build/bin/rvplg"
+[ -x /usr/bin/time ] || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq time; }
+cmake --build "$build" --target rvplg >/dev/null
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# peak kB and CPU ms (user and system) of one command
+measure() {
+    /usr/bin/time -f "%M %U %S" -o "$tmp/t" "$@" >/dev/null
+    read -r kb user system <"$tmp/t"
+    echo "$kb $(python3 -c "print(round(($user + $system) * 1000))")"
+}
+
+echo 'WScript.Echo "Hello"' >"$tmp/hello.vbs"
+printf "%-12s %10s %10s %11s %11s\n" program "vbs kB" "lua kB" "vbs CPU ms" "lua CPU ms"
+read -r vk vt < <(measure "$rvplg" vbs "$tmp/hello.vbs")
+read -r lk lt < <(measure lua5.4 -e 'print("Hello")')
+printf "%-12s %10s %10s %11s %11s\n" hello "$vk" "$lk" "$vt" "$lt"
+for vbs in "$here"/programs/*.vbs; do
+    name=$(basename "$vbs" .vbs)
+    read -r vk vt < <(measure "$rvplg" vbs "$here/host_objects.vbs" "$vbs")
+    read -r lk lt < <(cd "$here/programs" && measure lua5.4 -e "dofile('$name.lua') run()")
+    printf "%-12s %10s %10s %11s %11s\n" "$name" "$vk" "$lk" "$vt" "$lt"
+done
