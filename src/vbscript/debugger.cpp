@@ -365,7 +365,7 @@ std::vector<DebugValue> Debugger::locals(int frame) const {
     const Frame& f = frameAt(frame);
     std::vector<std::pair<std::int32_t, QString>> bySlot;
     for (auto it = f.proc->localNames.constBegin(); it != f.proc->localNames.constEnd(); ++it)
-        bySlot.emplace_back(it.value(), it.key());
+        bySlot.emplace_back(it.value(), it.key().text);
     std::sort(bySlot.begin(), bySlot.end());
     std::vector<DebugValue> out;
     const SourceText* source = f.proc->source.get();
@@ -383,7 +383,7 @@ std::vector<DebugValue> Debugger::moduleVariables(int frame) const {
         std::vector<std::pair<QString, const Variant*>> vars;
         for (auto it = m->names().constBegin(); it != m->names().constEnd(); ++it)
             if (it->kind == Binding::Var && it->var)
-                vars.emplace_back(it.key(), it->var);
+                vars.emplace_back(it.key().text, it->var);
         std::sort(vars.begin(), vars.end());
         for (const auto& [name, var] : vars)
             out.push_back(describe(spelledAsIn(f.proc->source.get(), name), *var->deref()));

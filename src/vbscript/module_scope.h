@@ -41,7 +41,7 @@ public:
         return it == names_.constEnd() ? nullptr : &*it;
     }
     void define(const QString& lowerName, const Binding& b) { names_.insert(lowerName, b); }
-    const QHash<QString, Binding>& names() const { return names_; }
+    const QHash<NameKey, Binding>& names() const { return names_; }
 
     // Storage for a module-level variable; its address never changes.
     Variant* newCell() { return &cells_.emplace_back(); }
