@@ -193,14 +193,15 @@ void ConsoleDebugger::showStop(const vbs::StopEvent& event) {
     showFrame(0);
 }
 
+QString ConsoleDebugger::frameTitle(const vbs::StackFrame& f) const {
+    return QStringLiteral("%1 at %2 (module %3)")
+        .arg(f.procedure, places_.place(f.text, f.line, f.column), f.module);
+}
+
 void ConsoleDebugger::showFrame(int index) {
     const std::vector<vbs::StackFrame> stack = callStack();
     const vbs::StackFrame& f = stack.at(std::size_t(index));
-    out_ << QStringLiteral("%1 at %2, column %3 (module %4)")
-                .arg(f.procedure, places_.place(f.text, f.line))
-                .arg(f.column)
-                .arg(f.module)
-         << Qt::endl;
+    out_ << frameTitle(f) << Qt::endl;
     const QStringList lines = linesOf(f.text);
     if (f.line >= 1 && f.line <= lines.size())
         out_ << places_.shownLine(f.text, f.line, f.line).value_or(f.line) << '\t'
@@ -358,11 +359,7 @@ ConsoleDebugger::After ConsoleDebugger::cmdBacktrace(const QString&) {
     for (int i = 0; i < n; ++i) {
         out_ << (i == selected_ ? "* " : "  ") << '#' << i << "  ";
         const vbs::StackFrame f = callStack().at(std::size_t(i));
-        out_ << QStringLiteral("%1 at %2, column %3 (module %4)")
-                    .arg(f.procedure, places_.place(f.text, f.line))
-                    .arg(f.column)
-                    .arg(f.module)
-             << Qt::endl;
+        out_ << frameTitle(f) << Qt::endl;
     }
     return After::Stay;
 }

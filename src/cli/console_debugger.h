@@ -32,8 +32,9 @@ public:
     virtual vbs::Breakpoint location(const QString& words) const = 0;
     // A breakpoint's place as the user named it.
     virtual QString describe(const vbs::Breakpoint& b) const = 0;
-    // A line of a compiled text as the author knows it ("demo.vbs:3").
-    virtual QString place(const vbs::DebugText* text, int line) const = 0;
+    // A place in a compiled text as the author knows it ("demo.vbs:3, column 4"; columns
+    // from 0, in the author's own code).
+    virtual QString place(const vbs::DebugText* text, int line, int column) const = 0;
     // The number list shows for a line of a text near the current line; nothing for lines the
     // author did not write there (another handler's, the lines around a handler).
     virtual std::optional<int> shownLine(const vbs::DebugText* text, int line,
@@ -60,6 +61,7 @@ private:
 
     After perform(const QString& line);
     void showStop(const vbs::StopEvent& event);
+    QString frameTitle(const vbs::StackFrame& f) const;
     void showFrame(int index);
     void showValue(const vbs::DebugValue& v, const QString& indent);
     int frameCount() const;

@@ -19,10 +19,10 @@ int lineNumber(const QString& word) {
     return line;
 }
 
-QString executedPlace(const vbs::DebugText* text, int line) {
+QString executedPlace(const vbs::DebugText* text, int line, int column) {
     const QString what = text && text->kind == vbs::TextKind::Eval ? QStringLiteral("Eval")
                                                                    : QStringLiteral("Execute");
-    return QStringLiteral("<%1>:%2").arg(what).arg(line);
+    return QStringLiteral("<%1>:%2, column %3").arg(what).arg(line).arg(column);
 }
 
 bool isHostText(const vbs::DebugText* text) {
@@ -61,13 +61,13 @@ QString FilePlaces::describe(const vbs::Breakpoint& b) const {
     return QStringLiteral("%1:%2").arg(file).arg(b.line);
 }
 
-QString FilePlaces::place(const vbs::DebugText* text, int line) const {
+QString FilePlaces::place(const vbs::DebugText* text, int line, int column) const {
     if (!isHostText(text))
-        return executedPlace(text, line);
+        return executedPlace(text, line, column);
     vbs::Breakpoint b;
     b.text = text->number;
     b.line = line;
-    return describe(b);
+    return QStringLiteral("%1, column %2").arg(describe(b)).arg(column);
 }
 
 std::optional<int> FilePlaces::shownLine(const vbs::DebugText*, int line, int) const {
@@ -128,24 +128,27 @@ QString PlugInPlaces::describe(const vbs::Breakpoint& b) const {
     return scriptPlace(b.line);
 }
 
-QString PlugInPlaces::scriptPlace(int line) const {
-    const std::optional<SourcePlace> at = map_.ToSource(line);
+QString PlugInPlaces::scriptPlace(int line, std::optional<int> column) const {
+    const std::optional<SourcePlace> at = map_.ToSource(line, column.value_or(0));
+    const QString columnText =
+        column ? QStringLiteral(", column %1").arg(at ? at->column : *column) : QString();
     if (!at)
-        return QStringLiteral("script line %1").arg(line);
+        return QStringLiteral("script line %1").arg(line) + columnText;
     if (at->section.part == ScriptPart::Global)
-        return QStringLiteral("global code, line %1").arg(at->line);
+        return QStringLiteral("global code, line %1").arg(at->line) + columnText;
     QStringList path;
     for (const TSendPlugInItem* i = at->section.item; i; i = i->Parent())
         path.prepend(i->Caption());
     return QStringLiteral("%1 of \"%2\", line %3")
-        .arg(at->section.part == ScriptPart::OnExecute ? QStringLiteral("OnExecute")
-                                                       : QStringLiteral("OnUpdate"),
-             path.join(u'/'))
-        .arg(at->line);
+               .arg(at->section.part == ScriptPart::OnExecute ? QStringLiteral("OnExecute")
+                                                              : QStringLiteral("OnUpdate"),
+                    path.join(u'/'))
+               .arg(at->line) +
+           columnText;
 }
 
-QString PlugInPlaces::place(const vbs::DebugText* text, int line) const {
-    return isHostText(text) ? scriptPlace(line) : executedPlace(text, line);
+QString PlugInPlaces::place(const vbs::DebugText* text, int line, int column) const {
+    return isHostText(text) ? scriptPlace(line, column) : executedPlace(text, line, column);
 }
 
 std::optional<int> PlugInPlaces::shownLine(const vbs::DebugText* text, int line,

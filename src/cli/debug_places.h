@@ -17,7 +17,7 @@ public:
     explicit FilePlaces(QStringList files) : files_(std::move(files)) {}
     vbs::Breakpoint location(const QString& words) const override;
     QString describe(const vbs::Breakpoint& b) const override;
-    QString place(const vbs::DebugText* text, int line) const override;
+    QString place(const vbs::DebugText* text, int line, int column) const override;
     std::optional<int> shownLine(const vbs::DebugText* text, int line, int current) const override;
 
 private:
@@ -30,12 +30,12 @@ public:
     explicit PlugInPlaces(const TSendPlugIn& plugIn) : plugIn_(plugIn), map_(plugIn) {}
     vbs::Breakpoint location(const QString& words) const override;
     QString describe(const vbs::Breakpoint& b) const override;
-    QString place(const vbs::DebugText* text, int line) const override;
+    QString place(const vbs::DebugText* text, int line, int column) const override;
     std::optional<int> shownLine(const vbs::DebugText* text, int line, int current) const override;
 
 private:
     const TSendPlugInItem* itemAt(const QString& path) const;
-    QString scriptPlace(int line) const;
+    QString scriptPlace(int line, std::optional<int> column = {}) const;
 
     const TSendPlugIn& plugIn_;
     ScriptLineMap map_;

@@ -237,11 +237,11 @@ TEST(DebugPlugIn, StopsInAHandlerShowTheHandlersLines) {
     expectInOrder(output, {"Breakpoint 1 at OnUpdate of \"Folders/Documents\", line 2",
                            "Breakpoint 2 at OnExecute of \"Folders/Documents\", line 2",
                            "Breakpoint 1, OnUpdate_Item1 at OnUpdate of \"Folders/Documents\", "
-                           "line 2",
+                           "line 2, column 0 (module Module1)",
                            "2\tAItem = AItem + Count", "= 1 (Integer)", "   1\t\tAItem = 1",
                            "=> 2\t\tAItem = AItem + Count",
                            "Breakpoint 2, OnExecute_Item1 at OnExecute of \"Folders/Documents\", "
-                           "line 2",
+                           "line 2, column 0 (module Module1)",
                            "= 1 (Integer)"});
     EXPECT_FALSE(output.contains(QStringLiteral("Count = Count + 1\n   ")));
 }
