@@ -91,6 +91,11 @@ const DispatchObject::MemberTable& dictionaryMembers() {
 
 Dictionary::Dictionary() : DispatchObject(dictionaryMembers()) {}
 
+Dictionary::~Dictionary() {
+    if (tracker_)
+        tracker_->erase(this);
+}
+
 Dictionary::NormalKey Dictionary::normalize(const Variant& key) const {
     NormalKey k;
     switch (key.type()) {
@@ -238,6 +243,9 @@ void Dictionary::compact() {
 }
 
 void Dictionary::removeAll() {
+    // The entries go only after the dictionary is consistent: releasing an item may run
+    // script code (Class_Terminate) that uses this dictionary.
+    const auto old = std::move(entries_);
     entries_.clear();
     slots_.clear();
     usedSlots_ = 0;
@@ -300,9 +308,26 @@ size_t qHash(const Dictionary::NormalKey& key, size_t seed) {
     }
 }
 
+Ref<Dictionary> DictionaryTracker::create() {
+    auto d = makeRef<Dictionary>();
+    d->tracker_ = live_;
+    live_->insert(d.get());
+    return d;
+}
+
+void DictionaryTracker::emptyAll() {
+    // Held while they are emptied: releasing one's items may free another listed one.
+    std::vector<Ref<Dictionary>> listed;
+    for (Dictionary* d : *live_)
+        listed.emplace_back(d);
+    for (const Ref<Dictionary>& d : listed)
+        d->removeAll();
+}
+
 void registerDictionaryObject(BuiltinRegistry& r) {
-    r.addProgId(QStringLiteral("Scripting.Dictionary"),
-                [](Context&) { return Ref<Dispatch>(makeRef<Dictionary>()); });
+    r.addProgId(QStringLiteral("Scripting.Dictionary"), [](Context& ctx) {
+        return Ref<Dispatch>(ctx.state<DictionaryTracker>().create());
+    });
 }
 
 } // namespace rv::vbs

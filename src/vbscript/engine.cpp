@@ -1,6 +1,7 @@
 #include "vbscript/engine.h"
 
 #include "vbscript/compiler.h"
+#include "vbscript/dictionary.h"
 #include "vbscript/module_scope.h"
 #include "vbscript/parser.h"
 #include "vbscript/script_object.h"
@@ -88,6 +89,7 @@ Engine::Engine() : clock(std::make_shared<SteadyClock>()) {
 Engine::~Engine() {
     for (auto& m : modules_)
         m->kill();
+    state<DictionaryTracker>().emptyAll();
     items_.clear();
     itemStore_.clear();
     link_->engine = nullptr;
@@ -109,6 +111,7 @@ void Engine::reset() {
     modules_.clear();
     for (auto& m : old)
         m->kill();
+    state<DictionaryTracker>().emptyAll();
     items_.clear();
     itemStore_.clear();
     err.clear();
