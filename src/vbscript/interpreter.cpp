@@ -527,11 +527,17 @@ void Engine::enterFrame(const Procedure& proc, Variant* args, int n, ScriptObjec
 }
 
 void Engine::checkTimeout() {
+    // A time-out met inside Class_Terminate ends only that run (its errors stay in it), so
+    // once timed out every check fails until the interrupted script has stopped too.
+    if (timedOut_)
+        throw TimeoutSignal();
     ticks_ = 4096;
     if (timeout < 0 || !clock)
         return;
-    if (clock->milliseconds() - startedAt_ > timeout)
+    if (clock->milliseconds() - startedAt_ > timeout) {
+        ticks_ = 0;
         throw TimeoutSignal();
+    }
 }
 
 Variant Engine::interpret(std::size_t entry) {

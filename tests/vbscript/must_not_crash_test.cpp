@@ -16,12 +16,24 @@ using namespace rv::vbs;
 namespace {
 
 constexpr int kAnyError = -1;
+constexpr int kTimedOut = std::int32_t(0x80004004u);
+
+// A clock that moves 1 ms at each reading: a time-out is a number of checks, whatever the
+// machine's speed.
+class SteppingClock final : public ScriptClock {
+public:
+    std::int64_t milliseconds() override { return ++now_; }
+
+private:
+    std::int64_t now_ = 0;
+};
 
 struct Row {
     const char* name;
     std::function<QString()> code;
     int number; // the error the run ends with; 0 when it runs to its end; kAnyError
-    const char* result = nullptr; // when given: the value of `r` at the end, as a string
+    const char* result = nullptr;         // when given: the value of `r` at the end, as a string
+    int timeout = ScriptHost::kNoTimeout; // in readings of the stepping clock
 };
 
 QString text(const char* code) {
@@ -141,6 +153,15 @@ const Row kRows[] = {
                      "r = d.Count\n");
      },
      0, "2"},
+    // An endless loop releasing objects with a Class_Terminate: the time-out, met mostly
+    // inside Class_Terminate, ended only that and the loop went on.
+    {"GeneratedTimeoutInClassTerminate",
+     [] {
+         return generated(
+             "Uz8wMDBCQkJCQkJCQkJCbGxsbGxsbGxsbGxsbGxsbE5sbGxsbGxsbGxsbGxsbGxsbGxsbGxsbGxsbGx"
+             "sbGxsbGxsAwBCQkK9HgAAALAMADAwMDAkMDDv7+8/sg==");
+     },
+     kTimedOut, nullptr, 10},
     // Deeply nested text is a compile error, not a crash.
     {"LongMemberChain", [] { return repeated("x = o", ".Arguments", 100000); }, 28},
     {"LongCallChain", [] { return repeated("x = f", "(1)", 100000); }, 28},
@@ -187,7 +208,8 @@ class MustNotCrash : public testing::TestWithParam<Row> {};
 TEST_P(MustNotCrash, EndsWithAScriptErrorOrRuns) {
     const Row& row = GetParam();
     ScriptHost host;
-    host.setTimeout(ScriptHost::kNoTimeout);
+    host.setClock(std::make_shared<SteppingClock>());
+    host.setTimeout(row.timeout);
     int number = 0;
     try {
         host.addCode(row.code());
