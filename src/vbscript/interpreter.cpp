@@ -345,13 +345,15 @@ public:
         if (int(e.frames_.size()) >= Engine::kMaxFrames ||
             !e.stack_.reach(args + proc.frameSize + proc.maxStack))
             raise(err::OutOfStackSpace);
+        // Before the frame is pushed: a time-out here must leave the frames as they were
+        // (Execute's code goes as soon as its caller sees the error).
+        if (--e.ticks_ <= 0)
+            e.checkTimeout();
         if (proc.anyByVal)
             passByValue(proc, args, n);
         e.frames_.push_back(
             Frame{&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()), false, entry});
         e.stackTop_ = args + proc.frameSize + proc.maxStack;
-        if (--e.ticks_ <= 0)
-            e.checkTimeout();
     }
 
     // ByVal parameters get a copy of what the caller passed by reference.

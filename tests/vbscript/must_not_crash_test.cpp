@@ -162,6 +162,37 @@ const Row kRows[] = {
              "sbGxsbGxsAwBCQkK9HgAAALAMADAwMDAkMDDv7+8/sg==");
      },
      kTimedOut, nullptr, 10},
+    // A time-out met as Execute's code started left its frame behind; the code was freed
+    // and the error's place was read from it.
+    {"TimeoutAsExecuteStarts",
+     [] {
+         return text("Class K\n"
+                     "  Sub Class_Terminate : For i = 1 To 100000 : Next : End Sub\n"
+                     "End Class\n"
+                     "Do\n"
+                     "  Set o = New K\n"
+                     "  ExecuteGlobal \"z = 1\"\n"
+                     "Loop\n");
+     },
+     kTimedOut, nullptr, 10},
+    {"GeneratedTimeoutInExecuteGlobal",
+     [] {
+         return generated(
+             "CD8A+wQAFwB5AAAlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJRBZDQDw"
+             "YQAAJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUl5Nrav2RkZAAA8Jdk8JeX");
+     },
+     kTimedOut, nullptr, 10},
+    // Releasing a dictionary's items may run script code that uses the dictionary.
+    {"RemoveAllWhileClassTerminateAdds",
+     [] {
+         return text(
+             "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+             "Class K : Sub Class_Terminate : d.Add \"t\" & d.Count, 1 : End Sub : End Class\n"
+             "d.Add 1, New K : d.Add 2, New K : d.Add 3, Array(New K)\n"
+             "d.RemoveAll\n"
+             "r = Join(d.Keys)\n");
+     },
+     0, "t0 t1 t2"},
     // Deeply nested text is a compile error, not a crash.
     {"LongMemberChain", [] { return repeated("x = o", ".Arguments", 100000); }, 28},
     {"LongCallChain", [] { return repeated("x = f", "(1)", 100000); }, 28},
