@@ -194,6 +194,15 @@ const Row kRows[] = {
              "r = Join(d.Keys)\n");
      },
      0, "t0 t1 t2"},
+    // The second default member's compile error leaked the member (found by fuzzing).
+    {"TwoDefaultMembers",
+     [] {
+         return text("Class K\n"
+                     "  Public Default Property Get A : A = 1 : End Property\n"
+                     "  Public Default Function B : B = 2 : End Function\n"
+                     "End Class\n");
+     },
+     1052},
     // Deeply nested text is a compile error, not a crash.
     {"LongMemberChain", [] { return repeated("x = o", ".Arguments", 100000); }, 28},
     {"LongCallChain", [] { return repeated("x = f", "(1)", 100000); }, 28},
