@@ -94,6 +94,11 @@ const DispatchObject::MemberTable& dictionaryMembers() {
 
 Dictionary::Dictionary() : DispatchObject(dictionaryMembers()) {}
 
+Dictionary::~Dictionary() {
+    if (tracker_)
+        tracker_->erase(this);
+}
+
 Dictionary::KeyView Dictionary::viewOf(const Variant& key) const {
     KeyView k;
     switch (key.type()) {
@@ -282,6 +287,9 @@ void Dictionary::compact() {
 }
 
 void Dictionary::removeAll() {
+    // The entries go only after the dictionary is consistent: releasing an item may run
+    // script code (Class_Terminate) that uses this dictionary.
+    const auto old = std::move(entries_);
     entries_.clear();
     slots_.clear();
     usedSlots_ = 0;
@@ -333,9 +341,26 @@ Ref<Enumerator> Dictionary::enumerate() {
     return makeRef<lib::ValuesEnumerator>(keys());
 }
 
+Ref<Dictionary> DictionaryTracker::create() {
+    auto d = makeRef<Dictionary>();
+    d->tracker_ = live_;
+    live_->insert(d.get());
+    return d;
+}
+
+void DictionaryTracker::emptyAll() {
+    // Held while they are emptied: releasing one's items may free another listed one.
+    std::vector<Ref<Dictionary>> listed;
+    for (Dictionary* d : *live_)
+        listed.emplace_back(d);
+    for (const Ref<Dictionary>& d : listed)
+        d->removeAll();
+}
+
 void registerDictionaryObject(BuiltinRegistry& r) {
-    r.addProgId(QStringLiteral("Scripting.Dictionary"),
-                [](Context&) { return Ref<Dispatch>(makeRef<Dictionary>()); });
+    r.addProgId(QStringLiteral("Scripting.Dictionary"), [](Context& ctx) {
+        return Ref<Dispatch>(ctx.state<DictionaryTracker>().create());
+    });
 }
 
 } // namespace rv::vbs

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
+#include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace rv::vbs {
@@ -19,6 +21,7 @@ namespace rv::vbs {
 class Dictionary final : public DispatchObject {
 public:
     Dictionary();
+    ~Dictionary() override;
 
     // Error 457 when the key exists.
     void add(const Variant& key, const Variant& item);
@@ -41,6 +44,8 @@ public:
     Ref<Enumerator> enumerate() override;
 
 private:
+    friend class DictionaryTracker;
+
     struct Entry {
         Variant key;
         Variant item;
@@ -76,6 +81,22 @@ private:
     std::size_t usedSlots_ = 0;                 // live and removed
     int live_ = 0;
     int compareMode_ = 0;
+    std::shared_ptr<std::unordered_set<Dictionary*>> tracker_; // the set it is listed in
+};
+
+// The dictionaries one engine's scripts created. Counting never frees a dictionary that holds
+// itself, directly or through an array or a script object (d.Add 1, d), so the engine empties
+// the ones still alive when its scripts end (a reset or the engine's own end). The list is
+// shared with the dictionaries: one may outlive its engine in the host's hands.
+class DictionaryTracker {
+public:
+    Ref<Dictionary> create();
+    // Empties every listed dictionary; the values they held are released.
+    void emptyAll();
+
+private:
+    std::shared_ptr<std::unordered_set<Dictionary*>> live_ =
+        std::make_shared<std::unordered_set<Dictionary*>>();
 };
 
 } // namespace rv::vbs

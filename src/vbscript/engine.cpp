@@ -1,6 +1,7 @@
 #include "vbscript/engine.h"
 
 #include "vbscript/compiler.h"
+#include "vbscript/dictionary.h"
 #include "vbscript/module_scope.h"
 #include "vbscript/parser.h"
 #include "vbscript/script_object.h"
@@ -96,6 +97,7 @@ Engine::~Engine() {
     setDebugger(nullptr);
     for (auto& m : modules_)
         m->kill();
+    state<DictionaryTracker>().emptyAll();
     items_.clear();
     itemStore_.clear();
     link_->engine = nullptr;
@@ -117,6 +119,7 @@ void Engine::reset() {
     modules_.clear();
     for (auto& m : old)
         m->kill();
+    state<DictionaryTracker>().emptyAll();
     items_.clear();
     itemStore_.clear();
     err.clear();

@@ -345,13 +345,15 @@ public:
         if (int(e.frames_.size()) >= Engine::kMaxFrames ||
             !e.stack_.reach(args + proc.frameSize + proc.maxStack))
             raise(err::OutOfStackSpace);
+        // Before the frame is pushed: a time-out here must leave the frames as they were
+        // (Execute's code goes as soon as its caller sees the error).
+        if (--e.ticks_ <= 0)
+            e.checkTimeout();
         if (proc.anyByVal)
             passByValue(proc, args, n);
         e.frames_.push_back(
             Frame{&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()), false, entry});
         e.stackTop_ = args + proc.frameSize + proc.maxStack;
-        if (--e.ticks_ <= 0)
-            e.checkTimeout();
     }
 
     // ByVal parameters get a copy of what the caller passed by reference.
@@ -550,11 +552,17 @@ void Engine::debugStatement(const Instr& in) {
 }
 
 void Engine::checkTimeout() {
+    // A time-out met inside Class_Terminate ends only that run (its errors stay in it), so
+    // once timed out every check fails until the interrupted script has stopped too.
+    if (timedOut_)
+        throw TimeoutSignal();
     ticks_ = 4096;
     if (timeout < 0 || !clock)
         return;
-    if (clock->milliseconds() - startedAt_ > timeout)
+    if (clock->milliseconds() - startedAt_ > timeout) {
+        ticks_ = 0;
         throw TimeoutSignal();
+    }
 }
 
 Variant Engine::interpret(std::size_t entry) {

@@ -543,13 +543,14 @@ ast::StmtPtr Parser::parseClass(Pos at) {
         else
             fail(err::ExpectedStatement);
         if (member->kind == StmtKind::Procedure) {
-            auto* p = static_cast<ProcedureDecl*>(member.release());
+            // Owned by the class before any check can fail.
+            const auto& p =
+                c->procedures.emplace_back(static_cast<ProcedureDecl*>(member.release()));
             if (p->isDefault) {
                 if (hasDefault)
                     fail(err::MultipleDefaults);
                 hasDefault = true;
             }
-            c->procedures.emplace_back(p);
         } else {
             c->fields.emplace_back(static_cast<DimStmt*>(member.release()));
         }

@@ -2,23 +2,39 @@
 // VBScript error or run to its end, in the normal and the sanitizer builds. Every new crashing
 // input becomes a row here.
 
+#include "fuzz/program_generator.h"
+#include "vbscript/dictionary.h"
 #include "vbscript/script_host.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 using namespace rv::vbs;
 
 namespace {
 
 constexpr int kAnyError = -1;
+constexpr int kTimedOut = std::int32_t(0x80004004u);
+
+// A clock that moves 1 ms at each reading: a time-out is a number of checks, whatever the
+// machine's speed.
+class SteppingClock final : public ScriptClock {
+public:
+    std::int64_t milliseconds() override { return ++now_; }
+
+private:
+    std::int64_t now_ = 0;
+};
 
 struct Row {
     const char* name;
     std::function<QString()> code;
     int number; // the error the run ends with; 0 when it runs to its end; kAnyError
-    const char* result = nullptr; // when given: the value of `r` at the end, as a string
+    const char* result = nullptr;         // when given: the value of `r` at the end, as a string
+    int timeout = ScriptHost::kNoTimeout; // in readings of the stepping clock
 };
 
 QString text(const char* code) {
@@ -38,6 +54,13 @@ QString forEachOverNonCollection(const char* collection) {
 QString repeated(const char* head, const char* link, int count, const char* tail = "") {
     return QString::fromUtf8(head) + QString::fromUtf8(link).repeated(count) +
            QString::fromUtf8(tail);
+}
+
+// The program the fuzzing generator makes of an input libFuzzer saved (base64).
+QString generated(const char* base64Input) {
+    const QByteArray input = QByteArray::fromBase64(base64Input);
+    return fuzz::generateProgram(reinterpret_cast<const std::uint8_t*>(input.constData()),
+                                 std::size_t(input.size()));
 }
 
 const Row kRows[] = {
@@ -114,6 +137,72 @@ const Row kRows[] = {
                      "Set o = Nothing : Set p = Nothing : Set q = Nothing\n");
      },
      0},
+    // A generated program that a long fuzzing run saved with a leak report. Alone it leaks
+    // nothing: the leak check covers the whole process, and what counting could not free
+    // were dictionaries holding themselves from earlier inputs (the rows below).
+    {"GeneratedObjectHoldingItself",
+     [] {
+         return generated(
+             "Cgr///////////////////9tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1t"
+             "bW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW1tbW3//////wo=");
+     },
+     13},
+    {"DictionaryHoldingItself",
+     [] {
+         return text("Set d = CreateObject(\"Scripting.Dictionary\")\n"
+                     "d.Add d, d : d(1) = Array(d, d.Items)\n"
+                     "r = d.Count\n");
+     },
+     0, "2"},
+    // An endless loop releasing objects with a Class_Terminate: the time-out, met mostly
+    // inside Class_Terminate, ended only that and the loop went on.
+    {"GeneratedTimeoutInClassTerminate",
+     [] {
+         return generated(
+             "Uz8wMDBCQkJCQkJCQkJCbGxsbGxsbGxsbGxsbGxsbE5sbGxsbGxsbGxsbGxsbGxsbGxsbGxsbGxsbGx"
+             "sbGxsbGxsAwBCQkK9HgAAALAMADAwMDAkMDDv7+8/sg==");
+     },
+     kTimedOut, nullptr, 10},
+    // A time-out met as Execute's code started left its frame behind; the code was freed
+    // and the error's place was read from it.
+    {"TimeoutAsExecuteStarts",
+     [] {
+         return text("Class K\n"
+                     "  Sub Class_Terminate : For i = 1 To 100000 : Next : End Sub\n"
+                     "End Class\n"
+                     "Do\n"
+                     "  Set o = New K\n"
+                     "  ExecuteGlobal \"z = 1\"\n"
+                     "Loop\n");
+     },
+     kTimedOut, nullptr, 10},
+    {"GeneratedTimeoutInExecuteGlobal",
+     [] {
+         return generated(
+             "CD8A+wQAFwB5AAAlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJRBZDQDw"
+             "YQAAJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUlJSUl5Nrav2RkZAAA8Jdk8JeX");
+     },
+     kTimedOut, nullptr, 10},
+    // Releasing a dictionary's items may run script code that uses the dictionary.
+    {"RemoveAllWhileClassTerminateAdds",
+     [] {
+         return text(
+             "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+             "Class K : Sub Class_Terminate : d.Add \"t\" & d.Count, 1 : End Sub : End Class\n"
+             "d.Add 1, New K : d.Add 2, New K : d.Add 3, Array(New K)\n"
+             "d.RemoveAll\n"
+             "r = Join(d.Keys)\n");
+     },
+     0, "t0 t1 t2"},
+    // The second default member's compile error leaked the member (found by fuzzing).
+    {"TwoDefaultMembers",
+     [] {
+         return text("Class K\n"
+                     "  Public Default Property Get A : A = 1 : End Property\n"
+                     "  Public Default Function B : B = 2 : End Function\n"
+                     "End Class\n");
+     },
+     1052},
     // Deeply nested text is a compile error, not a crash.
     {"LongMemberChain", [] { return repeated("x = o", ".Arguments", 100000); }, 28},
     {"LongCallChain", [] { return repeated("x = f", "(1)", 100000); }, 28},
@@ -160,7 +249,8 @@ class MustNotCrash : public testing::TestWithParam<Row> {};
 TEST_P(MustNotCrash, EndsWithAScriptErrorOrRuns) {
     const Row& row = GetParam();
     ScriptHost host;
-    host.setTimeout(ScriptHost::kNoTimeout);
+    host.setClock(std::make_shared<SteppingClock>());
+    host.setTimeout(row.timeout);
     int number = 0;
     try {
         host.addCode(row.code());
@@ -179,6 +269,80 @@ TEST_P(MustNotCrash, EndsWithAScriptErrorOrRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, MustNotCrash, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Values that only hold each other, with the host's object `w` among them: counting never
+// frees them, so the engine lets go when its scripts end (found by fuzzing as leaks).
+struct CycleRow {
+    const char* name;
+    const char* code;
+};
+
+const CycleRow kCycleRows[] = {
+    {"ObjectHoldingItself", "Class K : Public a, b : End Class\n"
+                            "Set o = New K : Set o.a = o : Set o.b = w : Set o = Nothing\n"},
+    {"DictionaryHoldingItself", "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+                                "d.Add 1, d : d.Add 2, w : Set d = Nothing\n"},
+    {"DictionaryThroughArray", "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+                               "d(1) = Array(1, Array(d, w)) : Set d = Nothing\n"},
+    {"DictionariesHoldingEachOther",
+     "Set d = CreateObject(\"Scripting.Dictionary\") : Set e = "
+     "CreateObject(\"Scripting.Dictionary\")\n"
+     "d.Add e, 1 : e.Add 1, d : e.Add 2, w : Set d = Nothing : Set e = Nothing\n"},
+    {"DictionaryAndObject",
+     "Class K : Public a : End Class\n"
+     "Set d = CreateObject(\"Scripting.Dictionary\") : Set o = New K\n"
+     "Set o.a = d : d.Add 1, o : d.Add 2, w : Set d = Nothing : Set o = Nothing\n"},
+    {"DictionaryHoldingProcedureAndClass",
+     "Class K : Public a : End Class\n"
+     "Sub S : End Sub\n"
+     "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+     "d.Add 1, d : d.Add 2, GetRef(\"S\") : d.Add 3, New K : d.Add 4, w\n"},
+};
+
+class CyclesFreed : public testing::TestWithParam<CycleRow> {
+protected:
+    // Runs the row's code with `w` added; the script ends without an error.
+    void run(ScriptHost& host) {
+        host.addObject(QStringLiteral("w"), witness);
+        host.addCode(QString::fromUtf8(GetParam().code));
+        EXPECT_GT(witness->refCount(), 2); // the host's item, the cycle, ours
+    }
+
+    Ref<Dictionary> witness = makeRef<Dictionary>();
+};
+
+TEST_P(CyclesFreed, WhenTheHostResets) {
+    ScriptHost host;
+    run(host);
+    host.reset();
+    EXPECT_EQ(witness->refCount(), 1);
+    EXPECT_EQ(host.eval(QStringLiteral("1 + 1")).toLong(), 2);
+}
+
+TEST_P(CyclesFreed, WhenTheHostEnds) {
+    {
+        ScriptHost host;
+        run(host);
+    }
+    EXPECT_EQ(witness->refCount(), 1);
+}
+
+// A dictionary the host made is the host's: the script's end leaves its contents alone.
+TEST(CyclesFreed, HostDictionaryKeepsItsItems) {
+    auto hosts = makeRef<Dictionary>();
+    {
+        ScriptHost host;
+        host.addObject(QStringLiteral("h"), hosts);
+        host.addCode(QStringLiteral("Set d = CreateObject(\"Scripting.Dictionary\")\n"
+                                    "d.Add 1, d : h.Add 1, d : h.Add 2, \"two\"\n"));
+    }
+    EXPECT_EQ(hosts->count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, CyclesFreed, testing::ValuesIn(kCycleRows),
+                         [](const testing::TestParamInfo<CycleRow>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -42,6 +42,22 @@ TEST(Robustness, TimeoutEndsAnEndlessLoopWhateverOnError) {
     EXPECT_EQ(failureOf(host, QStringLiteral("y = 1")), 0);
 }
 
+// Class_Terminate's errors end only Class_Terminate, but a time-out met while it runs ends
+// the whole script (found by fuzzing: the loop went on while most checks fell in there).
+TEST(Robustness, TimeoutMetInClassTerminateEndsTheScript) {
+    ScriptHost host;
+    host.setTimeout(50);
+    host.setClock(std::make_shared<SteppingClock>());
+    EXPECT_EQ(failureOf(host, QStringLiteral("Dim t\n"
+                                             "Class K\n"
+                                             "  Sub Class_Terminate : t = t + 1 : End Sub\n"
+                                             "End Class\n"
+                                             "Do : Set o = New K : Loop\n")),
+              std::int32_t(0x80004004u));
+    // Ten readings of the clock are about 20,000 objects; the script stops at the next one.
+    EXPECT_LT(host.eval(QStringLiteral("t")).toLong(), 30000);
+}
+
 TEST(Robustness, TimeoutAlsoEndsRecursionAndNoTimeoutDoesNot) {
     ScriptHost host;
     host.setTimeout(50);

@@ -45,6 +45,15 @@ private:
         return QString::fromUtf8(options.begin()[n]);
     }
     void line(const QString& s) { text_ += s + QLatin1Char('\n'); }
+    // Joins parts made in the order written (the elements of a braced list are evaluated in
+    // order; the operands of + are not), so that an input means the same program whichever
+    // compiler built the generator: the fuzzer's clang or the tests' GCC.
+    static QString seq(std::initializer_list<QString> parts) {
+        QString joined;
+        for (const QString& part : parts)
+            joined += part;
+        return joined;
+    }
 
     QString variable() { return pick({"x", "y", "i", "e", "arr", "d", "o", "re", "s", "t"}); }
     QString literal() {
@@ -62,28 +71,29 @@ private:
         case 1:
             return variable();
         case 2:
-            return expression(depth + 1) +
-                   pick({" + ", " - ", " * ", " / ", " \\ ", " Mod ", " & ", " = ", " < ", " And ",
-                         " Or ", " Xor ", " Is ", " ^ "}) +
-                   expression(depth + 1);
+            return seq({expression(depth + 1),
+                        pick({" + ", " - ", " * ", " / ", " \\ ", " Mod ", " & ", " = ", " < ",
+                              " And ", " Or ", " Xor ", " Is ", " ^ "}),
+                        expression(depth + 1)});
         case 3:
-            return pick({"Not ", "-"}) + expression(depth + 1);
+            return seq({pick({"Not ", "-"}), expression(depth + 1)});
         case 4:
-            return pick({"Len",     "CStr",     "CLng",  "CDbl",  "UBound",   "LBound", "IsArray",
-                         "VarType", "TypeName", "Join",  "Split", "Abs",      "Int",    "Hex",
-                         "CDate",   "Trim",     "UCase", "Eval",  "IsObject", "Sgn"}) +
-                   QLatin1Char('(') + expression(depth + 1) + QLatin1Char(')');
+            return seq(
+                {pick({"Len",     "CStr",     "CLng",  "CDbl",  "UBound",   "LBound", "IsArray",
+                       "VarType", "TypeName", "Join",  "Split", "Abs",      "Int",    "Hex",
+                       "CDate",   "Trim",     "UCase", "Eval",  "IsObject", "Sgn"}),
+                 QStringLiteral("("), expression(depth + 1), QStringLiteral(")")});
         case 5:
-            return pick({"Mid(", "InStr(", "Left(", "String(", "Replace(", "Filter(",
-                         "DateAdd(\"d\", "}) +
-                   expression(depth + 1) + QStringLiteral(", ") + expression(depth + 1) +
-                   QLatin1Char(')');
+            return seq({pick({"Mid(", "InStr(", "Left(", "String(", "Replace(", "Filter(",
+                              "DateAdd(\"d\", "}),
+                        expression(depth + 1), QStringLiteral(", "), expression(depth + 1),
+                        QStringLiteral(")")});
         case 6:
             return QStringLiteral("arr(") + expression(depth + 1) + QLatin1Char(')');
         case 7:
-            return pick({"d.Item(", "d.Exists(", "o.M(", "P", "re.Test(", "re.Replace(\"abc\", ",
-                         "F0(", "F1(", "F2(", "re.Execute("}) +
-                   expression(depth + 1) + QLatin1Char(')');
+            return seq({pick({"d.Item(", "d.Exists(", "o.M(", "P", "re.Test(",
+                              "re.Replace(\"abc\", ", "F0(", "F1(", "F2(", "re.Execute("}),
+                        expression(depth + 1), QStringLiteral(")")});
         case 8:
             return pick({"d.Count", "d.Keys", "d.Items", "o.P.a", "o.arr", "New K",
                          "Array(arr, d, o)", "re.Pattern", "o.P.P.b"});
@@ -105,14 +115,14 @@ private:
     QString simpleStatement() {
         switch (choose(16)) {
         case 0:
-            return variable() + QStringLiteral(" = ") + expression(0);
+            return seq({variable(), QStringLiteral(" = "), expression(0)});
         case 1:
-            return QStringLiteral("Set ") + variable() + QStringLiteral(" = ") +
-                   pick({"New K", "Nothing", "d", "o.P", "re",
-                         "CreateObject(\"Scripting.Dictionary\")"});
+            return seq({QStringLiteral("Set "), variable(), QStringLiteral(" = "),
+                        pick({"New K", "Nothing", "d", "o.P", "re",
+                              "CreateObject(\"Scripting.Dictionary\")"})});
         case 2:
-            return pick({"ReDim arr(", "ReDim Preserve arr(", "ReDim o.arr("}) + expression(2) +
-                   QLatin1Char(')');
+            return seq({pick({"ReDim arr(", "ReDim Preserve arr(", "ReDim o.arr("}), expression(2),
+                        QStringLiteral(")")});
         case 3:
             return pick(
                 {"Erase arr", "Erase o.arr", "arr = Empty", "d.RemoveAll", "Set o = Nothing"});
@@ -120,29 +130,30 @@ private:
             return pick({"On Error Resume Next", "On Error GoTo 0", "Err.Clear", "Err.Raise 5",
                          "Err.Raise 1000 + i"});
         case 5:
-            return pick({"Execute \"", "ExecuteGlobal \""}) +
-                   pick({"Erase arr", "x = x + 1", "Dim z : z = 1", "ReDim arr(2)",
-                         "Sub F9 : Erase arr : End Sub", "Set o = New K",
-                         "Function F0(x) : F0 = x : End Function"}) +
-                   QLatin1Char('"');
+            return seq({pick({"Execute \"", "ExecuteGlobal \""}),
+                        pick({"Erase arr", "x = x + 1", "Dim z : z = 1", "ReDim arr(2)",
+                              "Sub F9 : Erase arr : End Sub", "Set o = New K",
+                              "Function F0(x) : F0 = x : End Function"}),
+                        QStringLiteral("\"")});
         case 6:
-            return pick({"d.Add ", "d.Item(", "d("}) + expression(1) + pick({", ", ") = "}) +
-                   expression(1);
+            return seq({pick({"d.Add ", "d.Item(", "d("}), expression(1), pick({", ", ") = "}),
+                        expression(1)});
         case 7:
             return QStringLiteral("re.Pattern = ") + pattern();
         case 8:
             return pick({"re.Global = True", "re.IgnoreCase = True", "Set m = re.Execute(s)",
                          "For Each mm In re.Execute(\"aabc\") : x = mm.Value : Next"});
         case 9:
-            return pick({"F0 ", "Call F1(", "S0 ", "Call S1("}) + expression(1) +
-                   (choose(2) ? QStringLiteral(")") : QString());
+            return seq({pick({"F0 ", "Call F1(", "S0 ", "Call S1("}), expression(1),
+                        choose(2) ? QStringLiteral(")") : QString()});
         case 10:
             return QStringLiteral("o.a = ") + expression(1);
         case 11:
-            return QStringLiteral("arr(") + expression(2) + QStringLiteral(") = ") + expression(1);
+            return seq(
+                {QStringLiteral("arr("), expression(2), QStringLiteral(") = "), expression(1)});
         case 12:
-            return QStringLiteral("x = ") + pick({"Split(", "Join(", "Filter(arr, "}) +
-                   expression(2) + QLatin1Char(')');
+            return seq({QStringLiteral("x = "), pick({"Split(", "Join(", "Filter(arr, "}),
+                        expression(2), QStringLiteral(")")});
         case 13:
             return pick({"o.Q = 1", "Set o.a = o", "Set o.b = New K", "o.P.a = d"});
         case 14:
@@ -169,8 +180,8 @@ private:
             line(indent + QStringLiteral("End If"));
             break;
         case 1:
-            line(indent + QStringLiteral("For i = ") + expression(2) + QStringLiteral(" To ") +
-                 expression(2) + (choose(2) ? QStringLiteral(" Step -1") : QString()));
+            line(seq({indent, QStringLiteral("For i = "), expression(2), QStringLiteral(" To "),
+                      expression(2), choose(2) ? QStringLiteral(" Step -1") : QString()}));
             body(depth);
             line(indent + QStringLiteral("Next"));
             break;
