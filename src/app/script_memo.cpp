@@ -35,7 +35,13 @@ ScriptMemo::ScriptMemo(int leftMargin, QWidget* parent) : QsciScintilla(parent) 
     });
 }
 
-ScriptMemo::~ScriptMemo() = default;
+// The completion entries go before the lexer does: QScintilla prepares them in a thread that
+// calls the lexer's virtual functions, and a lexer half destroyed (its children, the entries,
+// are deleted from QObject's destructor) crashes that thread.
+ScriptMemo::~ScriptMemo() {
+    lexer()->setAPIs(nullptr);
+    delete m_apis;
+}
 
 void ScriptMemo::ApplySettings(int leftMargin) {
     setLexer(new VBScriptLexer(this));
@@ -96,10 +102,11 @@ bool ScriptMemo::CanPaste() const {
 }
 
 void ScriptMemo::SetApiEntries(const QStringList& entries) {
-    auto* apis = new QsciAPIs(lexer());
+    delete m_apis;
+    m_apis = new QsciAPIs(lexer());
     for (const QString& entry : entries)
-        apis->add(entry);
-    apis->prepare();
+        m_apis->add(entry);
+    m_apis->prepare();
     setAutoCompletionSource(AcsAll);
     setAutoCompletionThreshold(3);
     setAutoCompletionCaseSensitivity(false);

@@ -7,6 +7,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+class QsciAPIs;
+
 namespace rv::app {
 
 class MemoFindDialog;
@@ -93,6 +95,7 @@ private:
     bool IsOnError(const QPoint& viewportPos) const;
 
     MemoFindDialog* m_findDialog = nullptr; // a child of the memo, made on first use
+    QsciAPIs* m_apis = nullptr;             // a child of the lexer
     SearchOptions m_lastSearch;
     QString m_errorMessage;
     bool m_settingText = false;
