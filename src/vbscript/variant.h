@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <bit>
 #include <cstdint>
 
 // Inlined even into the interpreter's large loop, where the compiler's size limits would
@@ -64,8 +65,8 @@ public:
     explicit Variant(const QString& s);
     explicit Variant(QString&& s);
     explicit Variant(const char* utf8) : Variant(QString::fromUtf8(utf8)) {}
-    explicit Variant(bool b) noexcept : type_(VarType::Boolean) { u_.i64 = 0, u_.b = b; }
-    explicit Variant(std::int32_t v) noexcept : type_(VarType::Long) { u_.i64 = 0, u_.i32 = v; }
+    explicit Variant(bool b) noexcept : type_(VarType::Boolean) { u_.i64 = b; }
+    explicit Variant(std::int32_t v) noexcept : type_(VarType::Long) { u_.i64 = std::uint32_t(v); }
     explicit Variant(double v) noexcept : type_(VarType::Double) { u_.d = v; }
     explicit Variant(Ref<Dispatch> object) noexcept; // Object; a null Ref is Nothing
     explicit Variant(Ref<ArrayData> array) noexcept; // an array; a null Ref is Empty
@@ -121,10 +122,14 @@ public:
         type_ = VarType::Empty;
     }
     // Replace the value with a number in place (the interpreter's arithmetic fast paths).
-    RV_VBS_HOT void setInteger(std::int16_t v) noexcept { setScalar(VarType::Integer).i16 = v; }
-    RV_VBS_HOT void setLong(std::int32_t v) noexcept { setScalar(VarType::Long).i32 = v; }
-    RV_VBS_HOT void setDouble(double v) noexcept { setScalar(VarType::Double).d = v; }
-    RV_VBS_HOT void setBool(bool v) noexcept { setScalar(VarType::Boolean).b = v; }
+    RV_VBS_HOT void setInteger(std::int16_t v) noexcept {
+        setScalar(VarType::Integer, std::uint16_t(v));
+    }
+    RV_VBS_HOT void setLong(std::int32_t v) noexcept { setScalar(VarType::Long, std::uint32_t(v)); }
+    RV_VBS_HOT void setDouble(double v) noexcept {
+        setScalar(VarType::Double, std::bit_cast<std::int64_t>(v));
+    }
+    RV_VBS_HOT void setBool(bool v) noexcept { setScalar(VarType::Boolean, v); }
 
     // --- type queries -------------------------------------------------------------------
     VarType type() const noexcept { return type_; }
@@ -209,12 +214,13 @@ private:
         Variant* ref;
     } u_;
 
-    RV_VBS_HOT Payload& setScalar(VarType t) noexcept {
+    // The payload is written in one store: a narrow store over a zeroed word would leave the
+    // next whole-word copy of the Variant waiting for both (no store forwarding).
+    RV_VBS_HOT void setScalar(VarType t, std::int64_t payload) noexcept {
         if (isManaged(type_))
             releaseManaged();
         type_ = t;
-        u_.i64 = 0;
-        return u_;
+        u_.i64 = payload;
     }
 };
 
