@@ -9,6 +9,7 @@
 #include "vbscript/operators.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace rv::vbs {
 
@@ -89,6 +90,7 @@ struct Compiler::Impl {
     bool optionExplicit = false;
     // Declarations of the text being compiled, visible to it before they are committed.
     QHash<QString, Binding> pending;
+    QSet<QString> dimmed; // module names this unit declares with Dim
     CompiledUnit* unit = nullptr;
     Func* f = nullptr;
     // The text as the attached debugger knows it; null: no debugger, or its own evaluation.
@@ -646,7 +648,13 @@ struct Compiler::Impl {
     }
 
     void newObject(const Expr& e) {
-        const Binding b = resolve(e.name);
+        Binding b = resolve(e.name);
+        // A built-in class (RegExp) is created even where the script declares one of its name.
+        if (const ObjectFactory* cf = BuiltinRegistry::standard().classFactory(e.name.toLower())) {
+            b = Binding();
+            b.kind = Binding::Class;
+            b.factory = cf;
+        }
         if (b.kind == Binding::Class) {
             auto* site = nameSite(e.name, false);
             site->binding = b;
@@ -1208,8 +1216,13 @@ struct Compiler::Impl {
         for (const StmtPtr& s : b) {
             switch (s->kind) {
             case StmtKind::Dim:
-                for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars)
+                for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars) {
+                    // A name is Dim'd once in a unit; a later unit may Dim it again.
+                    if (dimmed.contains(lower(v.name)))
+                        compileFail(err::NameRedefined, v.pos);
+                    dimmed.insert(lower(v.name));
                     declareModuleVar(v.name, v.pos);
+                }
                 break;
             case StmtKind::ReDim:
                 for (const VarDecl& v : static_cast<const ReDimStmt&>(*s).vars)
@@ -1218,6 +1231,10 @@ struct Compiler::Impl {
                 break;
             case StmtKind::Const:
                 for (const auto& item : static_cast<const ConstStmt&>(*s).items) {
+                    // A Const may not take the name of a variable an earlier unit declared.
+                    if (const Binding* was = module.find(lower(item.name));
+                        was && was->kind == Binding::Var)
+                        compileFail(err::NameRedefined, item.pos);
                     Binding b;
                     b.kind = Binding::Const;
                     b.var = module.newCell();

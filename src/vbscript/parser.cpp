@@ -139,6 +139,17 @@ QString Parser::expectIdentifier() {
     return name;
 }
 
+QString Parser::expectLoopVariable() {
+    QString name = expectIdentifier();
+    if (tok_.type != Tok::Dot && tok_.type != Tok::LParen)
+        return name;
+    // A member or element (For x.y = ...) is reported where a plain name would have ended.
+    while (tok_.type != Tok::Eq && !isWord("In") && tok_.type != Tok::NewLine &&
+           tok_.type != Tok::Colon && tok_.type != Tok::End)
+        advance();
+    fail(err::InvalidForVariable);
+}
+
 QString Parser::expectMemberName() {
     // After a dot any word names a member, reserved or not (obj.Class, obj.End).
     if (tok_.type != Tok::Identifier && tok_.type != Tok::Keyword)
@@ -675,7 +686,7 @@ ast::StmtPtr Parser::parseFor() {
         advance();
         auto s = makeStmt<ForEachStmt>(StmtKind::ForEach, at);
         s->varPos = pos();
-        s->var = expectIdentifier();
+        s->var = expectLoopVariable();
         if (!isWord("In"))
             fail(err::ExpectedIn);
         advance();
@@ -687,9 +698,7 @@ ast::StmtPtr Parser::parseFor() {
     }
     auto s = makeStmt<ForStmt>(StmtKind::For, at);
     s->varPos = pos();
-    if (tok_.type != Tok::Identifier && !isKw(Kw::Property))
-        fail(err::InvalidForVariable);
-    s->var = expectIdentifier();
+    s->var = expectLoopVariable();
     expect(Tok::Eq, err::ExpectedEquals);
     s->from = parseExpr();
     expectKw(Kw::To, err::ExpectedTo);

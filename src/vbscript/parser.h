@@ -32,6 +32,7 @@ private:
     void expect(Tok t, int error);
     void expectKw(Kw k, int error);
     QString expectIdentifier();
+    QString expectLoopVariable(); // the variable of For or For Each: a plain name
     QString expectMemberName();
     [[noreturn]] void fail(int number) const;
     [[noreturn]] void failAt(int number, const Token& at) const;

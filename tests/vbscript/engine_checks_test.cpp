@@ -85,19 +85,23 @@ protected:
 
 TEST_F(EngineChecks, CompileErrorsArePlacedWhereTheyAre) {
     const Placed rows[] = {
-        {"While y\n  y = 1 Wend\n", 1025, 2, 8},    // Wend likewise
-        {"Do Until y\n  y = 2 Loop\n", 1025, 2, 8}, // Loop likewise
-        {"InStr(\"ab\", \"b\")", 1044, 1, 16},      // a call statement in ()
-        {"y = \"open\n", 1033, 1, 9},               // unterminated string
-        {"If y Then\ny = 1\n", 1014, 3, 0},         // missing End
-        {"Dim Then\n", 1010, 1, 4},                 // a reserved word as name
-        {"y = $bad\n", 1032, 1, 4},                 // invalid character
-        {"Sub s)\nEnd Sub\n", 1005, 1, 5},          // expected (
-        {"Const c\n", 1011, 1, 7},                  // expected =
-        {"For i = 1 y 5\nNext\n", 1013, 1, 10},     // expected To
-        {"If y\nEnd If\n", 1017, 1, 4},             // expected Then
-        {"While y\ny = 1\n", 1018, 3, 0},           // expected Wend
-        {"Do\ny = 1\n", 1019, 3, 0},                // expected Loop
+        {"While y\n  y = 1 Wend\n", 1025, 2, 8},                   // Wend likewise
+        {"Do Until y\n  y = 2 Loop\n", 1025, 2, 8},                // Loop likewise
+        {"InStr(\"ab\", \"b\")", 1044, 1, 16},                     // a call statement in ()
+        {"y = \"open\n", 1033, 1, 9},                              // unterminated string
+        {"If y Then\ny = 1\n", 1014, 3, 0},                        // missing End
+        {"Dim Then\n", 1010, 1, 4},                                // a reserved word as name
+        {"y = $bad\n", 1032, 1, 4},                                // invalid character
+        {"Sub s)\nEnd Sub\n", 1005, 1, 5},                         // expected (
+        {"Const c\n", 1011, 1, 7},                                 // expected =
+        {"For i = 1 y 5\nNext\n", 1013, 1, 10},                    // expected To
+        {"If y\nEnd If\n", 1017, 1, 4},                            // expected Then
+        {"While y\ny = 1\n", 1018, 3, 0},                          // expected Wend
+        {"Do\ny = 1\n", 1019, 3, 0},                               // expected Loop
+        {"For 5 = 1 To 2 : Next\n", 1010, 1, 4},                   // a loop variable is a name
+        {"Dim x\nFor x.y = 1 To 3\nNext\n", 1040, 2, 8},           // ... not a member
+        {"Dim x\nFor Each x(0) In Array(1)\nNext\n", 1040, 2, 14}, // ... nor an element
+        {"Dim a\nDim b, a\n", 1041, 2, 7},                         // a second Dim of a name
     };
     for (const Placed& row : rows)
         expectPlaced(row);
@@ -160,6 +164,9 @@ TEST_F(EngineChecks, ExecuteAndEvalSeeTheScopeTheyRunIn) {
         {"On Error Resume Next\nExecute \"Option Explicit : undeclared = 1\"\nr = Err.Number",
          "500"},
         {"ExecuteGlobal \"Option Explicit\"\nlater = 1\nr = later", "1"},
+        // a later unit may Dim a variable again, but not make it a Const
+        {"Dim v\nExecuteGlobal \"Dim v : v = 2\"\nr = v", "2"},
+        {"Dim v\nOn Error Resume Next\nExecuteGlobal \"Const v = 1\"\nr = Err.Number", "1041"},
     };
     for (const auto& [code, result] : rows) {
         QString r;
