@@ -56,6 +56,15 @@ Variant withTarget(Context&, Args a) {
 }
 const Builtin kWithTarget{QStringLiteral("With"), 1, 1, withTarget};
 
+// A variable alone as a statement calls the object it holds (its default member); any
+// other value is error 13.
+Variant callAsStatement(Context&, Args a) {
+    if (!a[0].isObject())
+        raise(err::TypeMismatch);
+    return a[0].valueOf();
+}
+const Builtin kCallAsStatement{QStringLiteral("Call"), 1, 1, callAsStatement};
+
 } // namespace
 
 // The state of one procedure being compiled.
@@ -615,6 +624,8 @@ struct Compiler::Impl {
             case Binding::Item: {
                 if (argc == 0) {
                     loadName(callee.name, callee.pos);
+                    if (discard)
+                        emitOp(Opc::CallBuiltin, 0, 0, const_cast<Builtin*>(&kCallAsStatement), 1);
                 } else {
                     VarRef v = b.kind == Binding::Local   ? VarRef{VarKind::Local, b.index}
                                : b.kind == Binding::Field ? VarRef{VarKind::Field, b.index}

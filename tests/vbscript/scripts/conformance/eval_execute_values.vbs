@@ -1,5 +1,6 @@
 ' Eval, Execute and ExecuteGlobal read an object's default value; text they cannot parse for
-' want of an expression is a syntax error.
+' want of an expression is a syntax error. A variable alone as a statement calls the object
+' it holds and is error 13 for any other value.
 Class Code
     Public Default Function Text
         Text = "ran = ran + 1"
@@ -26,3 +27,19 @@ Next
 '> 1002
 '> 1002
 '> 1031
+Dim bumped
+Class Counter
+    Public Default Function Bump
+        bumped = bumped + 1
+    End Function
+End Class
+Set k = New Counter
+k
+Call k()
+WScript.Echo bumped
+'> 2
+number = 42
+On Error Resume Next
+number
+WScript.Echo Err.Number
+'> 13
