@@ -56,14 +56,22 @@ Variant withTarget(Context&, Args a) {
 }
 const Builtin kWithTarget{QStringLiteral("With"), 1, 1, withTarget};
 
-// A variable alone as a statement calls the object it holds (its default member); any
-// other value is error 13.
+// A variable alone as a statement, or read with empty parentheses (`v()`), calls the object
+// it holds (its default member); any other value is error 13, but v() of an array is an
+// element named by no subscripts (9).
+Variant callVariable(const Variant& v, int otherwise) {
+    if (!v.isObject())
+        raise(otherwise);
+    return v.valueOf();
+}
 Variant callAsStatement(Context&, Args a) {
-    if (!a[0].isObject())
-        raise(err::TypeMismatch);
-    return a[0].valueOf();
+    return callVariable(a[0], err::TypeMismatch);
+}
+Variant readWithParens(Context&, Args a) {
+    return callVariable(a[0], a[0].isArray() ? err::SubscriptOutOfRange : err::TypeMismatch);
 }
 const Builtin kCallAsStatement{QStringLiteral("Call"), 1, 1, callAsStatement};
+const Builtin kReadWithParens{QStringLiteral("Call"), 1, 1, readWithParens};
 
 } // namespace
 
@@ -624,8 +632,10 @@ struct Compiler::Impl {
             case Binding::Item: {
                 if (argc == 0) {
                     loadName(callee.name, callee.pos);
-                    if (discard)
-                        emitOp(Opc::CallBuiltin, 0, 0, const_cast<Builtin*>(&kCallAsStatement), 1);
+                    if (discard || (c.parens && !isRecursiveCall(callee.name)))
+                        emitOp(Opc::CallBuiltin, 0, 0,
+                               const_cast<Builtin*>(discard ? &kCallAsStatement : &kReadWithParens),
+                               1);
                 } else {
                     VarRef v = b.kind == Binding::Local   ? VarRef{VarKind::Local, b.index}
                                : b.kind == Binding::Field ? VarRef{VarKind::Field, b.index}

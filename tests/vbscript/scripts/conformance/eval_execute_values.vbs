@@ -43,3 +43,16 @@ On Error Resume Next
 number
 WScript.Echo Err.Number
 '> 13
+' Empty parentheses after a variable call the object it holds; for an array they name no
+' element (9), for any other value they are error 13.
+Dim fixed(2)
+got = ""
+For Each v In Array(42, "text", Empty, fixed)
+    Err.Clear
+    x = v()
+    got = got & Err.Number & " "
+Next
+Err.Clear
+x = k()
+WScript.Echo got & Err.Number, bumped
+'> 13 13 13 9 0 3
