@@ -981,6 +981,12 @@ struct Compiler::Impl {
             if (!v.isArray)
                 continue;
             auto var = variableOf(v.name);
+            // An array an earlier text declared keeps its declaration: Dim again is error 13.
+            if (var->kind == VarKind::Var && module.isDeclaredArray(lower(v.name))) {
+                raiseAt(err::TypeMismatch, v.name);
+                emitOp(Opc::Pop, -1);
+                continue;
+            }
             std::vector<std::int32_t> bounds;
             for (const ExprPtr& b : v.bounds)
                 bounds.push_back(b->value.toLong());
@@ -1243,6 +1249,8 @@ struct Compiler::Impl {
                         compileFail(err::NameRedefined, v.pos);
                     dimmed.insert(lower(v.name));
                     declareModuleVar(v.name, v.pos);
+                    if (v.isArray)
+                        unit->arrayNames.push_back(lower(v.name));
                 }
                 break;
             case StmtKind::ReDim:

@@ -167,6 +167,10 @@ TEST_F(EngineChecks, ExecuteAndEvalSeeTheScopeTheyRunIn) {
         // a later unit may Dim a variable again, but not make it a Const
         {"Dim v\nExecuteGlobal \"Dim v : v = 2\"\nr = v", "2"},
         {"Dim v\nOn Error Resume Next\nExecuteGlobal \"Const v = 1\"\nr = Err.Number", "1041"},
+        // ... nor Dim again a variable it declared as an array (a scalar may become one)
+        {"Dim a(2), s\nOn Error Resume Next\nExecuteGlobal \"Dim a()\"\nr = Err.Number\n"
+         "Err.Clear\nExecuteGlobal \"Dim s(1)\"\nr = r & Err.Number & UBound(s)",
+         "1301"},
     };
     for (const auto& [code, result] : rows) {
         QString r;
