@@ -1093,11 +1093,12 @@ Variant Engine::interpret(std::size_t entry) {
                         raise(err::NotACollection);
                     }
                     auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
+                    // A loop run to its end leaves the variable Empty.
                     Variant element;
-                    if (holder->enumerator->next(element)) {
-                        *I::var(*this, in, *fr, true) = std::move(element);
+                    const bool more = holder->enumerator->next(element);
+                    *I::var(*this, in, *fr, true) = more ? std::move(element) : Variant();
+                    if (more)
                         ++pc;
-                    }
                     break;
                 }
                 case Opc::ExitProc:

@@ -56,3 +56,8 @@ Err.Clear
 x = k()
 WScript.Echo got & Err.Number, bumped
 '> 13 13 13 9 0 3
+' A For Each run to its end leaves its variable Empty; Exit For keeps the element.
+For Each v In Array(1, 2) : Next
+For Each w In Array(1, 2) : Exit For : Next
+WScript.Echo TypeName(v), w
+'> Empty 1
