@@ -61,3 +61,18 @@ For Each v In Array(1, 2) : Next
 For Each w In Array(1, 2) : Exit For : Next
 WScript.Echo TypeName(v), w
 '> Empty 1
+' ReDim of a fixed array fails (10) before its bounds are read; an element of Nothing is
+' no place to assign to (13).
+Sub Resize
+    Dim fixedHere(2)
+    On Error Resume Next
+    ReDim fixedHere("abc")
+    WScript.Echo Err.Number
+    Err.Clear
+    x = Array(Nothing)
+    x(0)(0) = 5
+    WScript.Echo Err.Number
+End Sub
+Resize
+'> 10
+'> 13
