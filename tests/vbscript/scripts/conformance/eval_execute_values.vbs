@@ -76,3 +76,12 @@ End Sub
 Resize
 '> 10
 '> 13
+' Dots separate a date's numbers only where the locale writes dates with dots.
+SetLocale 1031
+WScript.Echo Day("15.03.2026")
+SetLocale 1033
+Err.Clear
+d = Day("15.03.2026")
+WScript.Echo Err.Number
+'> 15
+'> 13
