@@ -107,7 +107,8 @@ struct Compiler::Impl {
     bool optionExplicit = false;
     // Declarations of the text being compiled, visible to it before they are committed.
     QHash<QString, Binding> pending;
-    QSet<QString> dimmed; // module names this unit declares with Dim
+    QSet<QString> dimmed;           // module names this unit declares with Dim
+    QHash<QString, Pos> declaredAt; // where each pending name was declared
     CompiledUnit* unit = nullptr;
     Func* f = nullptr;
     // The text as the attached debugger knows it; null: no debugger, or its own evaluation.
@@ -1327,7 +1328,7 @@ struct Compiler::Impl {
         if (auto it = pending.find(key); it != pending.end()) {
             // A module procedure declared again replaces the earlier one everywhere.
             if (b.kind != Binding::Procedure || it->kind != Binding::Procedure)
-                compileFail(err::NameRedefined, pos);
+                redefined(key, pos);
             *it = b;
             for (auto& [declared, binding] : unit->names)
                 if (declared == key)
@@ -1335,7 +1336,17 @@ struct Compiler::Impl {
             return;
         }
         pending.insert(key, b);
+        declaredAt.insert(key, pos);
         unit->names.emplace_back(key, b);
+    }
+
+    // A name declared twice is reported where it comes the second time in the text (procedures
+    // and classes are declared before the module's variables and constants).
+    [[noreturn]] void redefined(const QString& key, Pos pos) {
+        const Pos first = declaredAt.value(key, pos);
+        const bool firstIsLater =
+            first.line > pos.line || (first.line == pos.line && first.column > pos.column);
+        compileFail(err::NameRedefined, firstIsLater ? first : pos);
     }
 
     void declareModuleVar(const QString& name, Pos pos) {
@@ -1343,7 +1354,7 @@ struct Compiler::Impl {
         if (pending.contains(key)) {
             if (pending.value(key).kind == Binding::Var)
                 return;
-            compileFail(err::NameRedefined, pos);
+            redefined(key, pos);
         }
         Binding b;
         b.kind = Binding::Var;

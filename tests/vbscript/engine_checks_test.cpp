@@ -102,6 +102,36 @@ TEST_F(EngineChecks, CompileErrorsArePlacedWhereTheyAre) {
         {"Dim x\nFor x.y = 1 To 3\nNext\n", 1040, 2, 8},           // ... not a member
         {"Dim x\nFor Each x(0) In Array(1)\nNext\n", 1040, 2, 14}, // ... nor an element
         {"Dim a\nDim b, a\n", 1041, 2, 7},                         // a second Dim of a name
+        {"Const x = 1 + \"a\"\n", 1045, 1, 17},                    // a Const is a literal
+        // an end keyword after a statement on a body line
+        {"If 0 > 1 Then\n    x = 0 End If\n", 1042, 2, 10},
+        {"If False Then\n    x = 0\nElseIf True Then\n    x = 1 End If\n", 1042, 4, 10},
+        {"If False Then\n    x = 0\nElse End If\n", 1024, 3, 5},
+        {"While False\n    x = 0 End While\n", 1024, 2, 10},
+        {"Select Case 42\n    Case 42\n        x = True End Select\n", 1042, 3, 17},
+        {"Class C End Class", 1024, 1, 8},
+        {"Class C _\nEnd Class", 1024, 2, 0},
+    };
+    for (const Placed& row : rows)
+        expectPlaced(row);
+}
+
+// A name declared twice at module level is reported at its second declaration.
+TEST_F(EngineChecks, RedefinedNamesArePlacedAtTheSecondDeclaration) {
+    const Placed rows[] = {
+        {"Dim a\nDim a\n", 1041, 2, 4},
+        {"Dim s\nSub S\nEnd Sub\n", 1041, 2, 4},
+        {"Const X = 1\nConst X = 2\n", 1041, 2, 6},
+        {"Const C = 1, C = 2\n", 1041, 1, 13},
+        {"Const D = 1\nDim D\n", 1041, 2, 4},
+        {"Dim E\nConst E = 1\n", 1041, 2, 6},
+        {"Const F = 1\nSub F()\nEnd Sub\n", 1041, 2, 4},
+        {"Const H = 1\nFunction H()\nEnd Function\n", 1041, 2, 9},
+        {"Sub I()\nEnd Sub\nConst I = 1\n", 1041, 3, 6},
+        {"Sub J()\nEnd Sub\nDim J\n", 1041, 3, 4},
+        {"Const K = 1\nClass K\nEnd Class\n", 1041, 2, 6},
+        {"Dim L\nClass L\nEnd Class\n", 1041, 2, 6},
+        {"Sub M()\nEnd Sub\nClass M\nEnd Class\n", 1041, 3, 6},
     };
     for (const Placed& row : rows)
         expectPlaced(row);
