@@ -9,6 +9,7 @@
 #include "vbscript/operators.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace rv::vbs {
 
@@ -55,6 +56,23 @@ Variant withTarget(Context&, Args a) {
 }
 const Builtin kWithTarget{QStringLiteral("With"), 1, 1, withTarget};
 
+// A variable alone as a statement, or read with empty parentheses (`v()`), calls the object
+// it holds (its default member); any other value is error 13, but v() of an array is an
+// element named by no subscripts (9).
+Variant callVariable(const Variant& v, int otherwise) {
+    if (!v.isObject())
+        raise(otherwise);
+    return v.valueOf();
+}
+Variant callAsStatement(Context&, Args a) {
+    return callVariable(a[0], err::TypeMismatch);
+}
+Variant readWithParens(Context&, Args a) {
+    return callVariable(a[0], a[0].isArray() ? err::SubscriptOutOfRange : err::TypeMismatch);
+}
+const Builtin kCallAsStatement{QStringLiteral("Call"), 1, 1, callAsStatement};
+const Builtin kReadWithParens{QStringLiteral("Call"), 1, 1, readWithParens};
+
 } // namespace
 
 // The state of one procedure being compiled.
@@ -89,6 +107,8 @@ struct Compiler::Impl {
     bool optionExplicit = false;
     // Declarations of the text being compiled, visible to it before they are committed.
     QHash<QString, Binding> pending;
+    QSet<QString> dimmed;           // module names this unit declares with Dim
+    QHash<QString, Pos> declaredAt; // where each pending name was declared
     CompiledUnit* unit = nullptr;
     Func* f = nullptr;
     // The text as the attached debugger knows it; null: no debugger, or its own evaluation.
@@ -613,6 +633,10 @@ struct Compiler::Impl {
             case Binding::Item: {
                 if (argc == 0) {
                     loadName(callee.name, callee.pos);
+                    if (discard || (c.parens && !isRecursiveCall(callee.name)))
+                        emitOp(Opc::CallBuiltin, 0, 0,
+                               const_cast<Builtin*>(discard ? &kCallAsStatement : &kReadWithParens),
+                               1);
                 } else {
                     VarRef v = b.kind == Binding::Local   ? VarRef{VarKind::Local, b.index}
                                : b.kind == Binding::Field ? VarRef{VarKind::Field, b.index}
@@ -646,7 +670,13 @@ struct Compiler::Impl {
     }
 
     void newObject(const Expr& e) {
-        const Binding b = resolve(e.name);
+        Binding b = resolve(e.name);
+        // A built-in class (RegExp) is created even where the script declares one of its name.
+        if (const ObjectFactory* cf = BuiltinRegistry::standard().classFactory(e.name.toLower())) {
+            b = Binding();
+            b.kind = Binding::Class;
+            b.factory = cf;
+        }
         if (b.kind == Binding::Class) {
             auto* site = nameSite(e.name, false);
             site->binding = b;
@@ -952,6 +982,12 @@ struct Compiler::Impl {
             if (!v.isArray)
                 continue;
             auto var = variableOf(v.name);
+            // An array an earlier text declared keeps its declaration: Dim again is error 13.
+            if (var->kind == VarKind::Var && module.isDeclaredArray(lower(v.name))) {
+                raiseAt(err::TypeMismatch, v.name);
+                emitOp(Opc::Pop, -1);
+                continue;
+            }
             std::vector<std::int32_t> bounds;
             for (const ExprPtr& b : v.bounds)
                 bounds.push_back(b->value.toLong());
@@ -1208,8 +1244,15 @@ struct Compiler::Impl {
         for (const StmtPtr& s : b) {
             switch (s->kind) {
             case StmtKind::Dim:
-                for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars)
+                for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars) {
+                    // A name is Dim'd once in a unit; a later unit may Dim it again.
+                    if (dimmed.contains(lower(v.name)))
+                        compileFail(err::NameRedefined, v.pos);
+                    dimmed.insert(lower(v.name));
                     declareModuleVar(v.name, v.pos);
+                    if (v.isArray)
+                        unit->arrayNames.push_back(lower(v.name));
+                }
                 break;
             case StmtKind::ReDim:
                 for (const VarDecl& v : static_cast<const ReDimStmt&>(*s).vars)
@@ -1218,6 +1261,10 @@ struct Compiler::Impl {
                 break;
             case StmtKind::Const:
                 for (const auto& item : static_cast<const ConstStmt&>(*s).items) {
+                    // A Const may not take the name of a variable an earlier unit declared.
+                    if (const Binding* was = module.find(lower(item.name));
+                        was && was->kind == Binding::Var)
+                        compileFail(err::NameRedefined, item.pos);
                     Binding b;
                     b.kind = Binding::Const;
                     b.var = module.newCell();
@@ -1281,7 +1328,7 @@ struct Compiler::Impl {
         if (auto it = pending.find(key); it != pending.end()) {
             // A module procedure declared again replaces the earlier one everywhere.
             if (b.kind != Binding::Procedure || it->kind != Binding::Procedure)
-                compileFail(err::NameRedefined, pos);
+                redefined(key, pos);
             *it = b;
             for (auto& [declared, binding] : unit->names)
                 if (declared == key)
@@ -1289,7 +1336,17 @@ struct Compiler::Impl {
             return;
         }
         pending.insert(key, b);
+        declaredAt.insert(key, pos);
         unit->names.emplace_back(key, b);
+    }
+
+    // A name declared twice is reported where it comes the second time in the text (procedures
+    // and classes are declared before the module's variables and constants).
+    [[noreturn]] void redefined(const QString& key, Pos pos) {
+        const Pos first = declaredAt.value(key, pos);
+        const bool firstIsLater =
+            first.line > pos.line || (first.line == pos.line && first.column > pos.column);
+        compileFail(err::NameRedefined, firstIsLater ? first : pos);
     }
 
     void declareModuleVar(const QString& name, Pos pos) {
@@ -1297,7 +1354,7 @@ struct Compiler::Impl {
         if (pending.contains(key)) {
             if (pending.value(key).kind == Binding::Var)
                 return;
-            compileFail(err::NameRedefined, pos);
+            redefined(key, pos);
         }
         Binding b;
         b.kind = Binding::Var;

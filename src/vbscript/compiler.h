@@ -26,6 +26,7 @@ struct CompiledUnit {
     std::unique_ptr<Procedure> immediate;
     std::vector<std::pair<QString, Binding>> names; // lower-case name -> binding
     std::vector<std::pair<Variant*, Variant>> constantValues;
+    std::vector<QString> arrayNames; // module variables it Dims as arrays (lower case)
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<std::unique_ptr<ClassInfo>> classes;
     bool optionExplicit = false;

@@ -20,7 +20,14 @@ struct Num {
     qsizetype length;
 };
 
-std::optional<std::vector<Token>> tokenize(QStringView text) {
+// A dot between two numbers separates a date's parts only where the locale writes dates with
+// dots (15.03.2026 in German); elsewhere the text is no date.
+bool strayDot(QStringView text, qsizetype i, const locale::LocaleInfo& loc) {
+    return text[i] == QLatin1Char('.') && loc.dateSeparator != QLatin1String(".") && i > 0 &&
+           text[i - 1].isDigit() && i + 1 < text.size() && text[i + 1].isDigit();
+}
+
+std::optional<std::vector<Token>> tokenize(QStringView text, const locale::LocaleInfo& loc) {
     std::vector<Token> tokens;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -39,8 +46,9 @@ std::optional<std::vector<Token>> tokenize(QStringView text) {
             tokens.push_back({Token::Word, word});
         } else if (c == QLatin1Char(':')) {
             tokens.push_back({Token::Colon, QString()});
-        } else if (!c.isSpace() && c != QLatin1Char('/') && c != QLatin1Char('-') &&
-                   c != QLatin1Char('.') && c != QLatin1Char(',')) {
+        } else if ((!c.isSpace() && c != QLatin1Char('/') && c != QLatin1Char('-') &&
+                    c != QLatin1Char('.') && c != QLatin1Char(',')) ||
+                   strayDot(text, i, loc)) {
             return std::nullopt;
         }
         i = j;
@@ -214,7 +222,7 @@ std::optional<Ymd> assemble(const Pieces& p, const locale::LocaleInfo& loc) {
 } // namespace
 
 std::optional<double> parse(QStringView text, const locale::LocaleInfo& loc) {
-    const auto tokens = tokenize(text);
+    const auto tokens = tokenize(text, loc);
     if (!tokens)
         return std::nullopt;
     const auto pieces = classify(*tokens, loc);

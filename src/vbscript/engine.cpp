@@ -271,6 +271,8 @@ void Engine::commit(ModuleScope& module, CompiledUnit& unit) {
         module.define(key, binding);
     for (auto& [cell, value] : unit.constantValues)
         *cell = value;
+    for (const QString& key : unit.arrayNames)
+        module.markDeclaredArray(key);
     for (auto& p : unit.procedures)
         module.adopt(std::move(p));
     for (auto& c : unit.classes)

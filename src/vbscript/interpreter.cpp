@@ -424,8 +424,8 @@ public:
             assign(*el, std::move(value), isSet);
             return;
         }
-        if (t.isObject()) {
-            Dispatch* d = objectOrRaise(t, QString());
+        if (t.isObject() && t.objectValue()) { // Nothing(0) = v is a type mismatch
+            Dispatch* d = t.objectValue();
             Ref<Dispatch> keep(d);
             args[n] = std::move(value);
             ArgRefs refs(args, n + 1);
@@ -448,11 +448,18 @@ public:
     }
 
     static void redim(Variant& target, Variant* first, int n, bool preserve) {
-        auto bounds = boundsOf(first, n);
-        if (target.isArray()) {
-            ArrayData* a = target.arrayValue();
-            if (a->isFixed() || a->isLocked())
+        // A fixed or locked array fails (10) before the new bounds are read, but after
+        // them with Preserve (a bad bound is then 13), as on Windows.
+        const auto refuse = [&target] {
+            const ArrayData* a = target.isArray() ? target.arrayValue() : nullptr;
+            if (a && (a->isFixed() || a->isLocked()))
                 raise(err::ArrayLocked);
+        };
+        if (!preserve)
+            refuse();
+        auto bounds = boundsOf(first, n);
+        refuse();
+        if (target.isArray()) {
             target.arrayForWrite()->redim(std::move(bounds), preserve);
             return;
         }
@@ -1101,11 +1108,12 @@ Variant Engine::interpret(std::size_t entry) {
                         raise(err::NotACollection);
                     }
                     auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
+                    // A loop run to its end leaves the variable Empty.
                     Variant element;
-                    if (holder->enumerator->next(element)) {
-                        *I::var(*this, in, *fr, true) = std::move(element);
+                    const bool more = holder->enumerator->next(element);
+                    *I::var(*this, in, *fr, true) = more ? std::move(element) : Variant();
+                    if (more)
                         ++pc;
-                    }
                     break;
                 }
                 case Opc::ExitProc:

@@ -5,6 +5,7 @@
 #include "vbscript/program.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <deque>
@@ -42,6 +43,11 @@ public:
     }
     void define(const QString& lowerName, const Binding& b) { names_.insert(lowerName, b); }
     const QHash<NameKey, Binding>& names() const { return names_; }
+    // Module variables a Dim made arrays: a later text may not Dim them again.
+    void markDeclaredArray(const QString& lowerName) { declaredArrays_.insert(lowerName); }
+    bool isDeclaredArray(const QString& lowerName) const {
+        return declaredArrays_.contains(lowerName);
+    }
 
     // Storage for a module-level variable; its address never changes.
     Variant* newCell() { return &cells_.emplace_back(); }
@@ -73,6 +79,7 @@ private:
     std::unordered_set<std::vector<Variant>*> instances_;
     bool alive_ = true;
     QHash<NameKey, Binding> names_;
+    QSet<QString> declaredArrays_;
     std::deque<Variant> cells_;
     std::vector<std::unique_ptr<Procedure>> procedures_;
     std::vector<std::unique_ptr<ClassInfo>> classes_;

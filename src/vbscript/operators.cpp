@@ -223,9 +223,12 @@ Variant logical(Logic op, const Variant& a0, const Variant& b0) {
         case Logic::Or:
             return o.value == -1 ? ofOperand(other, o) : Variant::null();
         case Logic::Imp:
-            // Null Imp y is y when y is all ones; x Imp Null is True when x is 0.
+            // Null Imp y is y when y is all ones; x Imp Null is True when x is 0, but a
+            // Byte x gives its bitwise complement as a Byte (Windows keeps the width).
             if (an && o.value == -1)
                 return other;
+            if (bn && other.type() == VarType::Byte)
+                return Variant::byte(std::uint8_t(~o.value));
             if (bn && o.value == 0)
                 return other.type() == VarType::Boolean ? Variant(true) : integerOfKind(-1, o.kind);
             return Variant::null();

@@ -139,6 +139,17 @@ QString Parser::expectIdentifier() {
     return name;
 }
 
+QString Parser::expectLoopVariable() {
+    QString name = expectIdentifier();
+    if (tok_.type != Tok::Dot && tok_.type != Tok::LParen)
+        return name;
+    // A member or element (For x.y = ...) is reported where a plain name would have ended.
+    while (tok_.type != Tok::Eq && !isWord("In") && tok_.type != Tok::NewLine &&
+           tok_.type != Tok::Colon && tok_.type != Tok::End)
+        advance();
+    fail(err::InvalidForVariable);
+}
+
 QString Parser::expectMemberName() {
     // After a dot any word names a member, reserved or not (obj.Class, obj.End).
     if (tok_.type != Tok::Identifier && tok_.type != Tok::Keyword)
@@ -216,14 +227,21 @@ bool Parser::isBlockEnd() const {
     }
 }
 
-Block Parser::parseBlock(Where where) {
+Block Parser::parseBlock(Where where, int endOnItsLine) {
     Nest nest(*this);
     Block block;
+    const int headerLine = pos().line;
     skipSeparators();
     while (tok_.type != Tok::End && !isBlockEnd()) {
+        const int line = pos().line;
         block.push_back(parseStatement(where));
-        if (!isKw(Kw::End)) // the last statement may run into its block's end: x = 1 End If
+        // A statement may run into its block's end on the block's first line (Else x = 1
+        // End If) and in a procedure (Sub S() x = 1 End Sub); on a later line of another
+        // block the End is reported as endOnItsLine.
+        if (!isKw(Kw::End))
             endStatement();
+        else if (endOnItsLine != 0 && line != headerLine)
+            fail(endOnItsLine);
         skipSeparators();
     }
     return block;
@@ -431,14 +449,14 @@ ast::StmtPtr Parser::parseConst(Pos at, bool isPrivate) {
         item.pos = pos();
         item.name = expectIdentifier();
         expect(Tok::Eq, err::ExpectedEquals);
-        // A constant takes a literal, optionally signed or in parentheses.
-        const Token start = tok_;
+        // A constant takes a literal, optionally signed or in parentheses; anything else is
+        // reported where the expression ends.
         item.value = parseExpr();
         const Expr* e = item.value.get();
         while (e->kind == ExprKind::Paren || (e->kind == ExprKind::Unary && e->op != Op::Not))
             e = e->left.get();
         if (e->kind != ExprKind::Literal)
-            failAt(err::ExpectedLiteral, start);
+            fail(err::ExpectedLiteral);
         s->items.push_back(std::move(item));
         if (tok_.type != Tok::Comma)
             break;
@@ -525,6 +543,8 @@ ast::StmtPtr Parser::parseClass(Pos at) {
     advance();
     c->namePos = pos();
     c->name = expectIdentifier();
+    if (isKw(Kw::End)) // Class C End Class: the End needs a statement of its own
+        fail(err::ExpectedStatement);
     endStatement();
     skipSeparators();
     bool hasDefault = false;
@@ -618,7 +638,7 @@ ast::StmtPtr Parser::parseIf(Where where) {
         }
         return s;
     }
-    first.body = parseBlock(inner);
+    first.body = parseBlock(inner, err::MustBeFirstStatement);
     s->branches.push_back(std::move(first));
     while (isKw(Kw::ElseIf)) {
         IfStmt::Branch b;
@@ -626,12 +646,14 @@ ast::StmtPtr Parser::parseIf(Where where) {
         advance();
         b.cond = parseExpr();
         expectKw(Kw::Then, err::ExpectedThen);
-        b.body = parseBlock(inner);
+        b.body = parseBlock(inner, err::MustBeFirstStatement);
         s->branches.push_back(std::move(b));
     }
     if (isKw(Kw::Else)) {
         advance();
-        s->elseBody = parseBlock(inner);
+        if (isKw(Kw::End)) // Else End If: the End If needs a line of its own
+            fail(err::ExpectedStatement);
+        s->elseBody = parseBlock(inner); // Windows lets any Else line run into End If
     }
     endBlock(Kw::If, err::ExpectedIf);
     return s;
@@ -662,7 +684,7 @@ ast::StmtPtr Parser::parseSelect() {
                 advance();
             }
         }
-        c.body = parseBlock(Where::Procedure);
+        c.body = parseBlock(Where::Procedure, err::MustBeFirstStatement);
         s->cases.push_back(std::move(c));
     }
     endBlock(Kw::Select, err::ExpectedSelect);
@@ -676,21 +698,19 @@ ast::StmtPtr Parser::parseFor() {
         advance();
         auto s = makeStmt<ForEachStmt>(StmtKind::ForEach, at);
         s->varPos = pos();
-        s->var = expectIdentifier();
+        s->var = expectLoopVariable();
         if (!isWord("In"))
             fail(err::ExpectedIn);
         advance();
         s->collection = parseExpr();
         endStatement();
-        s->body = parseBlock(Where::Procedure);
+        s->body = parseBlock(Where::Procedure, err::ExpectedStatement);
         expectKw(Kw::Next, err::ExpectedNext);
         return s;
     }
     auto s = makeStmt<ForStmt>(StmtKind::For, at);
     s->varPos = pos();
-    if (tok_.type != Tok::Identifier && !isKw(Kw::Property))
-        fail(err::InvalidForVariable);
-    s->var = expectIdentifier();
+    s->var = expectLoopVariable();
     expect(Tok::Eq, err::ExpectedEquals);
     s->from = parseExpr();
     expectKw(Kw::To, err::ExpectedTo);
@@ -700,7 +720,7 @@ ast::StmtPtr Parser::parseFor() {
         s->step = parseExpr();
     }
     endStatement();
-    s->body = parseBlock(Where::Procedure);
+    s->body = parseBlock(Where::Procedure, err::ExpectedStatement);
     expectKw(Kw::Next, err::ExpectedNext);
     return s;
 }
@@ -716,7 +736,7 @@ ast::StmtPtr Parser::parseDo() {
         fail(err::ExpectedWhileUntilOrEnd);
     }
     endStatement();
-    s->body = parseBlock(Where::Procedure);
+    s->body = parseBlock(Where::Procedure, err::ExpectedStatement);
     s->loopPos = pos();
     expectKw(Kw::Loop, err::ExpectedLoop);
     if (isKw(Kw::While) || isKw(Kw::Until)) {
@@ -735,7 +755,7 @@ ast::StmtPtr Parser::parseWhile() {
     s->test = DoStmt::PreWhile;
     s->cond = parseExpr();
     endStatement();
-    s->body = parseBlock(Where::Procedure);
+    s->body = parseBlock(Where::Procedure, err::ExpectedStatement);
     expectKw(Kw::Wend, err::ExpectedWend);
     return s;
 }
@@ -764,7 +784,8 @@ ast::StmtPtr Parser::parseWith(Where where) {
     advance();
     s->object = parseExpr();
     endStatement();
-    s->body = parseBlock(where == Where::Class ? Where::Procedure : where);
+    s->body =
+        parseBlock(where == Where::Class ? Where::Procedure : where, err::MustBeFirstStatement);
     endBlock(Kw::With, err::ExpectedWith);
     return s;
 }

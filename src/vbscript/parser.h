@@ -32,6 +32,7 @@ private:
     void expect(Tok t, int error);
     void expectKw(Kw k, int error);
     QString expectIdentifier();
+    QString expectLoopVariable(); // the variable of For or For Each: a plain name
     QString expectMemberName();
     [[noreturn]] void fail(int number) const;
     [[noreturn]] void failAt(int number, const Token& at) const;
@@ -40,7 +41,9 @@ private:
     // statements
     void skipSeparators();
     void endStatement();
-    ast::Block parseBlock(Where where);
+    // endOnItsLine: the error for an End right after a statement on a later line than the
+    // block's first (0: allowed, as in a procedure).
+    ast::Block parseBlock(Where where, int endOnItsLine = 0);
     ast::StmtPtr parseStatement(Where where);
     ast::StmtPtr parseSimpleStatement(Where where);
     void parseInlineStatements(ast::Block& into, bool stopAtElse);

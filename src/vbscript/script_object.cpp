@@ -14,6 +14,38 @@ Engine& liveEngine(const std::shared_ptr<EngineLink>& link, const ModuleScope& m
     return *link->engine;
 }
 
+// The element of an array field that obj.F(i, j) names: indexing a field that holds no
+// array is a member the object does not have (438), as the script sees it from outside.
+Variant& fieldElement(Variant& field, Args args, int indexCount) {
+    if (!field.isArray())
+        raise(err::NoSuchMember);
+    std::vector<std::int32_t> at;
+    for (int i = 0; i < indexCount; ++i)
+        at.push_back(args[i].toLong());
+    Variant* e = field.arrayValue()->element(at);
+    if (!e)
+        raise(err::SubscriptOutOfRange);
+    return *e;
+}
+
+// Reads or writes a public variable of a class, or an element of it when it holds an array.
+Variant accessField(Variant& field, unsigned flags, Args args) {
+    if (!(flags & (invoke::PropertyPut | invoke::PropertyPutRef)))
+        return args.empty() ? field : fieldElement(field, args, args.size());
+    if (args.empty())
+        raise(err::WrongArgumentCount);
+    const Variant& v = args.last();
+    Variant& target = args.size() == 1 ? field : fieldElement(field, args, args.size() - 1);
+    if (flags & invoke::PropertyPutRef) {
+        if (!v.isObject())
+            raise(err::ObjectRequired);
+        target = v;
+    } else {
+        target = v.valueOf();
+    }
+    return Variant();
+}
+
 } // namespace
 
 ScriptObject::ScriptObject(std::shared_ptr<EngineLink> link, ClassInfo& cls,
@@ -61,33 +93,8 @@ Variant ScriptObject::invoke(DispId id, unsigned flags, Args args) {
     const ClassInfo::Member& m = cls_.members[std::size_t(id - 1)];
     Ref<ScriptObject> keep(this);
     const bool isPut = flags & (invoke::PropertyPut | invoke::PropertyPutRef);
-    if (m.field >= 0) {
-        Variant& field = fields[std::size_t(m.field)];
-        if (isPut) {
-            if (args.size() != 1)
-                raise(err::WrongArgumentCount);
-            const Variant& v = args.last();
-            if (flags & invoke::PropertyPutRef) {
-                if (!v.isObject())
-                    raise(err::ObjectRequired);
-                field = v;
-            } else {
-                field = v.valueOf();
-            }
-            return Variant();
-        }
-        if (args.empty())
-            return field;
-        if (!field.isArray())
-            raise(err::TypeMismatch);
-        std::vector<std::int32_t> at;
-        for (int i = 0; i < args.size(); ++i)
-            at.push_back(args[i].toLong());
-        Variant* e = field.arrayValue()->element(at);
-        if (!e)
-            raise(err::SubscriptOutOfRange);
-        return *e;
-    }
+    if (m.field >= 0)
+        return accessField(fields[std::size_t(m.field)], flags, args);
     const Procedure* p = nullptr;
     const bool isSet = flags & invoke::PropertyPutRef;
     if (isSet) // Set never falls back on Property Let

@@ -85,19 +85,53 @@ protected:
 
 TEST_F(EngineChecks, CompileErrorsArePlacedWhereTheyAre) {
     const Placed rows[] = {
-        {"While y\n  y = 1 Wend\n", 1025, 2, 8},    // Wend likewise
-        {"Do Until y\n  y = 2 Loop\n", 1025, 2, 8}, // Loop likewise
-        {"InStr(\"ab\", \"b\")", 1044, 1, 16},      // a call statement in ()
-        {"y = \"open\n", 1033, 1, 9},               // unterminated string
-        {"If y Then\ny = 1\n", 1014, 3, 0},         // missing End
-        {"Dim Then\n", 1010, 1, 4},                 // a reserved word as name
-        {"y = $bad\n", 1032, 1, 4},                 // invalid character
-        {"Sub s)\nEnd Sub\n", 1005, 1, 5},          // expected (
-        {"Const c\n", 1011, 1, 7},                  // expected =
-        {"For i = 1 y 5\nNext\n", 1013, 1, 10},     // expected To
-        {"If y\nEnd If\n", 1017, 1, 4},             // expected Then
-        {"While y\ny = 1\n", 1018, 3, 0},           // expected Wend
-        {"Do\ny = 1\n", 1019, 3, 0},                // expected Loop
+        {"While y\n  y = 1 Wend\n", 1025, 2, 8},                   // Wend likewise
+        {"Do Until y\n  y = 2 Loop\n", 1025, 2, 8},                // Loop likewise
+        {"InStr(\"ab\", \"b\")", 1044, 1, 16},                     // a call statement in ()
+        {"y = \"open\n", 1033, 1, 9},                              // unterminated string
+        {"If y Then\ny = 1\n", 1014, 3, 0},                        // missing End
+        {"Dim Then\n", 1010, 1, 4},                                // a reserved word as name
+        {"y = $bad\n", 1032, 1, 4},                                // invalid character
+        {"Sub s)\nEnd Sub\n", 1005, 1, 5},                         // expected (
+        {"Const c\n", 1011, 1, 7},                                 // expected =
+        {"For i = 1 y 5\nNext\n", 1013, 1, 10},                    // expected To
+        {"If y\nEnd If\n", 1017, 1, 4},                            // expected Then
+        {"While y\ny = 1\n", 1018, 3, 0},                          // expected Wend
+        {"Do\ny = 1\n", 1019, 3, 0},                               // expected Loop
+        {"For 5 = 1 To 2 : Next\n", 1010, 1, 4},                   // a loop variable is a name
+        {"Dim x\nFor x.y = 1 To 3\nNext\n", 1040, 2, 8},           // ... not a member
+        {"Dim x\nFor Each x(0) In Array(1)\nNext\n", 1040, 2, 14}, // ... nor an element
+        {"Dim a\nDim b, a\n", 1041, 2, 7},                         // a second Dim of a name
+        {"Const x = 1 + \"a\"\n", 1045, 1, 17},                    // a Const is a literal
+        // an end keyword after a statement on a body line
+        {"If 0 > 1 Then\n    x = 0 End If\n", 1042, 2, 10},
+        {"If False Then\n    x = 0\nElseIf True Then\n    x = 1 End If\n", 1042, 4, 10},
+        {"If False Then\n    x = 0\nElse End If\n", 1024, 3, 5},
+        {"While False\n    x = 0 End While\n", 1024, 2, 10},
+        {"Select Case 42\n    Case 42\n        x = True End Select\n", 1042, 3, 17},
+        {"Class C End Class", 1024, 1, 8},
+        {"Class C _\nEnd Class", 1024, 2, 0},
+    };
+    for (const Placed& row : rows)
+        expectPlaced(row);
+}
+
+// A name declared twice at module level is reported at its second declaration.
+TEST_F(EngineChecks, RedefinedNamesArePlacedAtTheSecondDeclaration) {
+    const Placed rows[] = {
+        {"Dim a\nDim a\n", 1041, 2, 4},
+        {"Dim s\nSub S\nEnd Sub\n", 1041, 2, 4},
+        {"Const X = 1\nConst X = 2\n", 1041, 2, 6},
+        {"Const C = 1, C = 2\n", 1041, 1, 13},
+        {"Const D = 1\nDim D\n", 1041, 2, 4},
+        {"Dim E\nConst E = 1\n", 1041, 2, 6},
+        {"Const F = 1\nSub F()\nEnd Sub\n", 1041, 2, 4},
+        {"Const H = 1\nFunction H()\nEnd Function\n", 1041, 2, 9},
+        {"Sub I()\nEnd Sub\nConst I = 1\n", 1041, 3, 6},
+        {"Sub J()\nEnd Sub\nDim J\n", 1041, 3, 4},
+        {"Const K = 1\nClass K\nEnd Class\n", 1041, 2, 6},
+        {"Dim L\nClass L\nEnd Class\n", 1041, 2, 6},
+        {"Sub M()\nEnd Sub\nClass M\nEnd Class\n", 1041, 3, 6},
     };
     for (const Placed& row : rows)
         expectPlaced(row);
@@ -160,6 +194,13 @@ TEST_F(EngineChecks, ExecuteAndEvalSeeTheScopeTheyRunIn) {
         {"On Error Resume Next\nExecute \"Option Explicit : undeclared = 1\"\nr = Err.Number",
          "500"},
         {"ExecuteGlobal \"Option Explicit\"\nlater = 1\nr = later", "1"},
+        // a later unit may Dim a variable again, but not make it a Const
+        {"Dim v\nExecuteGlobal \"Dim v : v = 2\"\nr = v", "2"},
+        {"Dim v\nOn Error Resume Next\nExecuteGlobal \"Const v = 1\"\nr = Err.Number", "1041"},
+        // ... nor Dim again a variable it declared as an array (a scalar may become one)
+        {"Dim a(2), s\nOn Error Resume Next\nExecuteGlobal \"Dim a()\"\nr = Err.Number\n"
+         "Err.Clear\nExecuteGlobal \"Dim s(1)\"\nr = r & Err.Number & UBound(s)",
+         "1301"},
     };
     for (const auto& [code, result] : rows) {
         QString r;

@@ -41,3 +41,26 @@ Do Until cur Is Nothing
 Loop
 WScript.Echo out
 '> 321
+' From outside, an array field's element can be read and assigned; indexing a field that
+' holds no array is a member the object does not have.
+Class Holder
+    Public list(2), single
+End Class
+Set h = New Holder
+h.list(1) = "b"
+h.single = 4
+On Error Resume Next
+x = h.single(0)
+e1 = Err.Number : Err.Clear
+h.single(0) = 5
+e2 = Err.Number : Err.Clear
+On Error GoTo 0
+WScript.Echo h.list(1), e1, e2, h.single
+'> b 438 438 4
+' A script class named like a built-in one does not hide it from New.
+Class RegExp
+    Public Global
+End Class
+Set re = New RegExp
+WScript.Echo TypeName(re), re.Global
+'> IRegExp2 False

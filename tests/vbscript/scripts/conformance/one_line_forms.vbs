@@ -16,6 +16,12 @@ WScript.Echo x
 '> 4
 If False Then
     x = 2
+Else
+    x = 9 End If
+WScript.Echo x
+'> 9
+If False Then
+    x = 2
 ElseIf True Then x = 5 End If
 WScript.Echo x
 '> 5
