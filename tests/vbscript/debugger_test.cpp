@@ -23,6 +23,11 @@ struct SessionCase {
     std::vector<const char*> expected; // lines or parts of lines, in this order
 };
 
+// Names the case in test listings (the default prints the struct's bytes).
+void PrintTo(const SessionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 QString runSession(const QString& script, const QString& commands) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("t.vbs"));
