@@ -1,6 +1,7 @@
 // The "Just This Plug In" test submenus: built from the open plug-in at each opening, with its
 // OnUpdate handlers run and its OnExecute handlers run on a click.
 
+#include "../plugin_items.h"
 #include "editor_test_support.h"
 
 #include "app/script_memo.h"
@@ -17,17 +18,6 @@ namespace rv::test {
 namespace {
 
 using app::TForm_Main;
-
-TSendPlugInItem* addItem(TSendPlugInItems& items, const QString& caption, const QString& onExecute,
-                         const QString& onUpdate) {
-    TSendPlugInItem* item = items.Add();
-    item->SetCaption(caption);
-    item->SetOnExecuteEnabled(!onExecute.isEmpty());
-    item->SetOnExecuteCode(onExecute);
-    item->SetOnUpdateEnabled(!onUpdate.isEmpty());
-    item->SetOnUpdateCode(onUpdate);
-    return item;
-}
 
 class TestMenus : public ::testing::Test {
 protected:
