@@ -225,6 +225,17 @@ QString escape(QStringView text) {
     return out;
 }
 
+int digitValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return 99;
+}
+
 QString unescape(QStringView text) {
     QString out;
     out.reserve(text.size());
@@ -234,12 +245,8 @@ QString unescape(QStringView text) {
             return -1;
         int value = 0;
         for (qsizetype k = from; k < from + count; ++k) {
-            const char16_t c = text[k].unicode();
-            const int d = c >= u'0' && c <= u'9'   ? c - u'0'
-                          : c >= u'a' && c <= u'f' ? c - u'a' + 10
-                          : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                                   : -1;
-            if (d < 0)
+            const int d = digitValue(text[k]);
+            if (d >= 16)
                 return -1;
             value = value * 16 + d;
         }

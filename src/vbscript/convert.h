@@ -20,6 +20,10 @@ QString doubleToString(double v);
 QString singleToString(float v);
 QString currencyToString(qint64 scaledBy10000);
 
+// 0-9 for '0'-'9', 10-15 for 'a'-'f' and 'A'-'F', 99 for any other character: so
+// `digitValue(c) < base` tests for a digit of any base up to 16.
+int digitValue(QChar c);
+
 // Text -> number as implicit conversion, CDbl and IsNumeric accept it: blanks around, a sign
 // before or after, parentheses for a negative value, the locale's currency symbol, decimal
 // and thousands separators, an exponent (E or D), and &H / &O literals (up to four digits an

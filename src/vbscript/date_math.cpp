@@ -10,15 +10,6 @@ namespace rv::vbs::date {
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
-
-long long floorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
 long long totalSeconds(double date) {
     return std::llround(toLinear(date) * kSecondsPerDay);
 }

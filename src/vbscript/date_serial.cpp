@@ -6,16 +6,8 @@ namespace rv::vbs::date {
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
 // daysFromCivil counts from 1970-01-01 internally; 1899-12-30 lies this many days before.
 constexpr long long kEpochShift = 25569;
-
-long long floorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
 
 // Proleptic Gregorian calendar in 400-year eras (the usual days-from-civil method).
 long long unixDays(int y, int m, int d) {

@@ -10,6 +10,13 @@ namespace rv::vbs::date {
 // 1899-12-28 18:00); arithmetic works on linear values.
 inline constexpr double kMinDate = -657434.0;        // 100-01-01
 inline constexpr double kMaxDate = 2958465.99999999; // 9999-12-31 23:59:59
+inline constexpr long long kSecondsPerDay = 86400;
+
+// Division rounding towards minus infinity, as calendar arithmetic before the epoch needs.
+constexpr long long floorDiv(long long a, long long b) {
+    const long long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
 
 struct Parts {
     int year = 1899;

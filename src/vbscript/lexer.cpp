@@ -25,17 +25,6 @@ bool isLineEnd(QChar c) {
            c == QChar(0x2029);
 }
 
-int digitValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return 99;
-}
-
 bool isIdentStart(QChar c) {
     return c.isLetter();
 }
@@ -335,10 +324,10 @@ bool Lexer::startsRadixNumber() const {
     // &O8 is a bad number rather than the variable O8.
     const QChar kind = at(pos_).toUpper();
     if (kind == QLatin1Char('H'))
-        return digitValue(at(pos_ + 1)) < 16;
+        return convert::digitValue(at(pos_ + 1)) < 16;
     if (kind == QLatin1Char('O'))
-        return digitValue(at(pos_ + 1)) < 10;
-    return digitValue(kind) < 8;
+        return convert::digitValue(at(pos_ + 1)) < 10;
+    return convert::digitValue(kind) < 8;
 }
 
 Token Lexer::radixNumber(int start) {
@@ -347,10 +336,10 @@ Token Lexer::radixNumber(int start) {
     pos_ += kind == QLatin1Char('H') || kind == QLatin1Char('O') ? 2 : 1;
     const int digitsStart = pos_;
     const int base = hex ? 16 : 8;
-    while (digitValue(at(pos_)) < base)
+    while (convert::digitValue(at(pos_)) < base)
         ++pos_;
     const QString digits = src_.mid(digitsStart, pos_ - digitsStart).toString();
-    if (digits.isEmpty() || digitValue(at(pos_)) < 10) // &O8, &19
+    if (digits.isEmpty() || convert::digitValue(at(pos_)) < 10) // &O8, &19
         fail(err::SyntaxError, start);
     const bool longSuffix = at(pos_) == QLatin1Char('&');
     if (longSuffix)

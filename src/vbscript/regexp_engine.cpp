@@ -1,5 +1,7 @@
 #include "vbscript/regexp_engine.h"
 
+#include "vbscript/convert.h"
+
 namespace rv::vbs::regexp {
 
 namespace {
@@ -16,17 +18,6 @@ QString literal(char32_t c) {
     if (c < 128 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
         return QString(QChar(static_cast<char16_t>(c)));
     return QStringLiteral("\\x{%1}").arg(static_cast<uint>(c), 0, 16);
-}
-
-int hexValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
 }
 
 // PCRE2 refuses parentheses nested deeper than 250; the translator stops before that.
@@ -260,8 +251,8 @@ private:
             const int count = c == QLatin1Char('x') ? 2 : 4;
             char32_t value = 0;
             for (int k = 1; k <= count; ++k) {
-                const int d = hexValue(peek(k));
-                if (d < 0) {
+                const int d = convert::digitValue(peek(k));
+                if (d >= 16) {
                     ++pos_;
                     return static_cast<char32_t>(c.unicode()); // identity escape
                 }
