@@ -21,6 +21,31 @@ class ModuleScope;
 struct ClassInfo;
 struct Procedure;
 
+// Parts a piece of compiled code owns, copied with it: a module that loads a text compiled
+// for another module gets code of its own (see instantiateUnit).
+template <class T> class OwnedList : public std::vector<std::unique_ptr<T>> {
+public:
+    OwnedList() = default;
+    OwnedList(OwnedList&&) noexcept = default;
+    OwnedList& operator=(OwnedList&&) noexcept = default;
+    ~OwnedList() = default;
+    OwnedList(const OwnedList& other) : std::vector<std::unique_ptr<T>>() { copyFrom(other); }
+    OwnedList& operator=(const OwnedList& other) {
+        if (this != &other) {
+            this->clear();
+            copyFrom(other);
+        }
+        return *this;
+    }
+
+private:
+    void copyFrom(const OwnedList& other) {
+        this->reserve(other.size());
+        for (const auto& item : other)
+            this->push_back(std::make_unique<T>(*item));
+    }
+};
+
 enum class Opc : std::uint8_t {
     Nop,
     Pop,
@@ -205,8 +230,8 @@ struct Procedure {
     std::shared_ptr<SourceText> source;
     QHash<NameKey, std::int32_t> localNames; // lower-case name -> slot (for Execute)
     std::vector<Variant> constants;
-    std::vector<std::unique_ptr<MemberSite>> memberSites;
-    std::vector<std::unique_ptr<NameSite>> nameSites;
+    OwnedList<MemberSite> memberSites;
+    OwnedList<NameSite> nameSites;
     std::vector<std::vector<std::int32_t>> bounds; // DimArray's constant bounds
 
     const StatementPos* statementAt(std::int32_t pc) const;
@@ -236,7 +261,7 @@ struct ClassInfo {
     std::int32_t defaultMember = -1;
     Procedure* initialize = nullptr;
     Procedure* terminate = nullptr;
-    std::vector<std::unique_ptr<Procedure>> procedures;
+    OwnedList<Procedure> procedures;
 
     const Member* find(const QString& name) const;
 };
