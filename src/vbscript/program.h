@@ -46,6 +46,25 @@ private:
     }
 };
 
+// Values the copies of a piece of compiled code share (its constants): the compiler adds them
+// before any copy is made; a copy only reads them.
+template <class T> class SharedValues {
+public:
+    const T* data() const noexcept { return items_ ? items_->data() : nullptr; }
+    std::size_t size() const noexcept { return items_ ? items_->size() : 0; }
+    const T& operator[](std::size_t i) const { return (*items_)[i]; }
+    void push_back(const T& value) {
+        if (!items_)
+            items_ = std::make_shared<std::vector<T>>();
+        else if (items_.use_count() > 1)
+            items_ = std::make_shared<std::vector<T>>(*items_);
+        items_->push_back(value);
+    }
+
+private:
+    std::shared_ptr<std::vector<T>> items_;
+};
+
 enum class Opc : std::uint8_t {
     Nop,
     Pop,
@@ -229,7 +248,7 @@ struct Procedure {
     std::vector<StatementPos> statements; // ascending pc
     std::shared_ptr<SourceText> source;
     QHash<NameKey, std::int32_t> localNames; // lower-case name -> slot (for Execute)
-    std::vector<Variant> constants;
+    SharedValues<Variant> constants;
     OwnedList<MemberSite> memberSites;
     OwnedList<NameSite> nameSites;
     std::vector<std::vector<std::int32_t>> bounds; // DimArray's constant bounds
