@@ -352,7 +352,7 @@ CompiledUnit Engine::compileCode(ModuleScope& module, const QString& code,
     const bool fresh = module.global() && module.names().isEmpty() && !module.optionExplicit;
     if (!fresh || debugger_)
         return Compiler(*this, module, source).compileProgram(*parsedProgram(code));
-    return instantiateUnit(unitTemplate(module, code), module, source);
+    return instantiateUnit(unitTemplate(module, code), module);
 }
 
 const UnitTemplate& Engine::unitTemplate(ModuleScope& module, const QString& code) {

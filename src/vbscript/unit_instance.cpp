@@ -10,8 +10,7 @@ namespace {
 // the map (built-ins, the Global module's variables, added objects) are shared as they are.
 class Instantiation {
 public:
-    Instantiation(ModuleScope& module, std::shared_ptr<SourceText> source)
-        : module_(module), source_(std::move(source)) {}
+    explicit Instantiation(ModuleScope& module) : module_(module) {}
 
     CompiledUnit copy(const CompiledUnit& from) {
         CompiledUnit out;
@@ -79,7 +78,6 @@ private:
 
     void repoint(Procedure& p) const {
         p.module = &module_;
-        p.source = source_;
         p.cls = at(p.cls);
         for (Instr& in : p.code)
             in.p = at(in.p);
@@ -104,16 +102,14 @@ private:
     }
 
     ModuleScope& module_;
-    std::shared_ptr<SourceText> source_;
     QHash<const void*, void*> map_;
     std::vector<Procedure*> procedures_;
 };
 
 } // namespace
 
-CompiledUnit instantiateUnit(const UnitTemplate& from, ModuleScope& module,
-                             const std::shared_ptr<SourceText>& source) {
-    return Instantiation(module, source).copy(from.unit);
+CompiledUnit instantiateUnit(const UnitTemplate& from, ModuleScope& module) {
+    return Instantiation(module).copy(from.unit);
 }
 
 } // namespace rv::vbs

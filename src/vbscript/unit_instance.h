@@ -22,8 +22,8 @@ struct UnitTemplate {
 };
 
 // The template's code for `module`, a module with no names yet, as compiling the text for it
-// would give.
-CompiledUnit instantiateUnit(const UnitTemplate& from, ModuleScope& module,
-                             const std::shared_ptr<SourceText>& source);
+// would give. The copies share the template's source text (one copy of a text however many
+// modules load it).
+CompiledUnit instantiateUnit(const UnitTemplate& from, ModuleScope& module);
 
 } // namespace rv::vbs

@@ -42,7 +42,8 @@ TEST(SharedText, EachModuleKeepsItsOwnState) {
         QString late;
         QString state;
     };
-    const std::vector<Use> uses{{2, "1", "A", "4/6/A"}, {1, "2", "B", "2/3/B"}, {0, "3", "C", "/0/C"}};
+    const std::vector<Use> uses{
+        {2, "1", "A", "4/6/A"}, {1, "2", "B", "2/3/B"}, {0, "3", "C", "/0/C"}};
     std::vector<std::shared_ptr<ScriptModule>> modules;
     for (const Use& use : uses) {
         modules.push_back(load(host, kPlugIn));
