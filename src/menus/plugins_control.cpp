@@ -62,7 +62,8 @@ void TSendPlugInsControl::SetActive(bool value) {
         controller->ApplyActive();
 }
 
-void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params) {
+void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params,
+                                  std::shared_ptr<const vbs::ParsedTexts> parsed) {
     std::vector<std::unique_ptr<TSendPlugIn>> templates;
     m_scriptControl = std::make_unique<vbs::ScriptHost>();
     if (params.ScriptUi)
@@ -71,6 +72,7 @@ void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params) {
     m_scriptControl->setLanguage(QStringLiteral("VBScript"));
     m_scriptControl->setTimeout(kInstalledPlugInsTimeout);
     m_scriptControl->reset();
+    m_scriptControl->reuseParsedTexts(std::move(parsed));
     if (params.HostObject)
         m_scriptControl->addObject(params.ScriptObjectName, params.HostObject, true);
     ScanFolder(params.Folder, params.Extension, params.ShowErrors, templates);
@@ -86,6 +88,7 @@ void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params) {
         m_controllers.push_back(
             std::make_unique<TdxSubItemController>(this, menuParams, templates, entry.SubItem));
     }
+    m_scriptControl->reuseParsedTexts(nullptr);
 }
 
 void TSendPlugInsControl::ScanFolder(const QString& folder, const QString& extension,
@@ -131,10 +134,13 @@ void TSendPlugInsControl::Reload() {
         return;
     }
     m_reloading = true;
+    // Most plug-ins are as they were: their texts need not be parsed again.
+    std::shared_ptr<const vbs::ParsedTexts> parsed =
+        m_scriptControl ? m_scriptControl->parsedTexts() : nullptr;
     m_controllers.clear();
     m_scriptControl.reset();
     m_loadParams.ShowErrors = false;
-    LoadAll(m_loadParams);
+    LoadAll(m_loadParams, std::move(parsed));
     Watch();
     m_reloading = false;
     if (OnReload)

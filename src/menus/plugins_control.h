@@ -19,6 +19,7 @@
 
 namespace rv::vbs {
 class ScriptHost;
+struct ParsedTexts;
 class ScriptUi;
 } // namespace rv::vbs
 
@@ -73,7 +74,9 @@ public:
     static constexpr int kReloadDelayMs = 250;
 
 private:
-    void LoadAll(const TSendPlugInsControlLoadParams& params);
+    // A reload passes the texts the previous host parsed, to be reused.
+    void LoadAll(const TSendPlugInsControlLoadParams& params,
+                 std::shared_ptr<const vbs::ParsedTexts> parsed = nullptr);
     void Watch();
     void FolderChanged();
 

@@ -5,6 +5,7 @@
 #include "vbscript/module_scope.h"
 #include "vbscript/parser.h"
 #include "vbscript/script_object.h"
+#include "vbscript/unit_instance.h"
 
 #include <QElapsedTimer>
 
@@ -123,7 +124,9 @@ void Engine::reset() {
     items_.clear();
     itemStore_.clear();
     err.clear();
-    parsedPrograms_.clear();
+    parsed_.trees.clear();
+    earlierParsed_.reset();
+    unitTemplates_.clear();
     ++generation_;
     modules_.push_back(std::make_shared<ModuleScope>(QStringLiteral("Global"), nullptr));
 }
@@ -137,6 +140,7 @@ void Engine::addObject(const QString& name, Ref<Dispatch> object, bool addMember
     item.addMembers = addMembers;
     items_.insert(key, &item);
     ++generation_;
+    ++globalVersion_;
 }
 
 void Engine::addProgId(const QString& progId, ObjectFactory factory) {
@@ -222,6 +226,8 @@ const Binding& Engine::resolveSiteAgain(NameSite& site, bool) {
             b.var = site.module->newCell();
             site.module->define(key, b);
             ++generation_;
+            if (!site.module->global())
+                ++globalVersion_;
         } else {
             raiseNamed(err::VariableUndefined, site.name);
         }
@@ -278,6 +284,8 @@ void Engine::commit(ModuleScope& module, CompiledUnit& unit) {
     for (auto& c : unit.classes)
         module.adopt(std::move(c));
     ++generation_;
+    if (!module.global())
+        ++globalVersion_;
 }
 
 void Engine::report(const PlacedError& e) {
@@ -314,7 +322,7 @@ void Engine::addCode(ModuleScope& module, const QString& code) {
         auto source = newText(module, code, TextKind::Code, true);
         CompiledUnit unit;
         try {
-            unit = Compiler(*this, module, source).compileProgram(*parsedProgram(code));
+            unit = compileCode(module, code, source);
         } catch (const CompileError& e) {
             throw compileError(e, *source);
         }
@@ -324,12 +332,40 @@ void Engine::addCode(ModuleScope& module, const QString& code) {
 }
 
 std::shared_ptr<const ast::Unit> Engine::parsedProgram(const QString& code) {
-    if (auto it = parsedPrograms_.constFind(code); it != parsedPrograms_.constEnd())
+    auto& trees = parsed_.trees;
+    if (auto it = trees.constFind(code); it != trees.constEnd())
         return *it;
-    Parser parser(code);
-    auto tree = std::make_shared<const ast::Unit>(parser.parseProgram());
-    parsedPrograms_.insert(code, tree);
+    std::shared_ptr<const ast::Unit> tree;
+    if (earlierParsed_)
+        tree = earlierParsed_->trees.value(code);
+    if (!tree) {
+        Parser parser(code);
+        tree = std::make_shared<const ast::Unit>(parser.parseProgram());
+    }
+    trees.insert(code, tree);
     return tree;
+}
+
+CompiledUnit Engine::compileCode(ModuleScope& module, const QString& code,
+                                 const std::shared_ptr<SourceText>& source) {
+    // Under a debugger each module's code names its own text in its statements.
+    const bool fresh = module.global() && module.names().isEmpty() && !module.optionExplicit;
+    if (!fresh || debugger_)
+        return Compiler(*this, module, source).compileProgram(*parsedProgram(code));
+    return instantiateUnit(unitTemplate(module, code), module);
+}
+
+const UnitTemplate& Engine::unitTemplate(ModuleScope& module, const QString& code) {
+    std::shared_ptr<const UnitTemplate>& cached = unitTemplates_[code];
+    if (!cached || cached->globalVersion != globalVersion_) {
+        auto made = std::make_shared<UnitTemplate>();
+        made->scope = std::make_unique<ModuleScope>(module.name(), module.global());
+        made->unit = Compiler(*this, *made->scope, std::make_shared<SourceText>(SourceText{code}))
+                         .compileProgram(*parsedProgram(code));
+        made->globalVersion = globalVersion_;
+        cached = std::move(made);
+    }
+    return *cached;
 }
 
 void Engine::checkCode(ModuleScope& module, const QString& code) {

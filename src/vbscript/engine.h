@@ -23,6 +23,12 @@ class Debugger;
 class ModuleScope;
 class ScriptObject;
 class Engine;
+struct UnitTemplate;
+
+// Syntax trees of program texts by text.
+struct ParsedTexts {
+    QHash<QString, std::shared_ptr<const ast::Unit>> trees;
+};
 
 // Lets objects that outlive their engine find out (their calls then fail).
 struct EngineLink {
@@ -92,6 +98,12 @@ public:
     void addProgId(const QString& progId, ObjectFactory factory);
     std::shared_ptr<ModuleScope> newModule(const QString& name);
     std::shared_ptr<ModuleScope> globalModule() const;
+    std::shared_ptr<const ParsedTexts> parsedTexts() const {
+        return std::make_shared<const ParsedTexts>(parsed_);
+    }
+    void reuseParsedTexts(std::shared_ptr<const ParsedTexts> earlier) {
+        earlierParsed_ = std::move(earlier);
+    }
 
     void addCode(ModuleScope& module, const QString& code);
     void checkCode(ModuleScope& module, const QString& code);
@@ -156,6 +168,11 @@ private:
     // The syntax tree of a program text; a host loads the same text into several modules
     // (a plug-in into each of its submenus), so trees are kept by text and parsed once.
     std::shared_ptr<const ast::Unit> parsedProgram(const QString& code);
+    // Compiles a text added to a module. Texts added to modules with no names yet are
+    // compiled once for all of them (a template) and copied into each.
+    CompiledUnit compileCode(ModuleScope& module, const QString& code,
+                             const std::shared_ptr<SourceText>& source);
+    const UnitTemplate& unitTemplate(ModuleScope& module, const QString& code);
     void commit(ModuleScope& module, CompiledUnit& unit);
     // Pushes a frame for proc whose n arguments are at args (ByRef slots or values).
     void enterFrame(const Procedure& proc, Variant* args, int n, ScriptObject* me, bool entry);
@@ -182,7 +199,12 @@ private:
     QHash<QString, Item*> items_;
     std::deque<Item> itemStore_;
     QHash<QString, ObjectFactory> progIds_;
-    QHash<QString, std::shared_ptr<const ast::Unit>> parsedPrograms_;
+    ParsedTexts parsed_;
+    std::shared_ptr<const ParsedTexts> earlierParsed_; // another engine's, reused
+    QHash<QString, std::shared_ptr<const UnitTemplate>> unitTemplates_;
+    // Changes whenever a name every module sees is added (to the Global module, an object):
+    // templates compiled before then are stale.
+    std::uint64_t globalVersion_ = 0;
     std::uint64_t generation_ = 1;
 
     // interpreter state

@@ -21,6 +21,50 @@ class ModuleScope;
 struct ClassInfo;
 struct Procedure;
 
+// Parts a piece of compiled code owns, copied with it: a module that loads a text compiled
+// for another module gets code of its own (see instantiateUnit).
+template <class T> class OwnedList : public std::vector<std::unique_ptr<T>> {
+public:
+    OwnedList() = default;
+    OwnedList(OwnedList&&) noexcept = default;
+    OwnedList& operator=(OwnedList&&) noexcept = default;
+    ~OwnedList() = default;
+    OwnedList(const OwnedList& other) : std::vector<std::unique_ptr<T>>() { copyFrom(other); }
+    OwnedList& operator=(const OwnedList& other) {
+        if (this != &other) {
+            this->clear();
+            copyFrom(other);
+        }
+        return *this;
+    }
+
+private:
+    void copyFrom(const OwnedList& other) {
+        this->reserve(other.size());
+        for (const auto& item : other)
+            this->push_back(std::make_unique<T>(*item));
+    }
+};
+
+// Values the copies of a piece of compiled code share (its constants): the compiler adds them
+// before any copy is made; a copy only reads them.
+template <class T> class SharedValues {
+public:
+    const T* data() const noexcept { return items_ ? items_->data() : nullptr; }
+    std::size_t size() const noexcept { return items_ ? items_->size() : 0; }
+    const T& operator[](std::size_t i) const { return (*items_)[i]; }
+    void push_back(const T& value) {
+        if (!items_)
+            items_ = std::make_shared<std::vector<T>>();
+        else if (items_.use_count() > 1)
+            items_ = std::make_shared<std::vector<T>>(*items_);
+        items_->push_back(value);
+    }
+
+private:
+    std::shared_ptr<std::vector<T>> items_;
+};
+
 enum class Opc : std::uint8_t {
     Nop,
     Pop,
@@ -204,9 +248,9 @@ struct Procedure {
     std::vector<StatementPos> statements; // ascending pc
     std::shared_ptr<SourceText> source;
     QHash<NameKey, std::int32_t> localNames; // lower-case name -> slot (for Execute)
-    std::vector<Variant> constants;
-    std::vector<std::unique_ptr<MemberSite>> memberSites;
-    std::vector<std::unique_ptr<NameSite>> nameSites;
+    SharedValues<Variant> constants;
+    OwnedList<MemberSite> memberSites;
+    OwnedList<NameSite> nameSites;
     std::vector<std::vector<std::int32_t>> bounds; // DimArray's constant bounds
 
     const StatementPos* statementAt(std::int32_t pc) const;
@@ -236,7 +280,7 @@ struct ClassInfo {
     std::int32_t defaultMember = -1;
     Procedure* initialize = nullptr;
     Procedure* terminate = nullptr;
-    std::vector<std::unique_ptr<Procedure>> procedures;
+    OwnedList<Procedure> procedures;
 
     const Member* find(const QString& name) const;
 };

@@ -192,6 +192,14 @@ void ScriptHost::executeStatement(const QString& statement) {
     moduleList_.front()->executeStatement(statement);
 }
 
+std::shared_ptr<const ParsedTexts> ScriptHost::parsedTexts() const {
+    return engine_->parsedTexts();
+}
+
+void ScriptHost::reuseParsedTexts(std::shared_ptr<const ParsedTexts> earlier) {
+    engine_->reuseParsedTexts(std::move(earlier));
+}
+
 void ScriptHost::setDebugger(Debugger* debugger) {
     engine_->setDebugger(debugger);
 }

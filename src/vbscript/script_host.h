@@ -33,6 +33,7 @@ namespace rv::vbs {
 
 class Debugger;
 class Engine;
+struct ParsedTexts;
 class ScriptHost;
 class ScriptUi;
 
@@ -156,6 +157,12 @@ public:
     void addObject(const QString& name, Ref<Dispatch> object, bool addMembers = false);
     // An object CreateObject can make in this host, before the standard ProgIDs.
     void addProgId(const QString& progId, ObjectFactory factory);
+
+    // The syntax trees of the texts added so far. A host that replaces this one (a reload of
+    // the same plug-ins) takes them with reuseParsedTexts and parses only the texts that are
+    // new to it; nullptr stops the reuse. Reset forgets both.
+    std::shared_ptr<const ParsedTexts> parsedTexts() const;
+    void reuseParsedTexts(std::shared_ptr<const ParsedTexts> earlier);
 
     // Attaches a debugger (nullptr detaches it); code added from now on reports to it. The
     // debugger must outlive the host. See debugger.h.
