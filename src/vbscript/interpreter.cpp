@@ -766,7 +766,9 @@ Variant Engine::interpret(std::size_t entry) {
                         bounds.push_back({0, ub + 1});
                     auto a = ArrayData::create(std::move(bounds));
                     a->setFixed(!fr->proc->bounds[in.n].empty());
-                    *I::var(*this, in, *fr, true) = Variant(std::move(a));
+                    Variant& target = *I::var(*this, in, *fr, true);
+                    target = Variant(std::move(a));
+                    target.markDeclaredArray();
                     break;
                 }
                 case Opc::ReDim: {

@@ -63,6 +63,8 @@ ScriptObject::ScriptObject(std::shared_ptr<EngineLink> link, ClassInfo& cls,
             a->setFixed(true);
             fields[i] = Variant(std::move(a));
         }
+        if (fields[i].isArray())
+            fields[i].markDeclaredArray();
     }
     module_->addInstance(&fields);
 }

@@ -76,8 +76,9 @@ QString vtName(const Variant& v, bool byReference) {
     case VarType::Byte:
         name = QStringLiteral("VT_UI1");
         break;
-    case VarType::Array:
-        name = QStringLiteral("VT_ARRAY|VT_VARIANT");
+    case VarType::Array: // a variable Dim declared an array holds it by reference
+        name = byReference && v.isDeclaredArray() ? QStringLiteral("VT_ARRAY|VT_BYREF|VT_VARIANT")
+                                                  : QStringLiteral("VT_ARRAY|VT_VARIANT");
         break;
     default:
         name = QStringLiteral("VT_?");

@@ -22,7 +22,7 @@ struct Placed {
 constexpr std::int32_t kHostFailure = std::int32_t(0x80001234u);
 
 // Global members a host offers: fail(code) raises a host error; value is a property that
-// records what was put into it and how (Let or Set).
+// records what was put into it and how (Let or Set); seen(x) tells how x arrives.
 class HostGlobals final : public DispatchObject {
 public:
     HostGlobals() : DispatchObject(members()) {}
@@ -36,6 +36,13 @@ private:
             MemberTable t(QStringLiteral("Globals"));
             t.method(QStringLiteral("fail"), [](DispatchObject&, Args a) -> Variant {
                 throw ScriptError(a[0].toLong(), QStringLiteral("host failure"));
+            });
+            // How the host sees its argument: the subtype number, "declared" for a variable
+            // Dim declared an array, '*' when passed by reference.
+            t.method(QStringLiteral("seen"), [](DispatchObject&, Args a) {
+                return Variant(QString::number(a[0].varType()) +
+                               (a[0].isDeclaredArray() ? QStringLiteral(" declared") : QString()) +
+                               (a.isReference(0) ? QStringLiteral("*") : QString()));
             });
             t.method(QStringLiteral("called"), [](DispatchObject& o, Args) {
                 ++self(o).calls;
@@ -201,6 +208,33 @@ TEST_F(EngineChecks, ExecuteAndEvalSeeTheScopeTheyRunIn) {
         {"Dim a(2), s\nOn Error Resume Next\nExecuteGlobal \"Dim a()\"\nr = Err.Number\n"
          "Err.Clear\nExecuteGlobal \"Dim s(1)\"\nr = r & Err.Number & UBound(s)",
          "1301"},
+    };
+    for (const auto& [code, result] : rows) {
+        QString r;
+        EXPECT_EQ(run(code, &r).number, 0) << code;
+        EXPECT_EQ(r.toStdString(), result) << code;
+    }
+}
+
+// A variable Dim declared an array reaches a host by reference as such; a copy of its value
+// does not, nor does a slot the variable's procedure has left.
+TEST_F(EngineChecks, DeclaredArraysReachTheHostAsDeclared) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"Dim a(3)\nr = seen(a)", "8204 declared*"},
+        {"Dim a()\nr = seen(a)", "8204 declared*"},
+        {"Dim a()\nReDim a(4)\nr = seen(a)", "8204 declared*"},
+        {"Dim a(1)\nr = seen((a))", "8204"},
+        {"Dim a(1), b\nb = a\nr = seen(b)", "8204*"},
+        {"ReDim a(1)\nr = seen(a)", "8204*"},
+        {"Dim r\nSub S(p)\n r = seen(p)\nEnd Sub\nDim a(1)\nS a", "8204 declared*"},
+        {"Dim r\nSub S(ByVal p)\n r = seen(p)\nEnd Sub\nDim a(1)\nS a", "8204*"},
+        {"Dim r\nSub S\n Dim l(2)\n r = seen(l)\nEnd Sub\nS", "8204 declared*"},
+        {"Dim r\nSub A\n Dim l(2)\nEnd Sub\nSub B\n Dim m : m = Array(1) : r = seen(m)\nEnd "
+         "Sub\nA\nB",
+         "8204*"},
+        {"Class C\n Dim f(1)\n Function G\n  G = seen(f)\n End Function\nEnd Class\n"
+         "Set o = New C\nr = o.G() & \",\" & seen(o.f)",
+         "8204 declared*,8204"},
     };
     for (const auto& [code, result] : rows) {
         QString r;
