@@ -96,6 +96,9 @@ public:
     virtual QStringList propertyNames() const { return {}; }
     // What TypeName gives for the object.
     virtual QString typeName() const;
+    // False for an object that offers no calls at all (an automation object without a dispatch
+    // interface): scripts hold it, compare it with Is and pass it on; VarType gives 13.
+    virtual bool answersCalls() const noexcept { return true; }
     // A pointer shared by every object that resolves names to the same ids, and living as
     // long as any of them (a static member table, a class description). The engine then caches
     // resolved ids per call site across objects of that kind. nullptr (the default): resolve

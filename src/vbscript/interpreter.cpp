@@ -396,6 +396,12 @@ public:
 
     static Variant invokeMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args,
                                 int n) {
+        Variant r = callMember(d, site, flags, args, n);
+        r.checkHostValue();
+        return r;
+    }
+
+    static Variant callMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args, int n) {
         Ref<Dispatch> keep(d);
         const DispId id = memberIdOf(d, site);
         ArgRefs refs(args, n);

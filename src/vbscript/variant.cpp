@@ -166,7 +166,14 @@ Variant Variant::oddByteString(QString text) {
 }
 
 int Variant::varType() const noexcept {
+    constexpr int kDataObject = 13;
+    if (type_ == VarType::Object && u_.o && !u_.o->answersCalls())
+        return kDataObject;
     return type_ == VarType::Array ? int(VarType::Array) + int(VarType::Variant) : int(type_);
+}
+
+void Variant::refuseUnsupported() {
+    raise(err::UnsupportedAutomationType);
 }
 
 bool Variant::isMissing() const noexcept {
@@ -200,6 +207,7 @@ Variant Variant::valueOf() const {
             raise(err::NoSuchMember);
         Ref<Dispatch> keep(v.u_.o);
         v = keep->invoke(kDispIdValue, invoke::Get, Args());
+        v.checkHostValue();
     }
     return v;
 }

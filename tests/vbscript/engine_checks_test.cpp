@@ -21,8 +21,15 @@ struct Placed {
 // A host error with a failure code, raised by the harness's fail().
 constexpr std::int32_t kHostFailure = std::int32_t(0x80001234u);
 
+// An object that offers no calls (an automation object without a dispatch interface).
+class OpaqueObject final : public Dispatch {
+public:
+    bool answersCalls() const noexcept override { return false; }
+};
+
 // Global members a host offers: fail(code) raises a host error; value is a property that
-// records what was put into it and how (Let or Set); seen(x) tells how x arrives.
+// records what was put into it and how (Let or Set); seen(x) tells how x arrives; wide gives
+// a value of a type scripts cannot hold; opaque an object without calls.
 class HostGlobals final : public DispatchObject {
 public:
     HostGlobals() : DispatchObject(members()) {}
@@ -30,6 +37,8 @@ public:
     QString lastPut;
 
 private:
+    Ref<OpaqueObject> opaque_ = makeRef<OpaqueObject>();
+
     static HostGlobals& self(DispatchObject& o) { return static_cast<HostGlobals&>(o); }
     static const MemberTable& members() {
         static const MemberTable table = [] {
@@ -43,6 +52,11 @@ private:
                 return Variant(QString::number(a[0].varType()) +
                                (a[0].isDeclaredArray() ? QStringLiteral(" declared") : QString()) +
                                (a.isReference(0) ? QStringLiteral("*") : QString()));
+            });
+            t.method(QStringLiteral("wide"),
+                     [](DispatchObject&, Args) { return Variant::unsupported(); });
+            t.method(QStringLiteral("opaque"), [](DispatchObject& o, Args) {
+                return Variant(Ref<Dispatch>(self(o).opaque_));
             });
             t.method(QStringLiteral("called"), [](DispatchObject& o, Args) {
                 ++self(o).calls;
@@ -235,6 +249,23 @@ TEST_F(EngineChecks, DeclaredArraysReachTheHostAsDeclared) {
         {"Class C\n Dim f(1)\n Function G\n  G = seen(f)\n End Function\nEnd Class\n"
          "Set o = New C\nr = o.G() & \",\" & seen(o.f)",
          "8204 declared*,8204"},
+    };
+    for (const auto& [code, result] : rows) {
+        QString r;
+        EXPECT_EQ(run(code, &r).number, 0) << code;
+        EXPECT_EQ(r.toStdString(), result) << code;
+    }
+}
+
+// A value of a type scripts cannot hold is refused where it arrives (458); an object without
+// calls is held, passed on and compared like any other.
+TEST_F(EngineChecks, HostValuesScriptsCannotUse) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"On Error Resume Next\nx = wide\nr = Err.Number & \",\" & IsEmpty(x)", "458,True"},
+        {"On Error Resume Next\nb = (\"5\" = host.wide)\nr = Err.Number", "458"},
+        {"On Error Resume Next\nb = CLng(host.wide) + 1\nr = Err.Number", "458"},
+        {"Set o = opaque\nSet p = o\nr = VarType(o) & (p Is opaque) & seen(o) & seen(opaque)",
+         "13True13*13"},
     };
     for (const auto& [code, result] : rows) {
         QString r;
