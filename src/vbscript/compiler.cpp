@@ -541,9 +541,11 @@ struct Compiler::Impl {
     }
 
     // obj.name(args): get or call a member.
-    void member(const Expr& m, const std::vector<ExprPtr>& list, bool hasArgs, std::uint8_t flags) {
-        (void)hasArgs;
+    // m.X, or m.X(list) when written with parentheses (parens).
+    void member(const Expr& m, const std::vector<ExprPtr>& list, bool parens, std::uint8_t flags) {
         const int argc = int(list.size());
+        if (parens && argc == 0)
+            flags |= kEmptyParens;
         if (m.left && m.left->kind == ExprKind::Me) {
             requireClass(m.pos);
             ClassInfo* cls = f->cls ? f->cls : localClass;
@@ -657,7 +659,7 @@ struct Compiler::Impl {
             return;
         }
         case ExprKind::Member:
-            member(callee, c.args, true, flags);
+            member(callee, c.args, c.parens, flags);
             return;
         default: // Me(0), (expr)(0): the value's default member or elements
             expr(callee);

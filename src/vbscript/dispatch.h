@@ -48,6 +48,9 @@ inline constexpr unsigned PropertyPut = 4;
 inline constexpr unsigned PropertyPutRef = 8;
 // What a script asks for when it reads `obj.X` or `obj.X(1)` as a value.
 inline constexpr unsigned Get = Method | PropertyGet;
+// Beside Method: the script wrote empty parentheses (`obj.X()`), asking for a call; a member
+// that cannot be called (a script class's public variable) refuses it. Others may ignore it.
+inline constexpr unsigned EmptyParens = 16;
 } // namespace invoke
 
 // The arguments of one call, in source order. An argument passed ByRef aliases the caller's

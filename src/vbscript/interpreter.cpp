@@ -896,9 +896,10 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant* obj = sp - in.n - 1;
                     auto& site = *static_cast<MemberSite*>(in.p);
                     const bool discard = in.flags & kDiscard;
+                    const unsigned how = (discard ? invoke::Method : invoke::Get) |
+                                         ((in.flags & kEmptyParens) ? invoke::EmptyParens : 0);
                     Variant r =
-                        I::invokeMember(objectOrRaise(*obj, site.name), site,
-                                        discard ? invoke::Method : invoke::Get, obj + 1, in.n);
+                        I::invokeMember(objectOrRaise(*obj, site.name), site, how, obj + 1, in.n);
                     I::clearRange(obj, sp);
                     sp = obj;
                     if (in.a)
