@@ -478,6 +478,16 @@ struct Compiler::Impl {
             ++locks;
             return true;
         }
+        // a(0)(1): an element of the array an element holds, when that element goes by reference.
+        if (a.kind == ExprKind::Call && a.left->kind == ExprKind::Call && !a.args.empty()) {
+            if (!argRef(*a.left, locks))
+                return false;
+            indices(a.args);
+            emitOp(Opc::PushRefElemStack, -int(a.args.size()), 0, nullptr,
+                   std::uint16_t(a.args.size()));
+            ++locks;
+            return true;
+        }
         return false;
     }
 

@@ -1173,6 +1173,23 @@ Variant Engine::interpret(std::size_t entry) {
                         I::unlock(*this, std::size_t(in.a));
                     break;
                 }
+                case Opc::PushRefElemStack: {
+                    Variant* target = sp - in.n - 1;
+                    Variant* holder = target->isByRef() ? target->byRefTarget() : nullptr;
+                    Variant r;
+                    if (holder && holder->isArray()) {
+                        r = Variant::byRef(elementOf(*holder, target + 1, in.n, true));
+                        holder->arrayValue()->lock();
+                        locks_.push_back(holder->arrayValue());
+                    } else {
+                        r = I::indexValue(*target, target + 1, in.n);
+                        locks_.push_back(nullptr);
+                    }
+                    I::clearRange(target, sp);
+                    sp = target;
+                    *sp++ = std::move(r);
+                    break;
+                }
                 case Opc::Stmt:
                     fr->pc = pc;
                     debugStatement(in);

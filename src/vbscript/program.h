@@ -93,6 +93,9 @@ enum class Opc : std::uint8_t {
     OnErrorGoto0,
     Raise,
     StoreIndexStack, // a(0)(1) = v: into what the reference or value below the indices holds
+    // F a(0)(1): a reference to the element of the array the reference below the indices
+    // aliases (locked until the call ends), or the indexed value when there is no such array.
+    PushRefElemStack,
     // The start of a statement, only in code compiled with a debugger attached: line in a,
     // column in n, the DebugText in p; flags kStopHere for a Stop statement.
     Stmt,

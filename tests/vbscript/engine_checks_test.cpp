@@ -238,6 +238,7 @@ TEST_F(EngineChecks, DeclaredArraysReachTheHostAsDeclared) {
         {"Dim a()\nr = seen(a)", "8204 declared*"},
         {"Dim a()\nReDim a(4)\nr = seen(a)", "8204 declared*"},
         {"Dim a(1)\nr = seen((a))", "8204"},
+        {"x = Array(Array(1, Nothing))\nr = seen(x(0)(1)) & seen(x(0))", "9*8204*"},
         {"Dim a(1), b\nb = a\nr = seen(b)", "8204*"},
         {"ReDim a(1)\nr = seen(a)", "8204*"},
         {"Dim r\nSub S(p)\n r = seen(p)\nEnd Sub\nDim a(1)\nS a", "8204 declared*"},
