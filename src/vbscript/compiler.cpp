@@ -550,8 +550,7 @@ struct Compiler::Impl {
                flags);
     }
 
-    // obj.name(args): get or call a member.
-    // m.X, or m.X(list) when written with parentheses (parens).
+    // obj.name(args): get or call a member; parens when written with parentheses.
     void member(const Expr& m, const std::vector<ExprPtr>& list, bool parens, std::uint8_t flags) {
         const int argc = int(list.size());
         if (parens && argc == 0)

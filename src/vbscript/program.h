@@ -133,8 +133,8 @@ inline constexpr std::uint8_t kCompareMask = 0x0F;
 inline constexpr std::uint8_t kJumpWhen = 0x40;
 
 inline constexpr std::uint8_t kDiscard = 1;     // Call*: drop the result
-inline constexpr std::uint8_t kEmptyParens = 4; // GetMember: written obj.X()
 inline constexpr std::uint8_t kSet = 2;         // StoreLocal, StoreVar, StoreName, PutMember: Set
+inline constexpr std::uint8_t kEmptyParens = 4; // GetMember: written obj.X()
 inline constexpr std::uint8_t kStopHere = 1;    // Stmt: a Stop statement
 
 // A cached resolution of a member name on objects of one kind (see Dispatch::memberTableKey).
