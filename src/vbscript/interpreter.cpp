@@ -483,7 +483,10 @@ public:
                 v.clear();
             return;
         }
+        const bool declared = target.isDeclaredArray();
         target = Variant(ArrayData::create({}));
+        if (declared)
+            target.markDeclaredArray();
     }
 
     static Variant numericBound(Variant v) {

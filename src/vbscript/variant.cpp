@@ -117,6 +117,8 @@ void Variant::releaseManaged() noexcept {
             u_.o->release();
         break;
     case VarType::Array:
+        if (u_.a->declaredIn() == this) // the slot may next serve another variable
+            u_.a->setDeclaredIn(nullptr);
         u_.a->release();
         break;
     default:
@@ -140,9 +142,20 @@ Variant& Variant::assignMove(Variant&& o) noexcept {
     return *this;
 }
 
+void Variant::markDeclaredArray() noexcept {
+    if (type_ == VarType::Array)
+        u_.a->setDeclaredIn(this);
+}
+
+bool Variant::isDeclaredArray() const noexcept {
+    return type_ == VarType::Array && u_.a->declaredIn() == this;
+}
+
 ArrayData* Variant::arrayForWrite() {
     if (u_.a->refCount() > 1) {
         ArrayData* copy = u_.a->clone().release();
+        if (u_.a->declaredIn() == this) // the declared variable's own copy
+            copy->setDeclaredIn(this);
         u_.a->release();
         u_.a = copy;
     }

@@ -121,12 +121,10 @@ public:
         std::swap(type_, o.type_);
         std::swap(u_, o.u_);
     }
-    // Also ends a declared-array mark: a cleared slot may next serve another variable.
     RV_VBS_HOT void clear() noexcept {
         if (isManaged(type_))
             releaseManaged();
         type_ = VarType::Empty;
-        marks_ = 0;
     }
     // Replace the value with a number in place (the interpreter's arithmetic fast paths).
     RV_VBS_HOT void setInteger(std::int16_t v) noexcept {
@@ -195,11 +193,11 @@ public:
 
     // A variable that Dim declared an array (`Dim a(3)`, `Dim a()`): a host given it by
     // reference sees an array held by reference, as automation shows such variables. The mark
-    // belongs to the storage: copies of the value, and moves and swaps of it, leave it behind.
-    void markDeclaredArray() noexcept { marks_ = kDeclaredArray; }
-    bool isDeclaredArray() const noexcept {
-        return marks_ == kDeclaredArray && type_ == VarType::Array;
-    }
+    // names this variable's address in its array, so copies of the value do not carry it and
+    // the variable's slot loses it when cleared. Kept out of the Variant itself, whose copies
+    // are the interpreter's hottest path.
+    void markDeclaredArray() noexcept;
+    bool isDeclaredArray() const noexcept;
 
     // Engine-internal: alias slots of ByRef parameters.
     static Variant byRef(Variant* target) noexcept;
@@ -221,10 +219,7 @@ private:
     Variant& assignCopy(const Variant& o);
     Variant& assignMove(Variant&& o) noexcept;
 
-    static constexpr std::uint16_t kDeclaredArray = 1;
-
     VarType type_ = VarType::Empty;
-    std::uint16_t marks_ = 0; // beside type_, so both are cleared in one store
     union Payload {
         std::int64_t i64;
         double d;
