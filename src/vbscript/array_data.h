@@ -54,6 +54,10 @@ public:
     bool isLocked() const noexcept { return locks_ > 0; }
     void lock() noexcept { ++locks_; }
     void unlock() noexcept { --locks_; }
+    // The variable Dim declared this array for (see Variant::isDeclaredArray): compared with
+    // a Variant's address, never followed.
+    const Variant* declaredIn() const noexcept { return declaredIn_; }
+    void setDeclaredIn(const Variant* variable) noexcept { declaredIn_ = variable; }
 
     // Arrays above this many elements fail with error 7.
     static constexpr std::size_t kMaxElements = std::size_t(1) << 24;
@@ -66,6 +70,7 @@ private:
     std::vector<Variant> values_;
     bool fixed_ = false;
     int locks_ = 0;
+    const Variant* declaredIn_ = nullptr;
 };
 
 } // namespace rv::vbs

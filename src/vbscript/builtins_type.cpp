@@ -60,7 +60,7 @@ Variant fnVarType(Context&, Args a) {
     const Variant& v = a[0];
     if (v.isObject()) {
         const auto value = plainValue(v);
-        return lib::integer(value && !value->isObject() ? value->varType() : 9);
+        return lib::integer(value && !value->isObject() ? value->varType() : v.varType());
     }
     return lib::integer(v.varType());
 }

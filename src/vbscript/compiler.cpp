@@ -478,6 +478,16 @@ struct Compiler::Impl {
             ++locks;
             return true;
         }
+        // a(0)(1): an element of the array an element holds, when that element goes by reference.
+        if (a.kind == ExprKind::Call && a.left->kind == ExprKind::Call && !a.args.empty()) {
+            if (!argRef(*a.left, locks))
+                return false;
+            indices(a.args);
+            emitOp(Opc::PushRefElemStack, -int(a.args.size()), 0, nullptr,
+                   std::uint16_t(a.args.size()));
+            ++locks;
+            return true;
+        }
         return false;
     }
 
@@ -540,10 +550,11 @@ struct Compiler::Impl {
                flags);
     }
 
-    // obj.name(args): get or call a member.
-    void member(const Expr& m, const std::vector<ExprPtr>& list, bool hasArgs, std::uint8_t flags) {
-        (void)hasArgs;
+    // obj.name(args): get or call a member; parens when written with parentheses.
+    void member(const Expr& m, const std::vector<ExprPtr>& list, bool parens, std::uint8_t flags) {
         const int argc = int(list.size());
+        if (parens && argc == 0)
+            flags |= kEmptyParens;
         if (m.left && m.left->kind == ExprKind::Me) {
             requireClass(m.pos);
             ClassInfo* cls = f->cls ? f->cls : localClass;
@@ -657,7 +668,7 @@ struct Compiler::Impl {
             return;
         }
         case ExprKind::Member:
-            member(callee, c.args, true, flags);
+            member(callee, c.args, c.parens, flags);
             return;
         default: // Me(0), (expr)(0): the value's default member or elements
             expr(callee);

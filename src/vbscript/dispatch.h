@@ -48,6 +48,9 @@ inline constexpr unsigned PropertyPut = 4;
 inline constexpr unsigned PropertyPutRef = 8;
 // What a script asks for when it reads `obj.X` or `obj.X(1)` as a value.
 inline constexpr unsigned Get = Method | PropertyGet;
+// Beside Method: the script wrote empty parentheses (`obj.X()`), asking for a call; a member
+// that cannot be called (a script class's public variable) refuses it. Others may ignore it.
+inline constexpr unsigned EmptyParens = 16;
 } // namespace invoke
 
 // The arguments of one call, in source order. An argument passed ByRef aliases the caller's
@@ -96,6 +99,9 @@ public:
     virtual QStringList propertyNames() const { return {}; }
     // What TypeName gives for the object.
     virtual QString typeName() const;
+    // False for an object that offers no calls at all (an automation object without a dispatch
+    // interface): scripts hold it, compare it with Is and pass it on; VarType gives 13.
+    virtual bool answersCalls() const noexcept { return true; }
     // A pointer shared by every object that resolves names to the same ids, and living as
     // long as any of them (a static member table, a class description). The engine then caches
     // resolved ids per call site across objects of that kind. nullptr (the default): resolve

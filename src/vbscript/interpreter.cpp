@@ -396,6 +396,12 @@ public:
 
     static Variant invokeMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args,
                                 int n) {
+        Variant r = callMember(d, site, flags, args, n);
+        r.checkHostValue();
+        return r;
+    }
+
+    static Variant callMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args, int n) {
         Ref<Dispatch> keep(d);
         const DispId id = memberIdOf(d, site);
         ArgRefs refs(args, n);
@@ -477,7 +483,10 @@ public:
                 v.clear();
             return;
         }
+        const bool declared = target.isDeclaredArray();
         target = Variant(ArrayData::create({}));
+        if (declared)
+            target.markDeclaredArray();
     }
 
     static Variant numericBound(Variant v) {
@@ -766,7 +775,9 @@ Variant Engine::interpret(std::size_t entry) {
                         bounds.push_back({0, ub + 1});
                     auto a = ArrayData::create(std::move(bounds));
                     a->setFixed(!fr->proc->bounds[in.n].empty());
-                    *I::var(*this, in, *fr, true) = Variant(std::move(a));
+                    Variant& target = *I::var(*this, in, *fr, true);
+                    target = Variant(std::move(a));
+                    target.markDeclaredArray();
                     break;
                 }
                 case Opc::ReDim: {
@@ -888,9 +899,10 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant* obj = sp - in.n - 1;
                     auto& site = *static_cast<MemberSite*>(in.p);
                     const bool discard = in.flags & kDiscard;
+                    const unsigned how = (discard ? invoke::Method : invoke::Get) |
+                                         ((in.flags & kEmptyParens) ? invoke::EmptyParens : 0);
                     Variant r =
-                        I::invokeMember(objectOrRaise(*obj, site.name), site,
-                                        discard ? invoke::Method : invoke::Get, obj + 1, in.n);
+                        I::invokeMember(objectOrRaise(*obj, site.name), site, how, obj + 1, in.n);
                     I::clearRange(obj, sp);
                     sp = obj;
                     if (in.a)
@@ -1162,6 +1174,23 @@ Variant Engine::interpret(std::size_t entry) {
                     sp = target;
                     if (in.a)
                         I::unlock(*this, std::size_t(in.a));
+                    break;
+                }
+                case Opc::PushRefElemStack: {
+                    Variant* target = sp - in.n - 1;
+                    Variant* holder = target->isByRef() ? target->byRefTarget() : nullptr;
+                    Variant r;
+                    if (holder && holder->isArray()) {
+                        r = Variant::byRef(elementOf(*holder, target + 1, in.n, true));
+                        holder->arrayValue()->lock();
+                        locks_.push_back(holder->arrayValue());
+                    } else {
+                        r = I::indexValue(*target, target + 1, in.n);
+                        locks_.push_back(nullptr);
+                    }
+                    I::clearRange(target, sp);
+                    sp = target;
+                    *sp++ = std::move(r);
                     break;
                 }
                 case Opc::Stmt:

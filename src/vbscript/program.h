@@ -137,6 +137,9 @@ enum class Opc : std::uint8_t {
     OnErrorGoto0,
     Raise,
     StoreIndexStack, // a(0)(1) = v: into what the reference or value below the indices holds
+    // F a(0)(1): a reference to the element of the array the reference below the indices
+    // aliases (locked until the call ends), or the indexed value when there is no such array.
+    PushRefElemStack,
     // The start of a statement, only in code compiled with a debugger attached: line in a,
     // column in n, the DebugText in p; flags kStopHere for a Stop statement.
     Stmt,
@@ -173,9 +176,10 @@ inline constexpr std::uint8_t kLeftVar = 0x80;
 inline constexpr std::uint8_t kCompareMask = 0x0F;
 inline constexpr std::uint8_t kJumpWhen = 0x40;
 
-inline constexpr std::uint8_t kDiscard = 1;  // Call*: drop the result
-inline constexpr std::uint8_t kSet = 2;      // StoreLocal, StoreVar, StoreName, PutMember: Set
-inline constexpr std::uint8_t kStopHere = 1; // Stmt: a Stop statement
+inline constexpr std::uint8_t kDiscard = 1;     // Call*: drop the result
+inline constexpr std::uint8_t kSet = 2;         // StoreLocal, StoreVar, StoreName, PutMember: Set
+inline constexpr std::uint8_t kEmptyParens = 4; // GetMember: written obj.X()
+inline constexpr std::uint8_t kStopHere = 1;    // Stmt: a Stop statement
 
 // A cached resolution of a member name on objects of one kind (see Dispatch::memberTableKey).
 struct MemberSite {

@@ -29,9 +29,13 @@ Variant& fieldElement(Variant& field, Args args, int indexCount) {
 }
 
 // Reads or writes a public variable of a class, or an element of it when it holds an array.
+// A variable cannot be called: obj.F() is error 5.
 Variant accessField(Variant& field, unsigned flags, Args args) {
-    if (!(flags & (invoke::PropertyPut | invoke::PropertyPutRef)))
+    if (!(flags & (invoke::PropertyPut | invoke::PropertyPutRef))) {
+        if (args.empty() && (flags & invoke::EmptyParens))
+            raise(err::InvalidCall);
         return args.empty() ? field : fieldElement(field, args, args.size());
+    }
     if (args.empty())
         raise(err::WrongArgumentCount);
     const Variant& v = args.last();
@@ -63,6 +67,8 @@ ScriptObject::ScriptObject(std::shared_ptr<EngineLink> link, ClassInfo& cls,
             a->setFixed(true);
             fields[i] = Variant(std::move(a));
         }
+        if (fields[i].isArray())
+            fields[i].markDeclaredArray();
     }
     module_->addInstance(&fields);
 }

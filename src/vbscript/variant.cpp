@@ -117,6 +117,8 @@ void Variant::releaseManaged() noexcept {
             u_.o->release();
         break;
     case VarType::Array:
+        if (u_.a->declaredIn() == this) // the slot may next serve another variable
+            u_.a->setDeclaredIn(nullptr);
         u_.a->release();
         break;
     default:
@@ -140,9 +142,20 @@ Variant& Variant::assignMove(Variant&& o) noexcept {
     return *this;
 }
 
+void Variant::markDeclaredArray() noexcept {
+    if (type_ == VarType::Array)
+        u_.a->setDeclaredIn(this);
+}
+
+bool Variant::isDeclaredArray() const noexcept {
+    return type_ == VarType::Array && u_.a->declaredIn() == this;
+}
+
 ArrayData* Variant::arrayForWrite() {
     if (u_.a->refCount() > 1) {
         ArrayData* copy = u_.a->clone().release();
+        if (u_.a->declaredIn() == this) // the declared variable's own copy
+            copy->setDeclaredIn(this);
         u_.a->release();
         u_.a = copy;
     }
@@ -166,7 +179,14 @@ Variant Variant::oddByteString(QString text) {
 }
 
 int Variant::varType() const noexcept {
+    constexpr int kDataObject = 13;
+    if (type_ == VarType::Object && u_.o && !u_.o->answersCalls())
+        return kDataObject;
     return type_ == VarType::Array ? int(VarType::Array) + int(VarType::Variant) : int(type_);
+}
+
+void Variant::refuseUnsupported() {
+    raise(err::UnsupportedAutomationType);
 }
 
 bool Variant::isMissing() const noexcept {
@@ -200,6 +220,7 @@ Variant Variant::valueOf() const {
             raise(err::NoSuchMember);
         Ref<Dispatch> keep(v.u_.o);
         v = keep->invoke(kDispIdValue, invoke::Get, Args());
+        v.checkHostValue();
     }
     return v;
 }

@@ -49,6 +49,9 @@ enum class VarType : std::uint16_t {
     // Engine-internal: a procedure's ByRef parameter slot that aliases the caller's storage.
     // Never visible to built-ins or host objects (Args dereferences it).
     ByRef = 0x4000,
+    // A host's value of an automation type scripts cannot hold (8-byte and unsigned integers):
+    // the engine refuses it with error 458 where it arrives.
+    Unsupported = 0x4001,
 };
 
 namespace detail {
@@ -81,6 +84,8 @@ public:
     static Variant date(double oleDate) noexcept;
     static Variant byte(std::uint8_t v) noexcept;
     static Variant error(std::int32_t scode) noexcept;
+    // For a host: a value of a type scripts cannot hold (see VarType::Unsupported).
+    static Variant unsupported() noexcept { return Variant(VarType::Unsupported); }
     // The marker for an omitted argument: Error DISP_E_PARAMNOTFOUND.
     static Variant missing() noexcept { return error(std::int32_t(0x80020004u)); }
 
@@ -133,7 +138,8 @@ public:
 
     // --- type queries -------------------------------------------------------------------
     VarType type() const noexcept { return type_; }
-    // VBScript's VarType: the subtype number; arrays give 8204 (Array + Variant).
+    // VBScript's VarType: the subtype number; arrays give 8204 (Array + Variant), an object
+    // that answers no calls 13.
     int varType() const noexcept;
     bool isEmpty() const noexcept { return type_ == VarType::Empty; }
     bool isNull() const noexcept { return type_ == VarType::Null; }
@@ -179,6 +185,19 @@ public:
     Ref<Dispatch> toObject() const;  // the object; error 424 when not an object or Nothing
     // A plain value: an object's default member (value) is fetched, arrays stay arrays.
     Variant valueOf() const;
+    // For what a host's member gave: error 458 when scripts cannot hold its type.
+    void checkHostValue() const {
+        if (type_ == VarType::Unsupported) [[unlikely]]
+            refuseUnsupported();
+    }
+
+    // A variable that Dim declared an array (`Dim a(3)`, `Dim a()`): a host given it by
+    // reference sees an array held by reference, as automation shows such variables. The mark
+    // names this variable's address in its array, so copies of the value do not carry it and
+    // the variable's slot loses it when cleared. Kept out of the Variant itself, whose copies
+    // are the interpreter's hottest path.
+    void markDeclaredArray() noexcept;
+    bool isDeclaredArray() const noexcept;
 
     // Engine-internal: alias slots of ByRef parameters.
     static Variant byRef(Variant* target) noexcept;
@@ -194,6 +213,7 @@ private:
         return t == VarType::String || t == VarType::Object || t == VarType::Array;
     }
 
+    [[noreturn]] static void refuseUnsupported();
     void copyManaged(const Variant& o);
     void releaseManaged() noexcept;
     Variant& assignCopy(const Variant& o);

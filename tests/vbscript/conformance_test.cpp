@@ -65,7 +65,8 @@ QString vtName(const Variant& v, bool byReference) {
         name = QStringLiteral("VT_BSTR");
         break;
     case VarType::Object:
-        name = QStringLiteral("VT_DISPATCH");
+        name = v.varType() == int(VarType::Object) ? QStringLiteral("VT_DISPATCH")
+                                                   : QStringLiteral("VT_UNKNOWN");
         break;
     case VarType::Error:
         name = QStringLiteral("VT_ERROR");
@@ -76,8 +77,9 @@ QString vtName(const Variant& v, bool byReference) {
     case VarType::Byte:
         name = QStringLiteral("VT_UI1");
         break;
-    case VarType::Array:
-        name = QStringLiteral("VT_ARRAY|VT_VARIANT");
+    case VarType::Array: // a variable Dim declared an array holds it by reference
+        name = byReference && v.isDeclaredArray() ? QStringLiteral("VT_ARRAY|VT_BYREF|VT_VARIANT")
+                                                  : QStringLiteral("VT_ARRAY|VT_VARIANT");
         break;
     default:
         name = QStringLiteral("VT_?");
@@ -123,7 +125,8 @@ private:
 };
 
 // testObj: every reserved word is a member name after a dot (obj.Rem, obj.End), each giving
-// 10; i1val stands for a one-byte integer 5, carried as the nearest type we have.
+// 10; i1val stands for a one-byte integer 5, carried as the nearest type we have; i8val,
+// ui8val, ui2val, ui4val and uintval give values of types scripts cannot hold.
 class TestObject final : public DispatchObject {
 public:
     TestObject() : DispatchObject(members()) {}
@@ -145,6 +148,9 @@ private:
                          [](DispatchObject&, Args) { return Variant::integer(10); });
             t.method(QStringLiteral("i1val"),
                      [](DispatchObject&, Args) { return Variant::integer(5); });
+            for (const char* name : {"i8val", "ui8val", "ui2val", "ui4val", "uintval"})
+                t.method(QString::fromLatin1(name),
+                         [](DispatchObject&, Args) { return Variant::unsupported(); });
             return t;
         }();
         return table;
@@ -172,6 +178,12 @@ private:
     }
 };
 
+// unkObj: an object without a dispatch interface.
+class UnknownObject final : public Dispatch {
+public:
+    bool answersCalls() const noexcept override { return false; }
+};
+
 // The global functions of the conformance scripts' host.
 class Harness final : public DispatchObject {
 public:
@@ -182,12 +194,7 @@ private:
     Tally& tally_;
     Ref<CollectionObject> collection_ = makeRef<CollectionObject>();
     Ref<TestObject> testObject_ = makeRef<TestObject>();
-    Ref<DispatchObject> unknown_ = makeRef<DispatchObject>(emptyMembers());
-
-    static const MemberTable& emptyMembers() {
-        static const MemberTable table(QStringLiteral("Object"));
-        return table;
-    }
+    Ref<UnknownObject> unknown_ = makeRef<UnknownObject>();
     static Harness& self(DispatchObject& o) { return static_cast<Harness&>(o); }
     static Variant check(DispatchObject& o, Args a) {
         Harness& h = self(o);
@@ -242,8 +249,6 @@ private:
             // the dispatch interface, not the script's behaviour: our dispatch tests cover it.
             t.method(QStringLiteral("testDisp"), [](DispatchObject&, Args) { return Variant(); });
             t.method(QStringLiteral("testArray"), [](DispatchObject&, Args) { return Variant(); });
-            // unkObj is an object without a dispatch interface on Windows; every object here
-            // has one, so an empty object stands in for it.
             t.method(QStringLiteral("unkObj"), [](DispatchObject& o, Args) {
                 return Variant(Ref<Dispatch>(self(o).unknown_));
             });

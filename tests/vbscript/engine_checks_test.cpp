@@ -21,8 +21,15 @@ struct Placed {
 // A host error with a failure code, raised by the harness's fail().
 constexpr std::int32_t kHostFailure = std::int32_t(0x80001234u);
 
+// An object that offers no calls (an automation object without a dispatch interface).
+class OpaqueObject final : public Dispatch {
+public:
+    bool answersCalls() const noexcept override { return false; }
+};
+
 // Global members a host offers: fail(code) raises a host error; value is a property that
-// records what was put into it and how (Let or Set).
+// records what was put into it and how (Let or Set); seen(x) tells how x arrives; wide gives
+// a value of a type scripts cannot hold; opaque an object without calls.
 class HostGlobals final : public DispatchObject {
 public:
     HostGlobals() : DispatchObject(members()) {}
@@ -30,12 +37,26 @@ public:
     QString lastPut;
 
 private:
+    Ref<OpaqueObject> opaque_ = makeRef<OpaqueObject>();
+
     static HostGlobals& self(DispatchObject& o) { return static_cast<HostGlobals&>(o); }
     static const MemberTable& members() {
         static const MemberTable table = [] {
             MemberTable t(QStringLiteral("Globals"));
             t.method(QStringLiteral("fail"), [](DispatchObject&, Args a) -> Variant {
                 throw ScriptError(a[0].toLong(), QStringLiteral("host failure"));
+            });
+            // How the host sees its argument: the subtype number, "declared" for a variable
+            // Dim declared an array, '*' when passed by reference.
+            t.method(QStringLiteral("seen"), [](DispatchObject&, Args a) {
+                return Variant(QString::number(a[0].varType()) +
+                               (a[0].isDeclaredArray() ? QStringLiteral(" declared") : QString()) +
+                               (a.isReference(0) ? QStringLiteral("*") : QString()));
+            });
+            t.method(QStringLiteral("wide"),
+                     [](DispatchObject&, Args) { return Variant::unsupported(); });
+            t.method(QStringLiteral("opaque"), [](DispatchObject& o, Args) {
+                return Variant(Ref<Dispatch>(self(o).opaque_));
             });
             t.method(QStringLiteral("called"), [](DispatchObject& o, Args) {
                 ++self(o).calls;
@@ -201,6 +222,52 @@ TEST_F(EngineChecks, ExecuteAndEvalSeeTheScopeTheyRunIn) {
         {"Dim a(2), s\nOn Error Resume Next\nExecuteGlobal \"Dim a()\"\nr = Err.Number\n"
          "Err.Clear\nExecuteGlobal \"Dim s(1)\"\nr = r & Err.Number & UBound(s)",
          "1301"},
+    };
+    for (const auto& [code, result] : rows) {
+        QString r;
+        EXPECT_EQ(run(code, &r).number, 0) << code;
+        EXPECT_EQ(r.toStdString(), result) << code;
+    }
+}
+
+// A variable Dim declared an array reaches a host by reference as such; a copy of its value
+// does not, nor does a slot the variable's procedure has left.
+TEST_F(EngineChecks, DeclaredArraysReachTheHostAsDeclared) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"Dim a(3)\nr = seen(a)", "8204 declared*"},
+        {"Dim a()\nr = seen(a)", "8204 declared*"},
+        {"Dim a()\nReDim a(4)\nr = seen(a)", "8204 declared*"},
+        {"Dim a(1)\nr = seen((a))", "8204"},
+        {"x = Array(Array(1, Nothing))\nr = seen(x(0)(1)) & seen(x(0))", "9*8204*"},
+        {"Dim a(1), b\nb = a\na(0) = 1\nr = seen(a) & seen(b)", "8204 declared*8204*"},
+        {"Dim a()\nReDim a(2)\nErase a\nr = seen(a)", "8204 declared*"},
+        {"ReDim a(1)\nr = seen(a)", "8204*"},
+        {"Dim r\nSub S(p)\n r = seen(p)\nEnd Sub\nDim a(1)\nS a", "8204 declared*"},
+        {"Dim r\nSub S(ByVal p)\n r = seen(p)\nEnd Sub\nDim a(1)\nS a", "8204*"},
+        {"Dim r\nSub S\n Dim l(2)\n r = seen(l)\nEnd Sub\nS", "8204 declared*"},
+        {"Dim r\nSub A\n Dim l(2)\nEnd Sub\nSub B\n Dim m : m = Array(1) : r = seen(m)\nEnd "
+         "Sub\nA\nB",
+         "8204*"},
+        {"Class C\n Dim f(1)\n Function G\n  G = seen(f)\n End Function\nEnd Class\n"
+         "Set o = New C\nr = o.G() & \",\" & seen(o.f)",
+         "8204 declared*,8204"},
+    };
+    for (const auto& [code, result] : rows) {
+        QString r;
+        EXPECT_EQ(run(code, &r).number, 0) << code;
+        EXPECT_EQ(r.toStdString(), result) << code;
+    }
+}
+
+// A value of a type scripts cannot hold is refused where it arrives (458); an object without
+// calls is held, passed on and compared like any other.
+TEST_F(EngineChecks, HostValuesScriptsCannotUse) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"On Error Resume Next\nx = wide\nr = Err.Number & \",\" & IsEmpty(x)", "458,True"},
+        {"On Error Resume Next\nb = (\"5\" = host.wide)\nr = Err.Number", "458"},
+        {"On Error Resume Next\nb = CLng(host.wide) + 1\nr = Err.Number", "458"},
+        {"Set o = opaque\nSet p = o\nr = VarType(o) & (p Is opaque) & seen(o) & seen(opaque)",
+         "13True13*13"},
     };
     for (const auto& [code, result] : rows) {
         QString r;
