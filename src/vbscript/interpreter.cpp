@@ -379,8 +379,10 @@ public:
             e.checkTimeout();
         if (proc.anyByVal)
             passByValue(proc, args, n);
-        e.frames_.push_back(
-            Frame{&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()), false, entry});
+        // Built in place: a Frame built aside and copied would be read back wider than it
+        // was written, which stalls the copy until the stores have reached the cache.
+        e.frames_.emplace_back(&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()),
+                               false, entry);
         e.stackTop_ = args + proc.frameSize + proc.maxStack;
     }
 
