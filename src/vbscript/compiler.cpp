@@ -845,6 +845,59 @@ struct Compiler::Impl {
         }
     }
 
+    // The operator that stores its result itself, or Nop when there is none.
+    static Opc storingOpcode(Op op) {
+        switch (op) {
+        case Op::Add:
+            return Opc::AddTo;
+        case Op::Sub:
+            return Opc::SubTo;
+        case Op::Mul:
+            return Opc::MulTo;
+        case Op::IntDiv:
+            return Opc::IntDivTo;
+        case Op::Mod:
+            return Opc::ModTo;
+        default:
+            return Opc::Nop;
+        }
+    }
+
+    // After the value of a Let assignment to a local or module variable: when the value is an
+    // arithmetic operator that has room in its instruction for the target, the operator is
+    // made to store its result itself (see kResultMask). Returns whether it was.
+    bool storedByOperator(const Expr& value, const VarRef& target) {
+        const Expr* e = &value;
+        while (e->kind == ExprKind::Paren)
+            e = e->left.get();
+        if (e->kind != ExprKind::Binary || storingOpcode(e->op) == Opc::Nop)
+            return false;
+        Instr& in = f->proc->code.back();
+        if (in.op != binaryOpcode(e->op))
+            return false;
+        const bool local = target.kind == VarKind::Local;
+        std::uint8_t result;
+        if (in.flags & (kLeftLocal | kLeftVar)) {
+            const bool same = local ? (in.flags & kLeftLocal) && in.a == target.a
+                                    : (in.flags & kLeftVar) && in.p == target.p;
+            if (!same)
+                return false;
+            result = kResultLeft;
+        } else if (local) {
+            in.a = target.a;
+            result = kResultLocal;
+        } else {
+            if ((in.flags & kOperandMask) == kOperandVar)
+                return false;
+            in.p = target.p;
+            result = kResultVar;
+        }
+        in.op = storingOpcode(e->op);
+        in.flags |= result;
+        --f->depth;
+        return true;
+    }
+
     void assign(const AssignStmt& s) {
         if (appendInPlace(s))
             return;
@@ -859,10 +912,14 @@ struct Compiler::Impl {
                     return;
                 }
                 expr(*s.value);
+                if (!set && storedByOperator(*s.value, VarRef{VarKind::Local, b.index}))
+                    return;
                 emitOp(Opc::StoreLocal, -1, b.index, nullptr, 0, set);
                 return;
             case Binding::Var:
                 expr(*s.value);
+                if (!set && storedByOperator(*s.value, VarRef{VarKind::Var, 0, b.var}))
+                    return;
                 emitOp(Opc::StoreVar, -1, 0, b.var, 0, set);
                 return;
             case Binding::Field:

@@ -25,7 +25,7 @@
     X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) X(Mod) \
     X(Pow) X(Concat) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) \
     X(Ge) X(Is) X(And) X(Or) X(Xor) X(Eqv) X(Imp) \
-    X(Neg) X(Not) X(Plus) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) \
+    X(Neg) X(Not) X(Plus) X(AddTo) X(SubTo) X(MulTo) X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) \
     X(ForInit) X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) \
     X(OnErrorResumeNext) X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(Stmt)
 // clang-format on
@@ -313,6 +313,37 @@ public:
             *sp++ = *base[in.a].deref();
         else if (in.flags & kLeftVar)
             *sp++ = *static_cast<const Variant*>(in.p)->deref();
+    }
+
+    // The variable the left operand comes from (kLeftLocal, kLeftVar).
+    RV_VBS_HOT static Variant& leftVariable(const Instr& in, Variant* base) {
+        return (in.flags & kLeftLocal) ? *base[in.a].deref()
+                                       : *static_cast<Variant*>(in.p)->deref();
+    }
+
+    // Where an operator stores its result itself (see kResultMask).
+    RV_VBS_HOT static Variant& resultTarget(const Instr& in, Variant* base) {
+        switch (in.flags & kResultMask) {
+        case kResultVar:
+            return *static_cast<Variant*>(in.p)->deref();
+        case kResultLocal:
+            return *base[in.a].deref();
+        default:
+            return leftVariable(in, base);
+        }
+    }
+
+    // A binary operator that stores its result itself. A variable that is both the left
+    // operand and the target (i = i + 1) is changed in place.
+    template <Arith op>
+    RV_VBS_HOT static void binaryTo(Variant*& sp, const Instr& in, Variant* base,
+                                    const Variant* consts,
+                                    Variant (*general)(const Variant&, const Variant&)) {
+        if ((in.flags & kResultMask) == kResultLeft &&
+            fastArith<op>(leftVariable(in, base), *operand(in, base, consts)))
+            return;
+        binary<op>(sp, in, base, consts, general);
+        assign(resultTarget(in, base), *--sp, false);
     }
 
     // A binary operator: its fast path in place, else the general operator on the stack.
@@ -1115,6 +1146,26 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::Plus:
                     RV_VBS_HANDLER(Plus);
                     sp[-1] = ops::plus(sp[-1]);
+                    break;
+                case Opc::AddTo:
+                    RV_VBS_HANDLER(AddTo);
+                    I::binaryTo<Arith::Add>(sp, in, base, consts, ops::add);
+                    break;
+                case Opc::SubTo:
+                    RV_VBS_HANDLER(SubTo);
+                    I::binaryTo<Arith::Sub>(sp, in, base, consts, ops::subtract);
+                    break;
+                case Opc::MulTo:
+                    RV_VBS_HANDLER(MulTo);
+                    I::binaryTo<Arith::Mul>(sp, in, base, consts, ops::multiply);
+                    break;
+                case Opc::IntDivTo:
+                    RV_VBS_HANDLER(IntDivTo);
+                    I::binaryTo<Arith::IntDiv>(sp, in, base, consts, ops::intDivide);
+                    break;
+                case Opc::ModTo:
+                    RV_VBS_HANDLER(ModTo);
+                    I::binaryTo<Arith::Mod>(sp, in, base, consts, ops::modulo);
                     break;
 
                 // --- control ----------------------------------------------------------------

@@ -77,6 +77,12 @@ enum class Opc : std::uint8_t {
     Neg,
     Not,
     Plus,
+    // Add..Mod that store their result themselves (see kResultMask)
+    AddTo,
+    SubTo,
+    MulTo,
+    IntDivTo,
+    ModTo,
     // control
     Jump,
     JumpCmp, // compare the two values on top (see kCompareMask), jump to a when kJumpWhen
@@ -126,6 +132,13 @@ inline constexpr std::uint8_t kOperandVar = 0x30;
 // (in p, when the right operand is no variable), before they operate.
 inline constexpr std::uint8_t kLeftLocal = 0x40;
 inline constexpr std::uint8_t kLeftVar = 0x80;
+// AddTo..ModTo operate as Add..Mod do and store the result themselves (a Let assignment)
+// instead of leaving it on the stack: into the variable in p, the local in a, or back into
+// the variable their left operand came from.
+inline constexpr std::uint8_t kResultMask = 0x03;
+inline constexpr std::uint8_t kResultVar = 0x01;
+inline constexpr std::uint8_t kResultLocal = 0x02;
+inline constexpr std::uint8_t kResultLeft = 0x03;
 inline constexpr std::uint8_t kCompareMask = 0x0F;
 inline constexpr std::uint8_t kJumpWhen = 0x40;
 
