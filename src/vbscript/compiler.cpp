@@ -495,6 +495,32 @@ struct Compiler::Impl {
         }
     }
 
+    // After the one subscript of an Index (code from `before` on): a constant or variable
+    // subscript is read in place by IndexAt instead of from the stack. Returns whether it
+    // emitted the IndexAt.
+    bool indexInPlace(const VarRef& array, std::size_t before) {
+        if (f->proc->code.size() != before + 1)
+            return false;
+        const Instr last = f->proc->code.back();
+        std::uint8_t kind;
+        void* p = array.p;
+        if (last.op == Opc::PushConst)
+            kind = kOperandConst;
+        else if (last.op == Opc::LoadLocal)
+            kind = kOperandLocal;
+        else if (last.op == Opc::LoadVar && array.kind != VarKind::Var)
+            kind = kOperandVar, p = last.p;
+        else
+            return false;
+        if (last.a > 0xFFFF)
+            return false;
+        f->proc->code.pop_back();
+        --f->depth;
+        emitOp(Opc::IndexAt, 1, array.a, p, std::uint16_t(last.a),
+               std::uint8_t(std::uint8_t(array.kind) | kind));
+        return true;
+    }
+
     void callBuiltin(const Builtin* b, const std::vector<ExprPtr>& list, std::uint8_t flags) {
         const int argc = int(list.size());
         if (argc < b->minArgs || (b->maxArgs != kAnyArgCount && argc > b->maxArgs)) {
@@ -641,8 +667,10 @@ struct Compiler::Impl {
                     VarRef v = b.kind == Binding::Local   ? VarRef{VarKind::Local, b.index}
                                : b.kind == Binding::Field ? VarRef{VarKind::Field, b.index}
                                                           : VarRef{VarKind::Var, 0, b.var};
+                    const std::size_t before = f->proc->code.size();
                     indices(c.args);
-                    emitVar(Opc::Index, v, 1 - argc, std::uint16_t(argc));
+                    if (argc != 1 || !indexInPlace(v, before))
+                        emitVar(Opc::Index, v, 1 - argc, std::uint16_t(argc));
                 }
                 if (discard)
                     emitOp(Opc::Pop, -1);

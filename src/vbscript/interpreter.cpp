@@ -19,7 +19,7 @@
 // clang-format off
 #define RV_VBS_OPCODES(X) \
     X(Nop) X(Pop) X(PushConst) X(PushMe) X(LoadLocal) X(StoreLocal) X(LoadVar) \
-    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexStack) X(StoreIndex) \
+    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexStack) X(StoreIndex) \
     X(PushRefElem) X(DimArray) X(ReDim) X(Erase) X(Append) X(LoadName) X(StoreName) \
     X(CallName) X(PushRefName) X(Call) X(CallMe) X(CallBuiltin) X(GetMember) X(PutMember) \
     X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) X(Mod) \
@@ -801,6 +801,21 @@ Variant Engine::interpret(std::size_t entry) {
                     I::clearRange(args, sp);
                     sp = args;
                     *sp++ = std::move(r);
+                    break;
+                }
+                case Opc::IndexAt: {
+                    RV_VBS_HANDLER(IndexAt);
+                    Variant& t = *I::var(*this, in, *fr, false);
+                    const Variant& at = *I::operand(in, base, consts);
+                    if (t.isArray()) {
+                        if (const Variant* e = simpleElement(t.arrayValue(), at)) {
+                            *sp++ = *e;
+                            break;
+                        }
+                    }
+                    // A copy: an object's default member may take its argument by reference.
+                    *sp++ = at;
+                    sp[-1] = I::indexValue(t, sp - 1, 1);
                     break;
                 }
                 case Opc::IndexStack: {

@@ -35,6 +35,7 @@ enum class Opc : std::uint8_t {
     Store,
     PushRef,
     Index,
+    IndexAt, // Index with its one subscript read in place (see kOperandMask)
     IndexStack,
     StoreIndex,
     PushRefElem,
@@ -122,8 +123,8 @@ static_assert(sizeof(Instr) == 16);
 
 // Add, Sub, Mul, IntDiv, Mod, Eq..Ge and JumpCmp may take their right operand from where it
 // lives instead of the stack (flags & kOperandMask; the constant or slot in n, the variable
-// in p). JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits and kJumpWhen tells
-// which result jumps.
+// in p), and IndexAt its one subscript. JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits
+// and kJumpWhen tells which result jumps.
 inline constexpr std::uint8_t kOperandMask = 0x30;
 inline constexpr std::uint8_t kOperandConst = 0x10;
 inline constexpr std::uint8_t kOperandLocal = 0x20;
