@@ -19,15 +19,16 @@
 // clang-format off
 #define RV_VBS_OPCODES(X) \
     X(Nop) X(Pop) X(PushConst) X(PushMe) X(LoadLocal) X(StoreLocal) X(LoadVar) \
-    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexStack) X(StoreIndex) \
-    X(PushRefElem) X(DimArray) X(ReDim) X(Erase) X(Append) X(LoadName) X(StoreName) \
-    X(CallName) X(PushRefName) X(Call) X(CallMe) X(CallBuiltin) X(GetMember) X(PutMember) \
-    X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) X(Mod) \
-    X(Pow) X(Concat) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) \
-    X(Ge) X(Is) X(And) X(Or) X(Xor) X(Eqv) X(Imp) \
-    X(Neg) X(Not) X(Plus) X(AddTo) X(SubTo) X(MulTo) X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) \
-    X(ForInit) X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) \
-    X(OnErrorResumeNext) X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(Stmt)
+    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexStack) \
+    X(StoreIndex) X(PushRefElem) X(DimArray) X(ReDim) X(Erase) X(Append) X(LoadName) \
+    X(StoreName) X(CallName) X(PushRefName) X(Call) X(CallMe) X(CallBuiltin) X(GetMember) \
+    X(PutMember) X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) \
+    X(Mod) X(Pow) X(Concat) X(Eq) X(Ne) X(Lt) X(Le) \
+    X(Gt) X(Ge) X(Is) X(And) X(Or) X(Xor) X(Eqv) \
+    X(Imp) X(Neg) X(Not) X(Plus) X(AddTo) X(SubTo) X(MulTo) \
+    X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) X(ForInit) \
+    X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) X(OnErrorResumeNext) \
+    X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(Stmt)
 // clang-format on
 
 namespace rv::vbs {
