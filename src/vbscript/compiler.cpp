@@ -505,6 +505,32 @@ struct Compiler::Impl {
         }
     }
 
+    // After the one subscript of an Index (code from `before` on): a constant or variable
+    // subscript is read in place by IndexAt instead of from the stack. Returns whether it
+    // emitted the IndexAt.
+    bool indexInPlace(const VarRef& array, std::size_t before) {
+        if (f->proc->code.size() != before + 1)
+            return false;
+        const Instr last = f->proc->code.back();
+        std::uint8_t kind;
+        void* p = array.p;
+        if (last.op == Opc::PushConst)
+            kind = kOperandConst;
+        else if (last.op == Opc::LoadLocal)
+            kind = kOperandLocal;
+        else if (last.op == Opc::LoadVar && array.kind != VarKind::Var)
+            kind = kOperandVar, p = last.p;
+        else
+            return false;
+        if (last.a > 0xFFFF)
+            return false;
+        f->proc->code.pop_back();
+        --f->depth;
+        emitOp(Opc::IndexAt, 1, array.a, p, std::uint16_t(last.a),
+               std::uint8_t(std::uint8_t(array.kind) | kind));
+        return true;
+    }
+
     void callBuiltin(const Builtin* b, const std::vector<ExprPtr>& list, std::uint8_t flags) {
         const int argc = int(list.size());
         if (argc < b->minArgs || (b->maxArgs != kAnyArgCount && argc > b->maxArgs)) {
@@ -652,8 +678,10 @@ struct Compiler::Impl {
                     VarRef v = b.kind == Binding::Local   ? VarRef{VarKind::Local, b.index}
                                : b.kind == Binding::Field ? VarRef{VarKind::Field, b.index}
                                                           : VarRef{VarKind::Var, 0, b.var};
+                    const std::size_t before = f->proc->code.size();
                     indices(c.args);
-                    emitVar(Opc::Index, v, 1 - argc, std::uint16_t(argc));
+                    if (argc != 1 || !indexInPlace(v, before))
+                        emitVar(Opc::Index, v, 1 - argc, std::uint16_t(argc));
                 }
                 if (discard)
                     emitOp(Opc::Pop, -1);
@@ -856,6 +884,59 @@ struct Compiler::Impl {
         }
     }
 
+    // The operator that stores its result itself, or Nop when there is none.
+    static Opc storingOpcode(Op op) {
+        switch (op) {
+        case Op::Add:
+            return Opc::AddTo;
+        case Op::Sub:
+            return Opc::SubTo;
+        case Op::Mul:
+            return Opc::MulTo;
+        case Op::IntDiv:
+            return Opc::IntDivTo;
+        case Op::Mod:
+            return Opc::ModTo;
+        default:
+            return Opc::Nop;
+        }
+    }
+
+    // After the value of a Let assignment to a local or module variable: when the value is an
+    // arithmetic operator that has room in its instruction for the target, the operator is
+    // made to store its result itself (see kResultMask). Returns whether it was.
+    bool storedByOperator(const Expr& value, const VarRef& target) {
+        const Expr* e = &value;
+        while (e->kind == ExprKind::Paren)
+            e = e->left.get();
+        if (e->kind != ExprKind::Binary || storingOpcode(e->op) == Opc::Nop)
+            return false;
+        Instr& in = f->proc->code.back();
+        if (in.op != binaryOpcode(e->op))
+            return false;
+        const bool local = target.kind == VarKind::Local;
+        std::uint8_t result;
+        if (in.flags & (kLeftLocal | kLeftVar)) {
+            const bool same = local ? (in.flags & kLeftLocal) && in.a == target.a
+                                    : (in.flags & kLeftVar) && in.p == target.p;
+            if (!same)
+                return false;
+            result = kResultLeft;
+        } else if (local) {
+            in.a = target.a;
+            result = kResultLocal;
+        } else {
+            if ((in.flags & kOperandMask) == kOperandVar)
+                return false;
+            in.p = target.p;
+            result = kResultVar;
+        }
+        in.op = storingOpcode(e->op);
+        in.flags |= result;
+        --f->depth;
+        return true;
+    }
+
     void assign(const AssignStmt& s) {
         if (appendInPlace(s))
             return;
@@ -870,10 +951,14 @@ struct Compiler::Impl {
                     return;
                 }
                 expr(*s.value);
+                if (!set && storedByOperator(*s.value, VarRef{VarKind::Local, b.index}))
+                    return;
                 emitOp(Opc::StoreLocal, -1, b.index, nullptr, 0, set);
                 return;
             case Binding::Var:
                 expr(*s.value);
+                if (!set && storedByOperator(*s.value, VarRef{VarKind::Var, 0, b.var}))
+                    return;
                 emitOp(Opc::StoreVar, -1, 0, b.var, 0, set);
                 return;
             case Binding::Field:

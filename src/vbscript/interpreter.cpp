@@ -15,9 +15,38 @@
 // Lambdas of the interpreter loop that must be inlined (see Engine::interpret).
 #define RV_VBS_LAMBDA_HOT __attribute__((always_inline))
 
+// Every opcode in the order of Opc: the interpreter's table of handlers is built from it.
+// clang-format off
+#define RV_VBS_OPCODES(X) \
+    X(Nop) X(Pop) X(PushConst) X(PushMe) X(LoadLocal) X(StoreLocal) X(LoadVar) \
+    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexStack) \
+    X(StoreIndex) X(PushRefElem) X(DimArray) X(ReDim) X(Erase) X(Append) X(LoadName) \
+    X(StoreName) X(CallName) X(PushRefName) X(Call) X(CallMe) X(CallBuiltin) X(GetMember) \
+    X(PutMember) X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) \
+    X(Mod) X(Pow) X(Concat) X(Eq) X(Ne) X(Lt) X(Le) \
+    X(Gt) X(Ge) X(Is) X(And) X(Or) X(Xor) X(Eqv) \
+    X(Imp) X(Neg) X(Not) X(Plus) X(AddTo) X(SubTo) X(MulTo) \
+    X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) X(ForInit) \
+    X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) X(OnErrorResumeNext) \
+    X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(Stmt)
+// clang-format on
+
 namespace rv::vbs {
 
 namespace {
+
+#define RV_VBS_OPCODE_VALUE(name) Opc::name,
+constexpr Opc kOpcodeOrder[] = {RV_VBS_OPCODES(RV_VBS_OPCODE_VALUE)};
+#undef RV_VBS_OPCODE_VALUE
+
+constexpr bool inOpcodeOrder() {
+    for (std::size_t i = 0; i < std::size(kOpcodeOrder); ++i) {
+        if (kOpcodeOrder[i] != Opc(i))
+            return false;
+    }
+    return std::size(kOpcodeOrder) == std::size_t(Opc::Stmt) + 1;
+}
+static_assert(inOpcodeOrder(), "RV_VBS_OPCODES must list every opcode in the order of Opc");
 
 // For Each over an array: the elements in storage order, from a snapshot.
 class ArrayEnumerator final : public Enumerator {
@@ -287,6 +316,37 @@ public:
             *sp++ = *static_cast<const Variant*>(in.p)->deref();
     }
 
+    // The variable the left operand comes from (kLeftLocal, kLeftVar).
+    RV_VBS_HOT static Variant& leftVariable(const Instr& in, Variant* base) {
+        return (in.flags & kLeftLocal) ? *base[in.a].deref()
+                                       : *static_cast<Variant*>(in.p)->deref();
+    }
+
+    // Where an operator stores its result itself (see kResultMask).
+    RV_VBS_HOT static Variant& resultTarget(const Instr& in, Variant* base) {
+        switch (in.flags & kResultMask) {
+        case kResultVar:
+            return *static_cast<Variant*>(in.p)->deref();
+        case kResultLocal:
+            return *base[in.a].deref();
+        default:
+            return leftVariable(in, base);
+        }
+    }
+
+    // A binary operator that stores its result itself. A variable that is both the left
+    // operand and the target (i = i + 1) is changed in place.
+    template <Arith op>
+    RV_VBS_HOT static void binaryTo(Variant*& sp, const Instr& in, Variant* base,
+                                    const Variant* consts,
+                                    Variant (*general)(const Variant&, const Variant&)) {
+        if ((in.flags & kResultMask) == kResultLeft &&
+            fastArith<op>(leftVariable(in, base), *operand(in, base, consts)))
+            return;
+        binary<op>(sp, in, base, consts, general);
+        assign(resultTarget(in, base), *--sp, false);
+    }
+
     // A binary operator: its fast path in place, else the general operator on the stack.
     template <Arith op>
     RV_VBS_HOT static void binary(Variant*& sp, const Instr& in, Variant* base,
@@ -351,8 +411,10 @@ public:
             e.checkTimeout();
         if (proc.anyByVal)
             passByValue(proc, args, n);
-        e.frames_.push_back(
-            Frame{&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()), false, entry});
+        // Built in place: a Frame built aside and copied would be read back wider than it
+        // was written, which stalls the copy until the stores have reached the cache.
+        e.frames_.emplace_back(&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()),
+                               false, entry);
         e.stackTop_ = args + proc.frameSize + proc.maxStack;
     }
 
@@ -663,26 +725,46 @@ Variant Engine::interpret(std::size_t entry) {
             next < 0 ? f.proc->code.data() + f.proc->code.size() - 1 : f.proc->code.data() + next;
     };
 
+    // Direct threading: each handler ends in a jump of its own to the next one (the compiler
+    // copies the dispatch into every handler, see CMakeLists.txt), which predicts far better
+    // than the one jump of a switch. The switch stays for its structure: `break` ends a handler.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#define RV_VBS_OPCODE_LABEL(name) &&op_##name,
+    static void* const kHandlers[] = {RV_VBS_OPCODES(RV_VBS_OPCODE_LABEL)};
+#undef RV_VBS_OPCODE_LABEL
+#define RV_VBS_HANDLER(name) op_##name : static_cast<void>(0)
+
     for (;;) {
         try {
             for (;;) {
                 const Instr& in = *pc++;
+                // The frame keeps its place for the error handlers below, so that `pc` itself
+                // is dead there and stays in a register instead of a stack slot.
+                fr->pc = pc;
+                goto* kHandlers[std::size_t(in.op)];
                 switch (in.op) {
                 case Opc::Nop:
+                    RV_VBS_HANDLER(Nop);
                     break;
                 case Opc::Pop:
+                    RV_VBS_HANDLER(Pop);
                     (--sp)->clear();
                     break;
                 case Opc::PushConst:
+                    RV_VBS_HANDLER(PushConst);
                     *sp++ = consts[in.a];
                     break;
                 case Opc::PushMe:
+                    RV_VBS_HANDLER(PushMe);
                     *sp++ = Variant(Ref<Dispatch>(fr->me));
                     break;
                 case Opc::LoadLocal:
+                    RV_VBS_HANDLER(LoadLocal);
                     *sp++ = *base[in.a].deref();
                     break;
                 case Opc::StoreLocal: {
+                    RV_VBS_HANDLER(StoreLocal);
                     Variant& v = *--sp;
                     Variant* t = base[in.a].deref();
                     if (in.flags & kRaw)
@@ -692,25 +774,31 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::LoadVar:
+                    RV_VBS_HANDLER(LoadVar);
                     *sp++ = *static_cast<Variant*>(in.p)->deref();
                     break;
                 case Opc::StoreVar:
+                    RV_VBS_HANDLER(StoreVar);
                     --sp;
                     assign(*static_cast<Variant*>(in.p)->deref(), *sp, in.flags & kSet);
                     break;
                 case Opc::Load:
+                    RV_VBS_HANDLER(Load);
                     *sp++ = *I::var(*this, in, *fr, false);
                     break;
                 case Opc::Store: {
+                    RV_VBS_HANDLER(Store);
                     Variant v = std::move(*--sp);
                     assign(*I::var(*this, in, *fr, true), std::move(v), in.flags & kVarSet);
                     break;
                 }
                 case Opc::PushRef:
+                    RV_VBS_HANDLER(PushRef);
                     *sp = Variant::byRef(I::var(*this, in, *fr, true));
                     ++sp;
                     break;
                 case Opc::Index: {
+                    RV_VBS_HANDLER(Index);
                     Variant* args = sp - in.n;
                     Variant& t = *I::var(*this, in, *fr, false);
                     if (in.n == 1 && t.isArray()) {
@@ -725,7 +813,23 @@ Variant Engine::interpret(std::size_t entry) {
                     *sp++ = std::move(r);
                     break;
                 }
+                case Opc::IndexAt: {
+                    RV_VBS_HANDLER(IndexAt);
+                    Variant& t = *I::var(*this, in, *fr, false);
+                    const Variant& at = *I::operand(in, base, consts);
+                    if (t.isArray()) {
+                        if (const Variant* e = simpleElement(t.arrayValue(), at)) {
+                            *sp++ = *e;
+                            break;
+                        }
+                    }
+                    // A copy: an object's default member may take its argument by reference.
+                    *sp++ = at;
+                    sp[-1] = I::indexValue(t, sp - 1, 1);
+                    break;
+                }
                 case Opc::IndexStack: {
+                    RV_VBS_HANDLER(IndexStack);
                     Variant* target = sp - in.n - 1;
                     Variant r = I::indexValue(*target, target + 1, in.n);
                     I::clearRange(target, sp);
@@ -734,6 +838,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::StoreIndex: {
+                    RV_VBS_HANDLER(StoreIndex);
                     Variant* args = sp - in.n - 1;
                     Variant& t = *I::var(*this, in, *fr, true);
                     if (in.n == 1 && t.isArray() && !(in.flags & kVarSet) && !sp[-1].isObject()) {
@@ -751,6 +856,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::PushRefElem: {
+                    RV_VBS_HANDLER(PushRefElem);
                     Variant* args = sp - in.n;
                     Variant& t = *I::var(*this, in, *fr, true);
                     if (t.isArray()) {
@@ -770,6 +876,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::DimArray: {
+                    RV_VBS_HANDLER(DimArray);
                     std::vector<ArrayData::Bound> bounds;
                     for (std::int32_t ub : fr->proc->bounds[in.n])
                         bounds.push_back({0, ub + 1});
@@ -781,6 +888,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::ReDim: {
+                    RV_VBS_HANDLER(ReDim);
                     Variant* args = sp - in.n;
                     I::redim(*I::var(*this, in, *fr, true), args, in.n, in.flags & kPreserve);
                     I::clearRange(args, sp);
@@ -788,6 +896,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::Append: {
+                    RV_VBS_HANDLER(Append);
                     Variant& t = *I::var(*this, in, *fr, true);
                     Variant& v = sp[-1];
                     if (t.isString() && v.isString()) {
@@ -804,11 +913,15 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::Erase:
+                    RV_VBS_HANDLER(Erase);
                     I::erase(*I::var(*this, in, *fr, true));
                     break;
                 case Opc::LoadName:
                 case Opc::CallName:
                 case Opc::PushRefName: {
+                    RV_VBS_HANDLER(LoadName);
+                    RV_VBS_HANDLER(CallName);
+                    RV_VBS_HANDLER(PushRefName);
                     auto& site = *static_cast<NameSite*>(in.p);
                     const Binding& b = resolveSite(site, false);
                     const int n = in.op == Opc::CallName ? in.n : 0;
@@ -817,7 +930,6 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant r;
                     switch (b.kind) {
                     case Binding::Procedure:
-                        fr->pc = pc;
                         I::enter(*this, *b.proc, args, n, nullptr, false);
                         reload(fr, pc, code, base, consts);
                         sp = base + fr->proc->frameSize;
@@ -857,6 +969,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::StoreName: {
+                    RV_VBS_HANDLER(StoreName);
                     auto& site = *static_cast<NameSite*>(in.p);
                     const Binding& b = resolveSite(site, true);
                     Variant v = std::move(*--sp);
@@ -877,8 +990,9 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::Call:
                 case Opc::CallMe: {
+                    RV_VBS_HANDLER(Call);
+                    RV_VBS_HANDLER(CallMe);
                     Variant* args = sp - in.n;
-                    fr->pc = pc;
                     I::enter(*this, *static_cast<const Procedure*>(in.p), args, in.n,
                              in.op == Opc::CallMe ? fr->me : nullptr, false);
                     reload(fr, pc, code, base, consts);
@@ -886,6 +1000,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::CallBuiltin: {
+                    RV_VBS_HANDLER(CallBuiltin);
                     Variant* args = sp - in.n;
                     Variant r =
                         I::callBuiltin(*this, *static_cast<const Builtin*>(in.p), args, in.n);
@@ -896,6 +1011,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::GetMember: {
+                    RV_VBS_HANDLER(GetMember);
                     Variant* obj = sp - in.n - 1;
                     auto& site = *static_cast<MemberSite*>(in.p);
                     const bool discard = in.flags & kDiscard;
@@ -912,6 +1028,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::PutMember: {
+                    RV_VBS_HANDLER(PutMember);
                     Variant* obj = sp - in.n - 2;
                     auto& site = *static_cast<MemberSite*>(in.p);
                     const bool isSet = in.flags & kSet;
@@ -931,6 +1048,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::New: {
+                    RV_VBS_HANDLER(New);
                     auto& site = *static_cast<NameSite*>(in.p);
                     const Binding& b = resolveSite(site, false);
                     if (b.kind == Binding::Class && b.cls)
@@ -944,29 +1062,37 @@ Variant Engine::interpret(std::size_t entry) {
 
                 // --- operators ------------------------------------------------------------
                 case Opc::Add:
+                    RV_VBS_HANDLER(Add);
                     I::binary<Arith::Add>(sp, in, base, consts, ops::add);
                     break;
                 case Opc::Sub:
+                    RV_VBS_HANDLER(Sub);
                     I::binary<Arith::Sub>(sp, in, base, consts, ops::subtract);
                     break;
                 case Opc::Mul:
+                    RV_VBS_HANDLER(Mul);
                     I::binary<Arith::Mul>(sp, in, base, consts, ops::multiply);
                     break;
                 case Opc::Div:
+                    RV_VBS_HANDLER(Div);
                     sp[-2] = ops::divide(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
                 case Opc::IntDiv:
+                    RV_VBS_HANDLER(IntDiv);
                     I::binary<Arith::IntDiv>(sp, in, base, consts, ops::intDivide);
                     break;
                 case Opc::Mod:
+                    RV_VBS_HANDLER(Mod);
                     I::binary<Arith::Mod>(sp, in, base, consts, ops::modulo);
                     break;
                 case Opc::Pow:
+                    RV_VBS_HANDLER(Pow);
                     sp[-2] = ops::power(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
                 case Opc::Concat: {
+                    RV_VBS_HANDLER(Concat);
                     Variant& a = sp[-2];
                     const Variant& b = sp[-1];
                     if (a.isString() && b.isString()) {
@@ -983,6 +1109,12 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::Le:
                 case Opc::Gt:
                 case Opc::Ge: {
+                    RV_VBS_HANDLER(Eq);
+                    RV_VBS_HANDLER(Ne);
+                    RV_VBS_HANDLER(Lt);
+                    RV_VBS_HANDLER(Le);
+                    RV_VBS_HANDLER(Gt);
+                    RV_VBS_HANDLER(Ge);
                     const int comparison = int(in.op) - int(Opc::Eq);
                     I::pushLeft(sp, in, base);
                     if (const Variant* b = I::operand(in, base, consts)) {
@@ -1002,46 +1134,77 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::Is:
+                    RV_VBS_HANDLER(Is);
                     sp[-2] = Variant(ops::is(sp[-2], sp[-1]));
                     (--sp)->clear();
                     break;
                 case Opc::And:
+                    RV_VBS_HANDLER(And);
                     sp[-2] = ops::bitAnd(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
                 case Opc::Or:
+                    RV_VBS_HANDLER(Or);
                     sp[-2] = ops::bitOr(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
                 case Opc::Xor:
+                    RV_VBS_HANDLER(Xor);
                     sp[-2] = ops::bitXor(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
                 case Opc::Eqv:
+                    RV_VBS_HANDLER(Eqv);
                     sp[-2] = ops::bitEqv(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
                 case Opc::Imp:
+                    RV_VBS_HANDLER(Imp);
                     sp[-2] = ops::bitImp(sp[-2], sp[-1]);
                     (--sp)->clear();
                     break;
                 case Opc::Neg:
+                    RV_VBS_HANDLER(Neg);
                     sp[-1] = ops::negate(sp[-1]);
                     break;
                 case Opc::Not:
+                    RV_VBS_HANDLER(Not);
                     sp[-1] = ops::bitNot(sp[-1]);
                     break;
                 case Opc::Plus:
+                    RV_VBS_HANDLER(Plus);
                     sp[-1] = ops::plus(sp[-1]);
+                    break;
+                case Opc::AddTo:
+                    RV_VBS_HANDLER(AddTo);
+                    I::binaryTo<Arith::Add>(sp, in, base, consts, ops::add);
+                    break;
+                case Opc::SubTo:
+                    RV_VBS_HANDLER(SubTo);
+                    I::binaryTo<Arith::Sub>(sp, in, base, consts, ops::subtract);
+                    break;
+                case Opc::MulTo:
+                    RV_VBS_HANDLER(MulTo);
+                    I::binaryTo<Arith::Mul>(sp, in, base, consts, ops::multiply);
+                    break;
+                case Opc::IntDivTo:
+                    RV_VBS_HANDLER(IntDivTo);
+                    I::binaryTo<Arith::IntDiv>(sp, in, base, consts, ops::intDivide);
+                    break;
+                case Opc::ModTo:
+                    RV_VBS_HANDLER(ModTo);
+                    I::binaryTo<Arith::Mod>(sp, in, base, consts, ops::modulo);
                     break;
 
                 // --- control ----------------------------------------------------------------
                 case Opc::Jump:
+                    RV_VBS_HANDLER(Jump);
                     if (code + in.a <= pc - 1)
                         tick();
                     pc = code + in.a;
                     break;
                 case Opc::JumpCmp: {
+                    RV_VBS_HANDLER(JumpCmp);
                     const Variant* b = I::operand(in, base, consts);
                     Variant* a = b ? sp - 1 : sp - 2;
                     if (!b)
@@ -1066,6 +1229,8 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::JumpFalse:
                 case Opc::JumpTrue: {
+                    RV_VBS_HANDLER(JumpFalse);
+                    RV_VBS_HANDLER(JumpTrue);
                     Variant& c = *--sp;
                     const bool t = c.type() == VarType::Boolean ? c.boolValue() : ops::truth(c);
                     c.clear();
@@ -1077,6 +1242,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::ForInit: {
+                    RV_VBS_HANDLER(ForInit);
                     Variant* limit = base + in.n;
                     Variant step = I::numericBound(std::move(sp[-1]));
                     Variant to = I::numericBound(std::move(sp[-2]));
@@ -1088,12 +1254,14 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::ForTest: {
+                    RV_VBS_HANDLER(ForTest);
                     const Variant* limit = base + in.n;
                     if (!I::forDone(*I::var(*this, in, *fr, false), limit[0], limit[1]))
                         ++pc; // skip the jump out of the loop
                     break;
                 }
                 case Opc::ForStep: {
+                    RV_VBS_HANDLER(ForStep);
                     Variant& v = *I::var(*this, in, *fr, true);
                     const Variant* limit = base + in.n;
                     if (!fastArith<Arith::Add>(v, limit[1]))
@@ -1107,16 +1275,18 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::ForEachInit: {
+                    RV_VBS_HANDLER(ForEachInit);
                     Variant c = std::move(*--sp);
                     base[in.a] =
                         Variant(Ref<Dispatch>(makeRef<EnumeratorHolder>(I::enumeratorOf(c))));
                     break;
                 }
                 case Opc::ForEachNext: {
+                    RV_VBS_HANDLER(ForEachNext);
                     if (!base[in.n].isObject()) [[unlikely]] {
                         // The start failed under On Error Resume Next and the body ran once;
                         // as on Windows, Next fails too and the script goes on after the loop.
-                        pc = code + pc->a;
+                        fr->pc = code + pc->a;
                         raise(err::NotACollection);
                     }
                     auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
@@ -1129,9 +1299,11 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::ExitProc:
+                    RV_VBS_HANDLER(ExitProc);
                     err.clear();
                     [[fallthrough]];
                 case Opc::Ret: {
+                    RV_VBS_HANDLER(Ret);
                     Variant result;
                     if (fr->proc->resultSlot >= 0)
                         result = std::move(base[fr->proc->resultSlot]);
@@ -1153,20 +1325,24 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::OnErrorResumeNext:
+                    RV_VBS_HANDLER(OnErrorResumeNext);
                     fr->resumeNext = true;
                     err.clear();
                     break;
                 case Opc::OnErrorGoto0:
+                    RV_VBS_HANDLER(OnErrorGoto0);
                     fr->resumeNext = false;
                     err.clear();
                     break;
                 case Opc::Raise: {
+                    RV_VBS_HANDLER(Raise);
                     const auto* site = static_cast<const MemberSite*>(in.p);
                     if (site && !site->name.isEmpty())
                         raiseNamed(in.a, site->name);
                     raise(in.a);
                 }
                 case Opc::StoreIndexStack: {
+                    RV_VBS_HANDLER(StoreIndexStack);
                     Variant* target = sp - in.n - 2;
                     Variant value = std::move(sp[-1]);
                     I::storeIndex(*target, target + 1, in.n, std::move(value), in.flags & kVarSet);
@@ -1194,7 +1370,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::Stmt:
-                    fr->pc = pc;
+                    RV_VBS_HANDLER(Stmt);
                     debugStatement(in);
                     break;
                 }
@@ -1211,18 +1387,20 @@ Variant Engine::interpret(std::size_t entry) {
                 place(ScriptError(err::Aborted, QStringLiteral("Script timed out: it ran longer "
                                                                "than the time-out of %1 ms")
                                                     .arg(timeout)),
-                      false, pc));
+                      false, frames_.back().pc));
             unwindAll();
             throw abort;
         } catch (const ScriptError& e) {
-            handle(e, pc);
+            handle(e, frames_.back().pc);
         } catch (const std::bad_alloc&) {
-            handle(ScriptError(err::OutOfMemory), pc);
+            handle(ScriptError(err::OutOfMemory), frames_.back().pc);
         }
         // On Error Resume Next: go on in the frame that handled the error.
         reload(fr, pc, code, base, consts);
         sp = base + fr->proc->frameSize;
     }
+#undef RV_VBS_HANDLER
+#pragma GCC diagnostic pop
 }
 
 } // namespace rv::vbs

@@ -79,6 +79,7 @@ enum class Opc : std::uint8_t {
     Store,
     PushRef,
     Index,
+    IndexAt, // Index with its one subscript read in place (see kOperandMask)
     IndexStack,
     StoreIndex,
     PushRefElem,
@@ -121,6 +122,12 @@ enum class Opc : std::uint8_t {
     Neg,
     Not,
     Plus,
+    // Add..Mod that store their result themselves (see kResultMask)
+    AddTo,
+    SubTo,
+    MulTo,
+    IntDivTo,
+    ModTo,
     // control
     Jump,
     JumpCmp, // compare the two values on top (see kCompareMask), jump to a when kJumpWhen
@@ -163,8 +170,8 @@ static_assert(sizeof(Instr) == 16);
 
 // Add, Sub, Mul, IntDiv, Mod, Eq..Ge and JumpCmp may take their right operand from where it
 // lives instead of the stack (flags & kOperandMask; the constant or slot in n, the variable
-// in p). JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits and kJumpWhen tells
-// which result jumps.
+// in p), and IndexAt its one subscript. JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits
+// and kJumpWhen tells which result jumps.
 inline constexpr std::uint8_t kOperandMask = 0x30;
 inline constexpr std::uint8_t kOperandConst = 0x10;
 inline constexpr std::uint8_t kOperandLocal = 0x20;
@@ -173,6 +180,13 @@ inline constexpr std::uint8_t kOperandVar = 0x30;
 // (in p, when the right operand is no variable), before they operate.
 inline constexpr std::uint8_t kLeftLocal = 0x40;
 inline constexpr std::uint8_t kLeftVar = 0x80;
+// AddTo..ModTo operate as Add..Mod do and store the result themselves (a Let assignment)
+// instead of leaving it on the stack: into the variable in p, the local in a, or back into
+// the variable their left operand came from.
+inline constexpr std::uint8_t kResultMask = 0x03;
+inline constexpr std::uint8_t kResultVar = 0x01;
+inline constexpr std::uint8_t kResultLocal = 0x02;
+inline constexpr std::uint8_t kResultLeft = 0x03;
 inline constexpr std::uint8_t kCompareMask = 0x0F;
 inline constexpr std::uint8_t kJumpWhen = 0x40;
 
