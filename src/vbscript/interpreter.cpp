@@ -28,7 +28,7 @@
     X(Imp) X(Neg) X(Not) X(Plus) X(AddTo) X(SubTo) X(MulTo) \
     X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) X(ForInit) \
     X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) X(OnErrorResumeNext) \
-    X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(Stmt)
+    X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(PushRefElemStack) X(Stmt)
 // clang-format on
 
 namespace rv::vbs {
@@ -1353,6 +1353,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 }
                 case Opc::PushRefElemStack: {
+                    RV_VBS_HANDLER(PushRefElemStack);
                     Variant* target = sp - in.n - 1;
                     Variant* holder = target->isByRef() ? target->byRefTarget() : nullptr;
                     Variant r;
