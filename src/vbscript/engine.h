@@ -65,6 +65,12 @@ public:
 };
 
 struct Frame {
+    Frame() = default;
+    // Built in place on the frame stack (a copy from one built aside stalls on its narrow stores).
+    Frame(const Procedure* proc, const Instr* pc, Variant* base, ScriptObject* me,
+          std::uint32_t lockMark, bool resumeNext, bool entry)
+        : proc(proc), pc(pc), base(base), me(me), lockMark(lockMark), resumeNext(resumeNext),
+          entry(entry) {}
     const Procedure* proc = nullptr;
     const Instr* pc = nullptr;
     Variant* base = nullptr;
