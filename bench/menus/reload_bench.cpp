@@ -1,6 +1,7 @@
 // Reloading the installed plug-ins: a folder of 500 plug-ins, each with a few items whose
 // handlers have 20 to 50 lines, into the two "Send To" submenus; and the parts of a reload
-// (reading the files, compiling the scripts, binding the entries) on their own.
+// (reading the files, compiling the scripts, binding the entries) on their own; and a first
+// load, which has no earlier parse trees to reuse.
 
 #include "menus/bar_items.h"
 #include "menus/plugins_control.h"
@@ -85,6 +86,19 @@ void Reload(benchmark::State& state) {
         kPlugIns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Reload)->Unit(benchmark::kMillisecond);
+
+// The first load: a new host with no parse trees of an earlier load to reuse.
+void FirstLoad(benchmark::State& state) {
+    menus::BarSubItem mainMenu, contextMenu;
+    TSendPlugInsControlLoadParams params;
+    params.Folder = folder();
+    params.SubItems = {{&mainMenu, false}, {&contextMenu, true}};
+    for (auto _ : state)
+        TSendPlugInsControl control(params);
+    state.counters["per_plugin_us"] = benchmark::Counter(
+        kPlugIns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FirstLoad)->Unit(benchmark::kMillisecond);
 
 void ReadFiles(benchmark::State& state) {
     for (auto _ : state)

@@ -169,6 +169,26 @@ void TSendPlugIn::Assign(const TSendPlugIn& source) {
     FilePath = source.FilePath;
 }
 
+std::unique_ptr<TSendPlugIn> TSendPlugIn::Clone() const {
+    auto copy = std::make_unique<TSendPlugIn>();
+    copy->setObjectName(objectName());
+    copy->m_creator = m_creator;
+    copy->m_description = m_description;
+    copy->m_fileNameSaved = m_fileNameSaved;
+    copy->m_globalCode = m_globalCode;
+    copy->m_items.Assign(m_items);
+    copy->m_plugInID = m_plugInID;
+    copy->m_plugInName = m_plugInName;
+    copy->m_verMajor = m_verMajor;
+    copy->m_verMinor = m_verMinor;
+    copy->m_verRelease = m_verRelease;
+    copy->m_verBuild = m_verBuild;
+    copy->m_images = m_images;
+    copy->DesignInfo = DesignInfo;
+    copy->FilePath = FilePath;
+    return copy;
+}
+
 QString TSendPlugIn::GetDigest() const {
     return DigestOfBytes(SaveToBytes());
 }

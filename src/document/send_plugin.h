@@ -218,6 +218,9 @@ public:
 
     // Becomes a copy of the source, through the file format; FilePath is copied too.
     void Assign(const TSendPlugIn& source);
+    // A new plug-in, without owner, equal to what Assign would make of this one in a new
+    // plug-in, copied member by member.
+    std::unique_ptr<TSendPlugIn> Clone() const;
 
     void SaveToStream(QIODevice& stream) const;
     QByteArray SaveToBytes() const;
@@ -235,9 +238,12 @@ public:
     // Loads the script text into a new module of the host (scripting library); reports a
     // failure while ShowErrors is on.
     bool LoadScriptCode(rv::vbs::ScriptHost& host);
+    // The same with the script text already built, as copies of one plug-in share it.
+    bool LoadScriptCode(rv::vbs::ScriptHost& host, const QString& scriptText);
 
     // Live menu operations (menus library).
     bool PrepareMenus(const TSendPlugInMenuParams& params);
+    bool PrepareMenus(const TSendPlugInMenuParams& params, const QString& scriptText);
     void RunUpdates(bool showErrors);
     void ResetMenuItems(bool enabled);
     void DoBeforeExecute();

@@ -76,6 +76,11 @@ void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params,
     if (params.HostObject)
         m_scriptControl->addObject(params.ScriptObjectName, params.HostObject, true);
     ScanFolder(params.Folder, params.Extension, params.ShowErrors, templates);
+    // Every submenu loads the same texts: each is built once.
+    std::vector<QString> scriptTexts;
+    scriptTexts.reserve(templates.size());
+    for (const auto& plugIn : templates)
+        scriptTexts.push_back(plugIn->GetScriptText());
     for (std::size_t i = 0; i < params.SubItems.size(); ++i) {
         const TSendPlugInsSubItem& entry = params.SubItems[i];
         TSendPlugInMenuParams menuParams;
@@ -85,8 +90,8 @@ void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params,
         menuParams.ShowErrors = params.ShowErrors && i == 0;
         menuParams.InContextMenu = entry.InContextMenu;
         menuParams.OnBeforeExecute = params.OnBeforeExecute;
-        m_controllers.push_back(
-            std::make_unique<TdxSubItemController>(this, menuParams, templates, entry.SubItem));
+        m_controllers.push_back(std::make_unique<TdxSubItemController>(this, menuParams, templates,
+                                                                       scriptTexts, entry.SubItem));
     }
     m_scriptControl->reuseParsedTexts(nullptr);
 }

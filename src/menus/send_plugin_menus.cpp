@@ -55,13 +55,17 @@ struct ShowErrorsOff {
 // ---- the plug-in
 
 bool TSendPlugIn::PrepareMenus(const TSendPlugInMenuParams& params) {
+    return PrepareMenus(params, GetScriptText());
+}
+
+bool TSendPlugIn::PrepareMenus(const TSendPlugInMenuParams& params, const QString& scriptText) {
     MenusBound = false;
     const ShowErrorsOff off{*this};
     m_items.FreeBarItems();
     ShowErrors = params.ShowErrors;
     InContextMenu = params.InContextMenu;
     OnBeforeExecute = params.OnBeforeExecute;
-    const bool loaded = LoadScriptCode(*params.ScriptControl);
+    const bool loaded = LoadScriptCode(*params.ScriptControl, scriptText);
     if (loaded) {
         m_items.BindTo(*params.ItemLinks);
         MenusBound = true;

@@ -8,15 +8,16 @@ namespace rv {
 
 TdxSubItemController::TdxSubItemController(
     const TSendPlugInsControl* control, const TSendPlugInMenuParams& params,
-    const std::vector<std::unique_ptr<TSendPlugIn>>& templates, menus::BarSubItem* subItem)
+    const std::vector<std::unique_ptr<TSendPlugIn>>& templates,
+    const std::vector<QString>& scriptTexts, menus::BarSubItem* subItem)
     : m_control(control), m_subItem(subItem) {
     subItem->OnCloseUp = [this](menus::BarSubItem*) { SubItemCloseUp(); };
     subItem->OnPopup = [this](menus::BarSubItem*) { SubItemPopup(); };
     subItem->ItemLinks().Clear();
-    for (const auto& source : templates) {
-        m_plugIns.push_back(std::make_unique<TSendPlugIn>());
-        m_plugIns.back()->Assign(*source);
-        m_plugIns.back()->PrepareMenus(params);
+    m_plugIns.reserve(templates.size());
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        m_plugIns.push_back(templates[i]->Clone());
+        m_plugIns.back()->PrepareMenus(params, scriptTexts[i]);
     }
     ApplyActive();
 }

@@ -17,11 +17,12 @@ class TSendPlugInsControl;
 // Binds working copies of a set of plug-ins to one submenu and handles its popup and
 // close-up: OnUpdate errors are shown only while Ctrl is held as the submenu opens, and every
 // entry returns to its base state (enabled as the control is active) when it closes.
+// scriptTexts holds the script text of each template, in the same order.
 class TdxSubItemController {
 public:
     TdxSubItemController(const TSendPlugInsControl* control, const TSendPlugInMenuParams& params,
                          const std::vector<std::unique_ptr<TSendPlugIn>>& templates,
-                         menus::BarSubItem* subItem);
+                         const std::vector<QString>& scriptTexts, menus::BarSubItem* subItem);
     ~TdxSubItemController();
     TdxSubItemController(const TdxSubItemController&) = delete;
     TdxSubItemController& operator=(const TdxSubItemController&) = delete;

@@ -94,11 +94,15 @@ QString oleExceptionMessage(std::int32_t number, const QString& description) {
 }
 
 bool TSendPlugIn::LoadScriptCode(vbs::ScriptHost& host) {
+    return LoadScriptCode(host, GetScriptText());
+}
+
+bool TSendPlugIn::LoadScriptCode(vbs::ScriptHost& host, const QString& scriptText) {
     ScriptControl = &host;
     try {
         const QString name = QStringLiteral("Module%1").arg(host.modules().count());
         ScriptModule = host.modules().add(name);
-        ScriptModule->addCode(GetScriptText());
+        ScriptModule->addCode(scriptText);
         return true;
     } catch (const vbs::ScriptHostError&) {
         if (ShowErrors) {

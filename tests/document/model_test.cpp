@@ -185,6 +185,44 @@ TEST(PlugInModel, AssignCopiesEverythingThroughTheFileForm) {
     EXPECT_EQ(target->OnUpdateCode(), source->Items()[1]->OnUpdateCode());
 }
 
+// The direct copy gives what the file-form copy gives, down to the stored bytes, including the
+// values only a file carries (names, design positions, image list settings).
+TEST(PlugInModel, CloneEqualsTheFileFormCopy) {
+    const auto source = rv::test::richPlugIn();
+    source->setObjectName(QStringLiteral("SendPlugIn1"));
+    source->SetFileNameSaved(QStringLiteral("rich.rvplg"));
+    source->DesignInfo = 0x00200010;
+    source->FilePath = QStringLiteral("/plug-ins/rich.rvplg");
+    source->Items()[1]->SetShortCut(0x2041);
+    source->Items()[1]->SetOnExecuteEnabled(true); // hidden while the item has sub items
+    source->Images().Name = QStringLiteral("ImageList1");
+    source->Images().DesignInfo = 0x00080004;
+    source->Images().Settings.BkColor = 0x00FF00;
+    source->Images().Settings.Masked = false;
+
+    TSendPlugIn fileCopy;
+    fileCopy.Assign(*source);
+    const auto clone = source->Clone();
+    EXPECT_EQ(clone->SaveToBytes(), fileCopy.SaveToBytes());
+    EXPECT_EQ(clone->SaveToBytes(), source->SaveToBytes());
+    EXPECT_EQ(clone->objectName(), fileCopy.objectName());
+    EXPECT_EQ(clone->PlugInID(), source->PlugInID());
+    EXPECT_EQ(clone->DesignInfo, fileCopy.DesignInfo);
+    EXPECT_EQ(clone->FilePath, fileCopy.FilePath);
+    EXPECT_EQ(clone->GetScriptText(), fileCopy.GetScriptText());
+    EXPECT_EQ(clone->Items()[1]->OnExecuteEnabled(), fileCopy.Items()[1]->OnExecuteEnabled());
+    EXPECT_EQ(clone->Items().TotalCount(), fileCopy.Items().TotalCount());
+    EXPECT_TRUE(clone->Images().SamePictures(fileCopy.Images()));
+    EXPECT_EQ(clone->Images().Settings, fileCopy.Images().Settings);
+    EXPECT_EQ(clone->parent(), nullptr);
+    // Items belong to the copy's own tree.
+    EXPECT_EQ(clone->Items()[1]->Items()[2]->Items()[0]->GetPlugIn(), clone.get());
+    // The switch hidden by sub items is not carried over by either copy.
+    clone->Items()[1]->Items().Clear();
+    fileCopy.Items()[1]->Items().Clear();
+    EXPECT_EQ(clone->Items()[1]->OnExecuteEnabled(), fileCopy.Items()[1]->OnExecuteEnabled());
+}
+
 TEST(PlugInModel, GetPlugInFindsTheRoot) {
     Tree tree;
     EXPECT_EQ(tree.b1a->GetPlugIn(), &tree.plugIn);
