@@ -402,8 +402,7 @@ public:
                                  ScriptObject* me, bool entry) {
         if (n != proc.paramCount)
             raiseNamed(err::WrongArgumentCount, proc.name);
-        if (int(e.frames_.size()) >= Engine::kMaxFrames ||
-            !e.stack_.reach(args + proc.frameSize + proc.maxStack))
+        if (e.frames_.full() || !e.stack_.reach(args + proc.frameSize + proc.maxStack))
             raise(err::OutOfStackSpace);
         // Before the frame is pushed: a time-out here must leave the frames as they were
         // (Execute's code goes as soon as its caller sees the error).
@@ -411,10 +410,7 @@ public:
             e.checkTimeout();
         if (proc.anyByVal)
             passByValue(proc, args, n);
-        // Built in place: a Frame built aside and copied would be read back wider than it
-        // was written, which stalls the copy until the stores have reached the cache.
-        e.frames_.emplace_back(&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()),
-                               false, entry);
+        e.frames_.push(&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()), entry);
         e.stackTop_ = args + proc.frameSize + proc.maxStack;
     }
 
@@ -672,14 +668,13 @@ Variant Engine::interpret(std::size_t entry) {
         Variant* top = stackTop_;
         const Frame& k = frames_[keep];
         I::clearRange(k.base + k.proc->frameSize, top);
-        while (frames_.size() > keep + 1)
-            frames_.pop_back();
+        frames_.shrink(keep + 1);
     };
     auto unwindAll = [this, entry] {
         I::clearRange(frames_[entry].base, stackTop_);
         if (locks_.size() > frames_[entry].lockMark)
             I::unlock(*this, locks_.size() - frames_[entry].lockMark);
-        frames_.resize(entry);
+        frames_.shrink(entry);
     };
     auto place = [this](const ScriptError& e, bool compile, const Instr* pc) {
         const Frame& f = frames_.back();
