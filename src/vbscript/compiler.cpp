@@ -1134,7 +1134,9 @@ struct Compiler::Impl {
     // step. Returns the jump to patch.
     std::size_t jumpIf(const Expr& cond, bool when, std::int32_t target = 0) {
         if (cond.kind == ExprKind::Binary && cond.op >= Op::Eq && cond.op <= Op::Ge) {
+            const std::size_t before = f->proc->code.size();
             expr(*cond.left);
+            const bool leftAlone = f->proc->code.size() == before + 1;
             const std::uint8_t operand = rightOperand(*cond.right, true);
             const Instr last = f->proc->code.back();
             const std::size_t at = emitOp(
@@ -1144,10 +1146,30 @@ struct Compiler::Impl {
             if (!operand)
                 return at;
             f->proc->code.erase(f->proc->code.end() - 2);
-            return at - 1;
+            return leftAlone && leftInPlace() ? at - 2 : at - 1;
         }
         expr(cond);
         return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);
+    }
+
+    // After a JumpCmp with its right operand in place: folds the variable or local the
+    // instruction before it loads into it as its left operand (see kLeftLocal). Returns
+    // whether it did.
+    bool leftInPlace() {
+        auto& code = f->proc->code;
+        const Instr left = code[code.size() - 2];
+        Instr& jump = code.back();
+        if (left.op == Opc::LoadLocal && left.a <= 0xFF && jump.n <= 0xFF) {
+            jump.flags |= kLeftLocal;
+            jump.n = std::uint16_t(left.a << 8 | jump.n);
+        } else if (left.op == Opc::LoadVar && (jump.flags & kOperandMask) != kOperandVar) {
+            jump.flags |= kLeftVar;
+            jump.p = left.p;
+        } else {
+            return false;
+        }
+        code.erase(code.end() - 2);
+        return true;
     }
 
     // The jump that ends a block is a statement of its own: On Error Resume Next after a

@@ -308,6 +308,28 @@ public:
         }
     }
 
+    // JumpCmp's two operands, in place or on the stack; returns how many are on the stack.
+    RV_VBS_HOT static int compareOperands(const Instr& in, Variant* base, const Variant* consts,
+                                          Variant* sp, const Variant*& a, const Variant*& b) {
+        if (in.flags & kLeftLocal) {
+            Instr right = in;
+            right.n = in.n & 0xFF;
+            a = base[in.n >> 8].deref();
+            b = operand(right, base, consts);
+            return 0;
+        }
+        if (in.flags & kLeftVar) {
+            a = static_cast<const Variant*>(in.p)->deref();
+            b = operand(in, base, consts);
+            return 0;
+        }
+        b = operand(in, base, consts);
+        a = b ? sp - 1 : sp - 2;
+        if (!b)
+            b = sp - 1;
+        return int(sp - a);
+    }
+
     // The left operand an instruction loads itself (kLeftLocal, kLeftVar).
     RV_VBS_HOT static void pushLeft(Variant*& sp, const Instr& in, Variant* base) {
         if (in.flags & kLeftLocal)
@@ -1200,19 +1222,18 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::JumpCmp: {
                     RV_VBS_HANDLER(JumpCmp);
-                    const Variant* b = I::operand(in, base, consts);
-                    Variant* a = b ? sp - 1 : sp - 2;
-                    if (!b)
-                        b = sp - 1;
+                    const Variant *a, *b;
+                    const int onStack = I::compareOperands(in, base, consts, sp, a, b);
                     int c;
                     bool known = true;
                     if (!fastCompare(*a, *b, c)) {
-                        const Variant right = *b; // the comparison may run script code
-                        const auto r = I::compareSlow(*a, right, in.flags);
+                        // Copies: the comparison may run script code.
+                        const Variant left = *a, right = *b;
+                        const auto r = I::compareSlow(left, right, in.flags);
                         known = r.has_value();
                         c = r.value_or(0);
                     }
-                    while (sp > a)
+                    for (int i = 0; i < onStack; ++i)
                         (--sp)->clear();
                     const bool t = known && compareResult(in.flags & kCompareMask, c);
                     if (t == bool(in.flags & kJumpWhen)) {
