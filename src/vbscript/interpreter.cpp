@@ -611,6 +611,14 @@ public:
                                                        : ops::compare(a, b);
     }
 
+    // The same on copies of the operands, which the comparison may change (it may run
+    // script code); out of the loop.
+    [[gnu::noinline]] static std::optional<int> compareCopies(const Variant& a, const Variant& b,
+                                                              std::uint8_t flags) {
+        const Variant left = a, right = b;
+        return compareSlow(left, right, flags);
+    }
+
     static Ref<Enumerator> enumeratorOf(const Variant& c0) {
         const Variant& c = *c0.deref();
         if (c.isArray())
@@ -1227,9 +1235,7 @@ Variant Engine::interpret(std::size_t entry) {
                     int c;
                     bool known = true;
                     if (!fastCompare(*a, *b, c)) {
-                        // Copies: the comparison may run script code.
-                        const Variant left = *a, right = *b;
-                        const auto r = I::compareSlow(left, right, in.flags);
+                        const auto r = I::compareCopies(*a, *b, in.flags);
                         known = r.has_value();
                         c = r.value_or(0);
                     }
