@@ -518,7 +518,7 @@ struct Compiler::Impl {
             kind = kOperandConst;
         else if (last.op == Opc::LoadLocal)
             kind = kOperandLocal;
-        else if (last.op == Opc::LoadVar && array.kind != VarKind::Var)
+        else if (last.op == Opc::LoadVar)
             kind = kOperandVar, p = last.p;
         else
             return false;
@@ -526,8 +526,12 @@ struct Compiler::Impl {
             return false;
         f->proc->code.pop_back();
         --f->depth;
-        emitOp(Opc::IndexAt, 1, array.a, p, std::uint16_t(last.a),
+        // A variable subscript of an array variable: both need p (see IndexVarAt).
+        const bool bothVariables = kind == kOperandVar && array.kind == VarKind::Var;
+        emitOp(bothVariables ? Opc::IndexVarAt : Opc::IndexAt, 1, array.a, p, std::uint16_t(last.a),
                std::uint8_t(std::uint8_t(array.kind) | kind));
+        if (bothVariables)
+            emitOp(Opc::Nop, 0, 0, array.p);
         return true;
     }
 

@@ -19,7 +19,7 @@
 // clang-format off
 #define RV_VBS_OPCODES(X) \
     X(Nop) X(Pop) X(PushConst) X(PushMe) X(LoadLocal) X(StoreLocal) X(LoadVar) \
-    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexStack) \
+    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexVarAt) X(IndexStack) \
     X(StoreIndex) X(PushRefElem) X(DimArray) X(ReDim) X(Erase) X(Append) X(LoadName) \
     X(StoreName) X(CallName) X(PushRefName) X(Call) X(CallMe) X(CallBuiltin) X(GetMember) \
     X(PutMember) X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) \
@@ -306,6 +306,19 @@ public:
         default:
             return static_cast<const Variant*>(in.p)->deref();
         }
+    }
+
+    // Pushes t(at).
+    RV_VBS_HOT static void indexAt(Variant*& sp, Variant& t, const Variant& at) {
+        if (t.isArray()) {
+            if (const Variant* e = simpleElement(t.arrayValue(), at)) {
+                *sp++ = *e;
+                return;
+            }
+        }
+        // A copy: an object's default member may take its argument by reference.
+        *sp++ = at;
+        sp[-1] = indexValue(t, sp - 1, 1);
     }
 
     // JumpCmp's two operands, in place or on the stack; returns how many are on the stack.
@@ -838,21 +851,15 @@ Variant Engine::interpret(std::size_t entry) {
                     *sp++ = std::move(r);
                     break;
                 }
-                case Opc::IndexAt: {
+                case Opc::IndexAt:
                     RV_VBS_HANDLER(IndexAt);
-                    Variant& t = *I::var(*this, in, *fr, false);
-                    const Variant& at = *I::operand(in, base, consts);
-                    if (t.isArray()) {
-                        if (const Variant* e = simpleElement(t.arrayValue(), at)) {
-                            *sp++ = *e;
-                            break;
-                        }
-                    }
-                    // A copy: an object's default member may take its argument by reference.
-                    *sp++ = at;
-                    sp[-1] = I::indexValue(t, sp - 1, 1);
+                    I::indexAt(sp, *I::var(*this, in, *fr, false), *I::operand(in, base, consts));
                     break;
-                }
+                case Opc::IndexVarAt:
+                    RV_VBS_HANDLER(IndexVarAt);
+                    I::indexAt(sp, *static_cast<Variant*>((pc++)->p)->deref(),
+                               *I::operand(in, base, consts));
+                    break;
                 case Opc::IndexStack: {
                     RV_VBS_HANDLER(IndexStack);
                     Variant* target = sp - in.n - 1;

@@ -80,6 +80,9 @@ enum class Opc : std::uint8_t {
     PushRef,
     Index,
     IndexAt, // Index with its one subscript read in place (see kOperandMask)
+    // IndexAt of an array variable at a variable subscript: the subscript's variable in p, the
+    // array's in the p of the Nop after it, which it skips.
+    IndexVarAt,
     IndexStack,
     StoreIndex,
     PushRefElem,
