@@ -518,7 +518,7 @@ struct Compiler::Impl {
             kind = kOperandConst;
         else if (last.op == Opc::LoadLocal)
             kind = kOperandLocal;
-        else if (last.op == Opc::LoadVar && array.kind != VarKind::Var)
+        else if (last.op == Opc::LoadVar)
             kind = kOperandVar, p = last.p;
         else
             return false;
@@ -526,8 +526,12 @@ struct Compiler::Impl {
             return false;
         f->proc->code.pop_back();
         --f->depth;
-        emitOp(Opc::IndexAt, 1, array.a, p, std::uint16_t(last.a),
+        // A variable subscript of an array variable: both need p (see IndexVarAt).
+        const bool bothVariables = kind == kOperandVar && array.kind == VarKind::Var;
+        emitOp(bothVariables ? Opc::IndexVarAt : Opc::IndexAt, 1, array.a, p, std::uint16_t(last.a),
                std::uint8_t(std::uint8_t(array.kind) | kind));
+        if (bothVariables)
+            emitOp(Opc::Nop, 0, 0, array.p);
         return true;
     }
 
@@ -1134,7 +1138,9 @@ struct Compiler::Impl {
     // step. Returns the jump to patch.
     std::size_t jumpIf(const Expr& cond, bool when, std::int32_t target = 0) {
         if (cond.kind == ExprKind::Binary && cond.op >= Op::Eq && cond.op <= Op::Ge) {
+            const std::size_t before = f->proc->code.size();
             expr(*cond.left);
+            const bool leftAlone = f->proc->code.size() == before + 1;
             const std::uint8_t operand = rightOperand(*cond.right, true);
             const Instr last = f->proc->code.back();
             const std::size_t at = emitOp(
@@ -1144,10 +1150,30 @@ struct Compiler::Impl {
             if (!operand)
                 return at;
             f->proc->code.erase(f->proc->code.end() - 2);
-            return at - 1;
+            return leftAlone && leftInPlace() ? at - 2 : at - 1;
         }
         expr(cond);
         return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);
+    }
+
+    // After a JumpCmp with its right operand in place: folds the variable or local the
+    // instruction before it loads into it as its left operand (see kLeftLocal). Returns
+    // whether it did.
+    bool leftInPlace() {
+        auto& code = f->proc->code;
+        const Instr left = code[code.size() - 2];
+        Instr& jump = code.back();
+        if (left.op == Opc::LoadLocal && left.a <= 0xFF && jump.n <= 0xFF) {
+            jump.flags |= kLeftLocal;
+            jump.n = std::uint16_t(left.a << 8 | jump.n);
+        } else if (left.op == Opc::LoadVar && (jump.flags & kOperandMask) != kOperandVar) {
+            jump.flags |= kLeftVar;
+            jump.p = left.p;
+        } else {
+            return false;
+        }
+        code.erase(code.end() - 2);
+        return true;
     }
 
     // The jump that ends a block is a statement of its own: On Error Resume Next after a

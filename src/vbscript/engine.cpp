@@ -88,9 +88,6 @@ std::int32_t Procedure::nextStatementPc(std::int32_t pc) const {
 Engine::Engine() : clock(std::make_shared<SteadyClock>()) {
     link_->engine = this;
     stackTop_ = stack_.data();
-    // Frames never move: the interpreter keeps a pointer to the running one while nested
-    // runs (Class_Terminate, class members) push theirs.
-    frames_.reserve(kMaxFrames + 1);
     reset();
 }
 

@@ -5,6 +5,7 @@
 #include "vbscript/builtins.h"
 #include "vbscript/compiler.h"
 #include "vbscript/debugger.h"
+#include "vbscript/frame_stack.h"
 #include "vbscript/program.h"
 #include "vbscript/script_host.h"
 #include "vbscript/script_ui.h"
@@ -62,22 +63,6 @@ public:
 class ScriptAbort : public PlacedError {
 public:
     explicit ScriptAbort(const PlacedError& e) : PlacedError(e) {}
-};
-
-struct Frame {
-    Frame() = default;
-    // Built in place on the frame stack (a copy from one built aside stalls on its narrow stores).
-    Frame(const Procedure* proc, const Instr* pc, Variant* base, ScriptObject* me,
-          std::uint32_t lockMark, bool resumeNext, bool entry)
-        : proc(proc), pc(pc), base(base), me(me), lockMark(lockMark), resumeNext(resumeNext),
-          entry(entry) {}
-    const Procedure* proc = nullptr;
-    const Instr* pc = nullptr;
-    Variant* base = nullptr;
-    ScriptObject* me = nullptr;
-    std::uint32_t lockMark = 0;
-    bool resumeNext = false;
-    bool entry = false; // the first frame of one interpreter run
 };
 
 class Engine final : public Context {
@@ -150,7 +135,7 @@ public:
     void setDebugger(Debugger* debugger);
     Debugger* debugger() const { return debugger_; }
     // The running frames, outermost first.
-    const std::vector<Frame>& frames() const { return frames_; }
+    const FrameStack& frames() const { return frames_; }
     // Time spent stopped in a debugger does not count against the time-out.
     std::int64_t clockNow() const { return clock ? clock->milliseconds() : 0; }
     void excludeFromTimeout(std::int64_t since) { startedAt_ += clockNow() - since; }
@@ -216,7 +201,7 @@ private:
     // interpreter state
     ValueStack stack_{kStackSlots};
     Variant* stackTop_ = nullptr; // where a nested run may start
-    std::vector<Frame> frames_;
+    FrameStack frames_{kMaxFrames};
     std::vector<ArrayData*> locks_;
     int nativeDepth_ = 0;
     int ticks_ = 0;

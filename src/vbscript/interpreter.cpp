@@ -19,7 +19,7 @@
 // clang-format off
 #define RV_VBS_OPCODES(X) \
     X(Nop) X(Pop) X(PushConst) X(PushMe) X(LoadLocal) X(StoreLocal) X(LoadVar) \
-    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexStack) \
+    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexVarAt) X(IndexStack) \
     X(StoreIndex) X(PushRefElem) X(DimArray) X(ReDim) X(Erase) X(Append) X(LoadName) \
     X(StoreName) X(CallName) X(PushRefName) X(Call) X(CallMe) X(CallBuiltin) X(GetMember) \
     X(PutMember) X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) \
@@ -308,6 +308,41 @@ public:
         }
     }
 
+    // Pushes t(at).
+    RV_VBS_HOT static void indexAt(Variant*& sp, Variant& t, const Variant& at) {
+        if (t.isArray()) {
+            if (const Variant* e = simpleElement(t.arrayValue(), at)) {
+                *sp++ = *e;
+                return;
+            }
+        }
+        // A copy: an object's default member may take its argument by reference.
+        *sp++ = at;
+        sp[-1] = indexValue(t, sp - 1, 1);
+    }
+
+    // JumpCmp's two operands, in place or on the stack; returns how many are on the stack.
+    RV_VBS_HOT static int compareOperands(const Instr& in, Variant* base, const Variant* consts,
+                                          Variant* sp, const Variant*& a, const Variant*& b) {
+        if (in.flags & kLeftLocal) {
+            Instr right = in;
+            right.n = in.n & 0xFF;
+            a = base[in.n >> 8].deref();
+            b = operand(right, base, consts);
+            return 0;
+        }
+        if (in.flags & kLeftVar) {
+            a = static_cast<const Variant*>(in.p)->deref();
+            b = operand(in, base, consts);
+            return 0;
+        }
+        b = operand(in, base, consts);
+        a = b ? sp - 1 : sp - 2;
+        if (!b)
+            b = sp - 1;
+        return int(sp - a);
+    }
+
     // The left operand an instruction loads itself (kLeftLocal, kLeftVar).
     RV_VBS_HOT static void pushLeft(Variant*& sp, const Instr& in, Variant* base) {
         if (in.flags & kLeftLocal)
@@ -402,8 +437,7 @@ public:
                                  ScriptObject* me, bool entry) {
         if (n != proc.paramCount)
             raiseNamed(err::WrongArgumentCount, proc.name);
-        if (int(e.frames_.size()) >= Engine::kMaxFrames ||
-            !e.stack_.reach(args + proc.frameSize + proc.maxStack))
+        if (e.frames_.full() || !e.stack_.reach(args + proc.frameSize + proc.maxStack))
             raise(err::OutOfStackSpace);
         // Before the frame is pushed: a time-out here must leave the frames as they were
         // (Execute's code goes as soon as its caller sees the error).
@@ -411,10 +445,7 @@ public:
             e.checkTimeout();
         if (proc.anyByVal)
             passByValue(proc, args, n);
-        // Built in place: a Frame built aside and copied would be read back wider than it
-        // was written, which stalls the copy until the stores have reached the cache.
-        e.frames_.emplace_back(&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()),
-                               false, entry);
+        e.frames_.push(&proc, proc.code.data(), args, me, std::uint32_t(e.locks_.size()), entry);
         e.stackTop_ = args + proc.frameSize + proc.maxStack;
     }
 
@@ -593,6 +624,14 @@ public:
                                                        : ops::compare(a, b);
     }
 
+    // The same on copies of the operands, which the comparison may change (it may run
+    // script code); out of the loop.
+    [[gnu::noinline]] static std::optional<int> compareCopies(const Variant& a, const Variant& b,
+                                                              std::uint8_t flags) {
+        const Variant left = a, right = b;
+        return compareSlow(left, right, flags);
+    }
+
     static Ref<Enumerator> enumeratorOf(const Variant& c0) {
         const Variant& c = *c0.deref();
         if (c.isArray())
@@ -672,14 +711,13 @@ Variant Engine::interpret(std::size_t entry) {
         Variant* top = stackTop_;
         const Frame& k = frames_[keep];
         I::clearRange(k.base + k.proc->frameSize, top);
-        while (frames_.size() > keep + 1)
-            frames_.pop_back();
+        frames_.shrink(keep + 1);
     };
     auto unwindAll = [this, entry] {
         I::clearRange(frames_[entry].base, stackTop_);
         if (locks_.size() > frames_[entry].lockMark)
             I::unlock(*this, locks_.size() - frames_[entry].lockMark);
-        frames_.resize(entry);
+        frames_.shrink(entry);
     };
     auto place = [this](const ScriptError& e, bool compile, const Instr* pc) {
         const Frame& f = frames_.back();
@@ -813,21 +851,15 @@ Variant Engine::interpret(std::size_t entry) {
                     *sp++ = std::move(r);
                     break;
                 }
-                case Opc::IndexAt: {
+                case Opc::IndexAt:
                     RV_VBS_HANDLER(IndexAt);
-                    Variant& t = *I::var(*this, in, *fr, false);
-                    const Variant& at = *I::operand(in, base, consts);
-                    if (t.isArray()) {
-                        if (const Variant* e = simpleElement(t.arrayValue(), at)) {
-                            *sp++ = *e;
-                            break;
-                        }
-                    }
-                    // A copy: an object's default member may take its argument by reference.
-                    *sp++ = at;
-                    sp[-1] = I::indexValue(t, sp - 1, 1);
+                    I::indexAt(sp, *I::var(*this, in, *fr, false), *I::operand(in, base, consts));
                     break;
-                }
+                case Opc::IndexVarAt:
+                    RV_VBS_HANDLER(IndexVarAt);
+                    I::indexAt(sp, *static_cast<Variant*>((pc++)->p)->deref(),
+                               *I::operand(in, base, consts));
+                    break;
                 case Opc::IndexStack: {
                     RV_VBS_HANDLER(IndexStack);
                     Variant* target = sp - in.n - 1;
@@ -1205,19 +1237,16 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::JumpCmp: {
                     RV_VBS_HANDLER(JumpCmp);
-                    const Variant* b = I::operand(in, base, consts);
-                    Variant* a = b ? sp - 1 : sp - 2;
-                    if (!b)
-                        b = sp - 1;
+                    const Variant *a, *b;
+                    const int onStack = I::compareOperands(in, base, consts, sp, a, b);
                     int c;
                     bool known = true;
                     if (!fastCompare(*a, *b, c)) {
-                        const Variant right = *b; // the comparison may run script code
-                        const auto r = I::compareSlow(*a, right, in.flags);
+                        const auto r = I::compareCopies(*a, *b, in.flags);
                         known = r.has_value();
                         c = r.value_or(0);
                     }
-                    while (sp > a)
+                    for (int i = 0; i < onStack; ++i)
                         (--sp)->clear();
                     const bool t = known && compareResult(in.flags & kCompareMask, c);
                     if (t == bool(in.flags & kJumpWhen)) {

@@ -80,6 +80,9 @@ enum class Opc : std::uint8_t {
     PushRef,
     Index,
     IndexAt, // Index with its one subscript read in place (see kOperandMask)
+    // IndexAt of an array variable at a variable subscript: the subscript's variable in p, the
+    // array's in the p of the Nop after it, which it skips.
+    IndexVarAt,
     IndexStack,
     StoreIndex,
     PushRefElem,
@@ -171,7 +174,9 @@ static_assert(sizeof(Instr) == 16);
 // Add, Sub, Mul, IntDiv, Mod, Eq..Ge and JumpCmp may take their right operand from where it
 // lives instead of the stack (flags & kOperandMask; the constant or slot in n, the variable
 // in p), and IndexAt its one subscript. JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits
-// and kJumpWhen tells which result jumps.
+// and kJumpWhen tells which result jumps; with its right operand in place it may read its left
+// one in place too: a variable (kLeftVar, in p) or a local (kLeftLocal; the jump target is in a,
+// so n holds both operands: the left slot in its high byte, the right one's in its low byte).
 inline constexpr std::uint8_t kOperandMask = 0x30;
 inline constexpr std::uint8_t kOperandConst = 0x10;
 inline constexpr std::uint8_t kOperandLocal = 0x20;
@@ -187,8 +192,8 @@ inline constexpr std::uint8_t kResultMask = 0x03;
 inline constexpr std::uint8_t kResultVar = 0x01;
 inline constexpr std::uint8_t kResultLocal = 0x02;
 inline constexpr std::uint8_t kResultLeft = 0x03;
-inline constexpr std::uint8_t kCompareMask = 0x0F;
-inline constexpr std::uint8_t kJumpWhen = 0x40;
+inline constexpr std::uint8_t kCompareMask = 0x07;
+inline constexpr std::uint8_t kJumpWhen = 0x08;
 
 inline constexpr std::uint8_t kDiscard = 1;     // Call*: drop the result
 inline constexpr std::uint8_t kSet = 2;         // StoreLocal, StoreVar, StoreName, PutMember: Set

@@ -9,22 +9,25 @@ using namespace rv::vbs;
 
 namespace {
 
-const QString kPlugIn = QStringLiteral(
-    "Dim count\r\n"
-    "Const Step = 2\r\n"
-    "Class Counter\r\n"
-    "  Public n\r\n"
-    "  Function Total(): Total = n + count: End Function\r\n"
-    "End Class\r\n"
-    "Set box = New Counter\r\n"
-    "box.n = 0\r\n"
-    "Sub Bump()\r\n"
-    "  count = count + Step\r\n"
-    "  box.n = box.n + 1\r\n"
-    "End Sub\r\n"
-    "Sub Remember(v): ExecuteGlobal \"kept = \" & v: End Sub\r\n"
-    "Function Recall(): Recall = kept: End Function\r\n"
-    "Function State(): State = count & \"/\" & box.Total() & \"/\" & Late(): End Function\r\n");
+const QString kPlugIn =
+    QStringLiteral("Dim count, slots(2), at\r\n"
+                   "Const Step = 2\r\n"
+                   "Class Counter\r\n"
+                   "  Public n\r\n"
+                   "  Function Total(): Total = n + count: End Function\r\n"
+                   "End Class\r\n"
+                   "Set box = New Counter\r\n"
+                   "box.n = 0\r\n"
+                   "Sub Bump()\r\n"
+                   "  count = count + Step\r\n"
+                   "  at = count \\ Step: slots(at) = \"s\" & at\r\n"
+                   "  box.n = box.n + 1\r\n"
+                   "End Sub\r\n"
+                   "Sub Remember(v): ExecuteGlobal \"kept = \" & v: End Sub\r\n"
+                   "Function Recall(): Recall = kept: End Function\r\n"
+                   "Function State()\r\n"
+                   "  State = count & \"/\" & box.Total() & \"/\" & Late() & \"/\" & slots(at)\r\n"
+                   "End Function\r\n");
 
 std::shared_ptr<ScriptModule> load(ScriptHost& host, const QString& text) {
     auto module = host.modules().add(QStringLiteral("Module%1").arg(host.modules().count()));
@@ -43,7 +46,7 @@ TEST(SharedText, EachModuleKeepsItsOwnState) {
         QString state;
     };
     const std::vector<Use> uses{
-        {2, "1", "A", "4/6/A"}, {1, "2", "B", "2/3/B"}, {0, "3", "C", "/0/C"}};
+        {2, "1", "A", "4/6/A/s2"}, {1, "2", "B", "2/3/B/s1"}, {0, "3", "C", "/0/C/"}};
     std::vector<std::shared_ptr<ScriptModule>> modules;
     for (const Use& use : uses) {
         modules.push_back(load(host, kPlugIn));
@@ -96,5 +99,5 @@ TEST(SharedText, ModulesOutliveReset) {
     auto after = load(host, kPlugIn);
     after->run(QStringLiteral("Bump"));
     after->executeStatement(QStringLiteral("Function Late(): Late = 0: End Function"));
-    EXPECT_EQ(after->run(QStringLiteral("State")).toString(), QStringLiteral("2/3/0"));
+    EXPECT_EQ(after->run(QStringLiteral("State")).toString(), QStringLiteral("2/3/0/s1"));
 }

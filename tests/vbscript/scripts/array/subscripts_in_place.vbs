@@ -28,8 +28,14 @@ Function ViaDefault(box)
 End Function
 WScript.Echo ViaDefault(o), o(k), k
 '> item 101 1 item 101 1
+WScript.Echo b(k), b(k) + b(k)
+'> 20 40
 On Error Resume Next
 x = b(3)
+WScript.Echo Err.Number
+'> 9
+Err.Clear
+k = 3 : x = b(k)
 WScript.Echo Err.Number
 '> 9
 Err.Clear
