@@ -3,6 +3,7 @@
 #include "vbscript/errors.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rv::vbs {
 
@@ -18,6 +19,14 @@ std::size_t ArrayData::totalSize(const std::vector<Bound>& bounds) {
     if (total > kMaxElements)
         raise(err::OutOfMemory);
     return bounds.empty() ? 0 : total;
+}
+
+ArrayData::Bound ArrayData::Bound::zeroTo(std::int32_t upper) {
+    if (upper < -1)
+        raise(err::SubscriptOutOfRange);
+    if (upper == std::numeric_limits<std::int32_t>::max())
+        raise(err::OutOfMemory);
+    return {0, upper + 1};
 }
 
 Ref<ArrayData> ArrayData::create(std::vector<Bound> bounds) {

@@ -21,6 +21,9 @@ public:
     struct Bound {
         std::int32_t lower = 0;
         std::int32_t count = 0;
+        // 0 To upper, as Dim and ReDim give: error 9 below -1 (an empty array), 7 when the
+        // count does not fit.
+        static Bound zeroTo(std::int32_t upper);
     };
 
     // Error 7 (Out of memory) when the total does not fit; 9 for a negative count.

@@ -537,12 +537,8 @@ public:
 
     static std::vector<ArrayData::Bound> boundsOf(Variant* first, int n) {
         std::vector<ArrayData::Bound> bounds;
-        for (int i = 0; i < n; ++i) {
-            const std::int32_t ub = first[i].toLong();
-            if (ub < -1)
-                raise(err::SubscriptOutOfRange);
-            bounds.push_back({0, ub + 1});
-        }
+        for (int i = 0; i < n; ++i)
+            bounds.push_back(ArrayData::Bound::zeroTo(first[i].toLong()));
         return bounds;
     }
 
@@ -911,7 +907,7 @@ Variant Engine::interpret(std::size_t entry) {
                     RV_VBS_HANDLER(DimArray);
                     std::vector<ArrayData::Bound> bounds;
                     for (std::int32_t ub : fr->proc->bounds[in.n])
-                        bounds.push_back({0, ub + 1});
+                        bounds.push_back(ArrayData::Bound::zeroTo(ub));
                     auto a = ArrayData::create(std::move(bounds));
                     a->setFixed(!fr->proc->bounds[in.n].empty());
                     Variant& target = *I::var(*this, in, *fr, true);

@@ -88,6 +88,9 @@ TEST(Robustness, HugeStringsAndArraysFailWithOutOfMemoryOrStringSpace) {
               14);
     EXPECT_EQ(failureOf(host, QStringLiteral("ReDim a(100000, 100000)")), 7);
     EXPECT_EQ(failureOf(host, QStringLiteral("Dim b()\nReDim b(2000000000)")), 7);
+    // The largest upper bound: its count does not fit the bound's 32 bits.
+    EXPECT_EQ(failureOf(host, QStringLiteral("ReDim d(2147483647)")), 7);
+    EXPECT_EQ(failureOf(host, QStringLiteral("Dim e(2147483647)")), 7);
     EXPECT_EQ(failureOf(host, QStringLiteral("On Error Resume Next\n"
                                              "ReDim c(2000000000)\n"
                                              "If Err.Number <> 7 Then Err.Raise 51\n")),
