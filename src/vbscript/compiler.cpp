@@ -839,13 +839,16 @@ struct Compiler::Impl {
             parts.push_back(e->right.get());
             e = e->left.get();
         }
-        if (parts.empty() || e->kind != ExprKind::Name || lower(e->name) != lower(t.name))
+        if (parts.empty() || e->kind != ExprKind::Name)
+            return false;
+        const QString name = lower(t.name);
+        if (lower(e->name) != name)
             return false;
         for (const Expr* p : parts)
-            if (!independentOf(*p, lower(t.name)))
+            if (!independentOf(*p, name))
                 return false;
         auto var = variableOf(t.name);
-        if (!var || (var->kind == VarKind::Local && f->constants.contains(lower(t.name))))
+        if (!var || (var->kind == VarKind::Local && f->constants.contains(name)))
             return false;
         for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
             expr(**it);
