@@ -136,12 +136,12 @@ struct Compiler::Impl {
     }
     std::int32_t here() const { return std::int32_t(f->proc->code.size()); }
     void patch(std::size_t at) { f->proc->code[at].a = here(); }
-    void statement(Pos pos) {
+    void statement(Pos pos, std::int32_t resume = -1) {
         auto& st = f->proc->statements;
         if (!st.empty() && st.back().pc == here())
-            st.back() = StatementPos{here(), pos.line, pos.column};
+            st.back() = StatementPos{here(), pos.line, pos.column, resume};
         else
-            st.push_back(StatementPos{here(), pos.line, pos.column});
+            st.push_back(StatementPos{here(), pos.line, pos.column, resume});
     }
     std::int32_t constant(const Variant& v) {
         f->proc->constants.push_back(v);
@@ -1186,7 +1186,7 @@ struct Compiler::Impl {
     void blockEnd() {
         auto& st = f->proc->statements;
         if (!st.empty() && st.back().pc != here())
-            st.push_back(StatementPos{here(), st.back().line, st.back().column});
+            st.push_back(StatementPos{here(), st.back().line, st.back().column, -1});
     }
 
     void ifStmt(const IfStmt& s) {
@@ -1196,8 +1196,11 @@ struct Compiler::Impl {
                 statement(br.pos);
             const auto skip = jumpIf(*br.cond, false);
             block(br.body);
-            blockEnd();
-            ends.push_back(emitOp(Opc::Jump, 0));
+            // The last branch with no Else after it ends where the If does.
+            if (&br != &s.branches.back() || !s.elseBody.empty()) {
+                blockEnd();
+                ends.push_back(emitOp(Opc::Jump, 0));
+            }
             patch(skip);
         }
         block(s.elseBody);
@@ -1305,10 +1308,17 @@ struct Compiler::Impl {
         const bool pre = s.test == DoStmt::PreWhile || s.test == DoStmt::PreUntil;
         if (pre)
             preExit = jumpIf(*s.cond, s.test != DoStmt::PreWhile);
+        const std::int32_t body = here();
         block(s.body);
         if (s.test == DoStmt::PostWhile || s.test == DoStmt::PostUntil) {
             statement(s.loopPos);
             jumpIf(*s.cond, s.test == DoStmt::PostWhile, top);
+        } else if (pre && !debugText) {
+            // The test again at the end, which goes back into the body: one jump less per
+            // round. It is the Do statement's, and an error in it goes on into the body as one
+            // in the first test does. (A debugger sees the loop as written.)
+            statement(s.pos, body);
+            jumpIf(*s.cond, s.test == DoStmt::PreWhile, body);
         } else {
             blockEnd();
             emitOp(Opc::Jump, 0, top);

@@ -82,6 +82,8 @@ const StatementPos* Procedure::statementAt(std::int32_t pc) const {
 std::int32_t Procedure::nextStatementPc(std::int32_t pc) const {
     auto it = std::upper_bound(statements.begin(), statements.end(), pc,
                                [](std::int32_t p, const StatementPos& s) { return p < s.pc; });
+    if (it != statements.begin() && (it - 1)->resume >= 0)
+        return (it - 1)->resume;
     return it == statements.end() ? -1 : it->pc;
 }
 

@@ -252,6 +252,9 @@ struct StatementPos {
     std::int32_t pc;
     std::int32_t line;
     std::int32_t column;
+    // Where On Error Resume Next goes on after an error in this statement, when that is not
+    // the statement after it (a loop's test repeated at its end goes on into the body).
+    std::int32_t resume = -1;
 };
 
 struct Procedure {
@@ -277,7 +280,8 @@ struct Procedure {
     std::vector<std::vector<std::int32_t>> bounds; // DimArray's constant bounds
 
     const StatementPos* statementAt(std::int32_t pc) const;
-    // The first statement after the one holding pc; -1 when none (end of the procedure).
+    // Where On Error Resume Next goes on after an error at pc: the first statement after the
+    // one holding pc, or its `resume`; -1 when none (end of the procedure).
     std::int32_t nextStatementPc(std::int32_t pc) const;
 };
 
