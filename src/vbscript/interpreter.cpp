@@ -79,7 +79,7 @@ RV_VBS_HOT bool isInt(VarType t) {
 }
 
 RV_VBS_HOT std::int32_t intOf(const Variant& v) {
-    return v.type() == VarType::Integer ? v.integerValue() : v.longValue();
+    return v.integerOrLongValue();
 }
 
 // An Integer or Long result, or the next wider subtype that holds it (Long, then Double).
@@ -312,12 +312,12 @@ public:
     RV_VBS_HOT static void indexAt(Variant*& sp, Variant& t, const Variant& at) {
         if (t.isArray()) {
             if (const Variant* e = simpleElement(t.arrayValue(), at)) {
-                *sp++ = *e;
+                (sp++)->initFrom(*e);
                 return;
             }
         }
         // A copy: an object's default member may take its argument by reference.
-        *sp++ = at;
+        (sp++)->initFrom(at);
         sp[-1] = indexValue(t, sp - 1, 1);
     }
 
@@ -346,9 +346,9 @@ public:
     // The left operand an instruction loads itself (kLeftLocal, kLeftVar).
     RV_VBS_HOT static void pushLeft(Variant*& sp, const Instr& in, Variant* base) {
         if (in.flags & kLeftLocal)
-            *sp++ = *base[in.a].deref();
+            (sp++)->initFrom(*base[in.a].deref());
         else if (in.flags & kLeftVar)
-            *sp++ = *static_cast<const Variant*>(in.p)->deref();
+            (sp++)->initFrom(*static_cast<const Variant*>(in.p)->deref());
     }
 
     // The variable the left operand comes from (kLeftLocal, kLeftVar).
@@ -391,7 +391,7 @@ public:
         if (const Variant* right = operand(in, base, consts)) {
             if (fastArith<op>(sp[-1], *right))
                 return;
-            *sp++ = *right;
+            (sp++)->initFrom(*right);
         } else if (fastArith<op>(sp[-2], sp[-1])) {
             (--sp)->clear();
             return;
@@ -787,7 +787,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::PushConst:
                     RV_VBS_HANDLER(PushConst);
-                    *sp++ = consts[in.a];
+                    (sp++)->initFrom(consts[in.a]);
                     break;
                 case Opc::PushMe:
                     RV_VBS_HANDLER(PushMe);
@@ -795,7 +795,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::LoadLocal:
                     RV_VBS_HANDLER(LoadLocal);
-                    *sp++ = *base[in.a].deref();
+                    (sp++)->initFrom(*base[in.a].deref());
                     break;
                 case Opc::StoreLocal: {
                     RV_VBS_HANDLER(StoreLocal);
@@ -809,7 +809,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::LoadVar:
                     RV_VBS_HANDLER(LoadVar);
-                    *sp++ = *static_cast<Variant*>(in.p)->deref();
+                    (sp++)->initFrom(*static_cast<Variant*>(in.p)->deref());
                     break;
                 case Opc::StoreVar:
                     RV_VBS_HANDLER(StoreVar);
@@ -818,7 +818,7 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::Load:
                     RV_VBS_HANDLER(Load);
-                    *sp++ = *I::var(*this, in, *fr, false);
+                    (sp++)->initFrom(*I::var(*this, in, *fr, false));
                     break;
                 case Opc::Store: {
                     RV_VBS_HANDLER(Store);
@@ -1151,7 +1151,7 @@ Variant Engine::interpret(std::size_t entry) {
                             sp[-1].setBool(compareResult(comparison, c));
                             break;
                         }
-                        *sp++ = *b;
+                        (sp++)->initFrom(*b);
                     }
                     const auto c = I::compareSlow(sp[-2], sp[-1], in.flags);
                     if (c)

@@ -46,7 +46,7 @@ Variant::Variant(Ref<ArrayData> array) noexcept {
 
 Variant Variant::integer(std::int16_t v) noexcept {
     Variant r(VarType::Integer);
-    r.u_.i16 = v;
+    r.u_.i64 = std::uint32_t(std::int32_t(v));
     return r;
 }
 

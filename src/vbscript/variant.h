@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 // Inlined even into the interpreter's large loop, where the compiler's size limits would
@@ -108,6 +109,15 @@ public:
         }
         return assignCopy(o);
     }
+    // Copies o into this slot, which holds nothing to release (Empty or a number): the
+    // interpreter's pushes onto its stack, whose free slots are Empty.
+    RV_VBS_HOT void initFrom(const Variant& o) {
+        assert(!isManaged(type_));
+        type_ = o.type_;
+        u_ = o.u_;
+        if (isManaged(type_))
+            copyManaged(o);
+    }
     RV_VBS_HOT Variant& operator=(Variant&& o) noexcept {
         if (!isManaged(type_) && this != &o) {
             type_ = o.type_;
@@ -128,7 +138,7 @@ public:
     }
     // Replace the value with a number in place (the interpreter's arithmetic fast paths).
     RV_VBS_HOT void setInteger(std::int16_t v) noexcept {
-        setScalar(VarType::Integer, std::uint16_t(v));
+        setScalar(VarType::Integer, std::uint32_t(std::int32_t(v)));
     }
     RV_VBS_HOT void setLong(std::int32_t v) noexcept { setScalar(VarType::Long, std::uint32_t(v)); }
     RV_VBS_HOT void setDouble(double v) noexcept {
@@ -154,6 +164,8 @@ public:
     // --- raw access (the subtype must match) ---------------------------------------------
     std::int16_t integerValue() const noexcept { return u_.i16; }
     std::int32_t longValue() const noexcept { return u_.i32; }
+    // Integer or Long: an Integer is held as the Long of the same value.
+    std::int32_t integerOrLongValue() const noexcept { return u_.i32; }
     float singleValue() const noexcept { return u_.f; }
     double doubleValue() const noexcept { return u_.d; } // Double and Date
     std::int64_t currencyValue() const noexcept { return u_.i64; }
