@@ -63,3 +63,29 @@ For x = 1.5 To 3
 Next
 '> 1.5
 '> 2.5
+' Under On Error Resume Next an error in a loop's test goes on into the body, in any round;
+' one in the last statement of an If goes on after the If.
+On Error Resume Next
+Dim probe(2)
+n = 0 : s = ""
+Do While probe(n) = Empty
+    s = s & n & " "
+    n = n + 1
+    If n > 5 Then Exit Do
+Loop
+WScript.Echo s & "|", Err.Number
+'> 0 1 2 3 4 5 | 9
+Err.Clear
+n = 0 : s = ""
+Do Until probe(n) <> Empty
+    s = s & n
+    n = n + 1
+    If n > 4 Then
+        s = s & "!"
+        x = 1 / 0
+    End If
+    If n > 6 Then Exit Do
+Loop
+WScript.Echo s, Err.Number
+'> 01234!5!6! 11
+On Error GoTo 0
