@@ -505,34 +505,109 @@ struct Compiler::Impl {
         }
     }
 
-    // After the one subscript of an Index (code from `before` on): a constant or variable
-    // subscript is read in place by IndexAt instead of from the stack. Returns whether it
-    // emitted the IndexAt.
-    bool indexInPlace(const VarRef& array, std::size_t before) {
+    // The one subscript of an element access as IndexAt..StoreIndexVarAt read it in place.
+    struct InPlaceSubscript {
+        std::uint8_t kind;   // kOperandConst, kOperandLocal or kOperandVar
+        std::uint16_t n;     // the constant or the local
+        void* p;             // the variable
+        std::uint8_t sum;    // 0, kSubscriptPlus or kSubscriptMinus
+        std::int32_t addend; // the constant added or subtracted
+    };
+
+    // The subscript the code from `before` on computes, when it is one instruction that loads
+    // a constant or a variable, or adds a constant to a variable or subtracts one from it.
+    std::optional<InPlaceSubscript> subscriptInPlace(std::size_t before) const {
         if (f->proc->code.size() != before + 1)
-            return false;
-        const Instr last = f->proc->code.back();
+            return std::nullopt;
+        const Instr& last = f->proc->code.back();
+        if (last.op == Opc::Add || last.op == Opc::Sub) {
+            if ((last.flags & kOperandMask) != kOperandConst ||
+                !(last.flags & (kLeftLocal | kLeftVar)))
+                return std::nullopt;
+            const std::uint8_t sum = last.op == Opc::Add ? kSubscriptPlus : kSubscriptMinus;
+            if (last.flags & kLeftVar)
+                return InPlaceSubscript{kOperandVar, 0, last.p, sum, last.n};
+            if (last.a > 0xFFFF)
+                return std::nullopt;
+            return InPlaceSubscript{kOperandLocal, std::uint16_t(last.a), nullptr, sum, last.n};
+        }
         std::uint8_t kind;
-        void* p = array.p;
         if (last.op == Opc::PushConst)
             kind = kOperandConst;
         else if (last.op == Opc::LoadLocal)
             kind = kOperandLocal;
         else if (last.op == Opc::LoadVar)
-            kind = kOperandVar, p = last.p;
+            kind = kOperandVar;
         else
-            return false;
+            return std::nullopt;
         if (last.a > 0xFFFF)
-            return false;
+            return std::nullopt;
+        return InPlaceSubscript{kind, std::uint16_t(last.a), last.p, 0, 0};
+    }
+
+    // Takes back the code of a subscript that is to be read in place.
+    void dropSubscript() {
         f->proc->code.pop_back();
         --f->depth;
-        // A variable subscript of an array variable: both need p (see IndexVarAt).
-        const bool bothVariables = kind == kOperandVar && array.kind == VarKind::Var;
-        emitOp(bothVariables ? Opc::IndexVarAt : Opc::IndexAt, 1, array.a, p, std::uint16_t(last.a),
-               std::uint8_t(std::uint8_t(array.kind) | kind));
-        if (bothVariables)
-            emitOp(Opc::Nop, 0, 0, array.p);
+    }
+
+    // An element access that reads its subscript in place: `op` with the array in a or p, or
+    // `varOp` when both the array and the subscript are variables. The array of varOp and the
+    // addend of a sum are in a Nop after it.
+    void emitInPlace(Opc op, Opc varOp, const VarRef& array, const InPlaceSubscript& at,
+                     int stackDelta) {
+        const bool bothVariables = at.kind == kOperandVar && array.kind == VarKind::Var;
+        emitOp(bothVariables ? varOp : op, stackDelta, array.a,
+               at.kind == kOperandVar ? at.p : array.p, at.n,
+               std::uint8_t(std::uint8_t(array.kind) | at.kind | at.sum));
+        if (bothVariables || at.sum)
+            emitOp(Opc::Nop, 0, at.addend, array.p);
+    }
+
+    // After the one subscript of an Index (code from `before` on): a subscript of the kinds
+    // subscriptInPlace takes is read in place by IndexAt instead of from the stack. Returns
+    // whether it emitted the IndexAt.
+    bool indexInPlace(const VarRef& array, std::size_t before) {
+        const auto at = subscriptInPlace(before);
+        if (!at)
+            return false;
+        dropSubscript();
+        emitInPlace(Opc::IndexAt, Opc::IndexVarAt, array, *at, 1);
         return true;
+    }
+
+    // Whether evaluating e runs no procedure of the script: it reads constants, variables and
+    // their elements and calls built-in functions other than Eval and Execute.
+    bool runsNoProcedure(const Expr& e) {
+        switch (e.kind) {
+        case ExprKind::Literal:
+            return true;
+        case ExprKind::Name: {
+            const Binding b = resolve(e.name);
+            return isVariableKind(b.kind) || b.kind == Binding::Const;
+        }
+        case ExprKind::Paren:
+        case ExprKind::Unary:
+            return runsNoProcedure(*e.left);
+        case ExprKind::Binary:
+            return runsNoProcedure(*e.left) && runsNoProcedure(*e.right);
+        case ExprKind::Call: {
+            if (e.left->kind != ExprKind::Name)
+                return false;
+            const Binding b = resolve(e.left->name);
+            const QString callee = lower(e.left->name);
+            const bool builtin = b.kind == Binding::Builtin && callee != QLatin1String("eval") &&
+                                 !callee.startsWith(QLatin1String("execute"));
+            if (!builtin && !isVariableKind(b.kind))
+                return false;
+            for (const ExprPtr& a : e.args)
+                if (a && !runsNoProcedure(*a))
+                    return false;
+            return true;
+        }
+        default:
+            return false;
+        }
     }
 
     void callBuiltin(const Builtin* b, const std::vector<ExprPtr>& list, std::uint8_t flags) {
@@ -1023,8 +1098,21 @@ struct Compiler::Impl {
                 const Binding b = resolve(callee.name);
                 if (isVariableKind(b.kind) || b.kind == Binding::None) {
                     auto v = variableOf(callee.name);
+                    const std::size_t before = f->proc->code.size();
                     indices(t.args);
+                    // One subscript read in place after the value, when the value cannot
+                    // change it: StoreIndexAt.
+                    const auto at = argc == 1 && !s.isSet && v->kind != VarKind::Name &&
+                                            runsNoProcedure(*s.value)
+                                        ? subscriptInPlace(before)
+                                        : std::nullopt;
+                    if (at)
+                        dropSubscript();
                     expr(*s.value);
+                    if (at) {
+                        emitInPlace(Opc::StoreIndexAt, Opc::StoreIndexVarAt, *v, *at, -1);
+                        return;
+                    }
                     emitOp(Opc::StoreIndex, -1 - argc, v->a, v->p, std::uint16_t(argc),
                            std::uint8_t(std::uint8_t(v->kind) | (s.isSet ? kVarSet : 0)));
                     return;

@@ -28,7 +28,8 @@
     X(Imp) X(Neg) X(Not) X(Plus) X(AddTo) X(SubTo) X(MulTo) \
     X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) X(ForInit) \
     X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) X(OnErrorResumeNext) \
-    X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(PushRefElemStack) X(Stmt)
+    X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(PushRefElemStack) X(StoreIndexAt) \
+    X(StoreIndexVarAt) X(Stmt)
 // clang-format on
 
 namespace rv::vbs {
@@ -319,6 +320,44 @@ public:
         // A copy: an object's default member may take its argument by reference.
         (sp++)->initFrom(at);
         sp[-1] = indexValue(t, sp - 1, 1);
+    }
+
+    // The subscript IndexAt..StoreIndexVarAt read in place: their operand, or its sum with a
+    // constant (kSubscriptPlus, kSubscriptMinus), worked out as Add and Sub would.
+    RV_VBS_HOT static const Variant& subscriptAt(const Instr& in, const Instr& next, Variant* base,
+                                                 const Variant* consts, Variant& sum) {
+        const Variant& x = *operand(in, base, consts);
+        if (!(in.flags & kSubscriptSum))
+            return x;
+        const Variant& c = consts[next.a];
+        sum.initFrom(x);
+        if (in.flags & kSubscriptPlus) {
+            if (!fastArith<Arith::Add>(sum, c))
+                sum = ops::add(x, c);
+        } else if (!fastArith<Arith::Sub>(sum, c)) {
+            sum = ops::subtract(x, c);
+        }
+        return sum;
+    }
+
+    // t(at) = the value on top (a Let), which it pops.
+    RV_VBS_HOT static void storeIndexAt(Variant*& sp, Variant& t, const Variant& at) {
+        Variant& value = sp[-1];
+        if (t.isArray() && !value.isObject()) {
+            if (Variant* e = simpleElement(t.arrayForWrite(), at)) {
+                *e = std::move(value);
+                --sp;
+                return;
+            }
+        }
+        // As StoreIndex has them: the subscript below the value.
+        sp->initFrom(Variant());
+        std::swap(sp[0], sp[-1]);
+        sp[-1] = at;
+        ++sp;
+        storeIndex(t, sp - 2, 1, std::move(sp[-1]), false);
+        clearRange(sp - 2, sp);
+        sp -= 2;
     }
 
     // JumpCmp's two operands, in place or on the stack; returns how many are on the stack.
@@ -847,15 +886,24 @@ Variant Engine::interpret(std::size_t entry) {
                     *sp++ = std::move(r);
                     break;
                 }
-                case Opc::IndexAt:
+                case Opc::IndexAt: {
                     RV_VBS_HANDLER(IndexAt);
-                    I::indexAt(sp, *I::var(*this, in, *fr, false), *I::operand(in, base, consts));
+                    const Instr& next = *pc;
+                    if (in.flags & kSubscriptSum)
+                        ++pc;
+                    Variant sum;
+                    I::indexAt(sp, *I::var(*this, in, *fr, false),
+                               I::subscriptAt(in, next, base, consts, sum));
                     break;
-                case Opc::IndexVarAt:
+                }
+                case Opc::IndexVarAt: {
                     RV_VBS_HANDLER(IndexVarAt);
-                    I::indexAt(sp, *static_cast<Variant*>((pc++)->p)->deref(),
-                               *I::operand(in, base, consts));
+                    const Instr& next = *pc++;
+                    Variant sum;
+                    I::indexAt(sp, *static_cast<Variant*>(next.p)->deref(),
+                               I::subscriptAt(in, next, base, consts, sum));
                     break;
+                }
                 case Opc::IndexStack: {
                     RV_VBS_HANDLER(IndexStack);
                     Variant* target = sp - in.n - 1;
@@ -1393,6 +1441,24 @@ Variant Engine::interpret(std::size_t entry) {
                     I::clearRange(target, sp);
                     sp = target;
                     *sp++ = std::move(r);
+                    break;
+                }
+                case Opc::StoreIndexAt: {
+                    RV_VBS_HANDLER(StoreIndexAt);
+                    const Instr& next = *pc;
+                    if (in.flags & kSubscriptSum)
+                        ++pc;
+                    Variant sum;
+                    I::storeIndexAt(sp, *I::var(*this, in, *fr, true),
+                                    I::subscriptAt(in, next, base, consts, sum));
+                    break;
+                }
+                case Opc::StoreIndexVarAt: {
+                    RV_VBS_HANDLER(StoreIndexVarAt);
+                    const Instr& next = *pc++;
+                    Variant sum;
+                    I::storeIndexAt(sp, *static_cast<Variant*>(next.p)->deref(),
+                                    I::subscriptAt(in, next, base, consts, sum));
                     break;
                 }
                 case Opc::Stmt:

@@ -79,7 +79,7 @@ enum class Opc : std::uint8_t {
     Store,
     PushRef,
     Index,
-    IndexAt, // Index with its one subscript read in place (see kOperandMask)
+    IndexAt, // Index with its one subscript read in place (see kOperandMask, kSubscriptPlus)
     // IndexAt of an array variable at a variable subscript: the subscript's variable in p, the
     // array's in the p of the Nop after it, which it skips.
     IndexVarAt,
@@ -150,6 +150,10 @@ enum class Opc : std::uint8_t {
     // F a(0)(1): a reference to the element of the array the reference below the indices
     // aliases (locked until the call ends), or the indexed value when there is no such array.
     PushRefElemStack,
+    // StoreIndex (a Let) with its one subscript read in place after the value, as IndexAt and
+    // IndexVarAt read theirs.
+    StoreIndexAt,
+    StoreIndexVarAt,
     // The start of a statement, only in code compiled with a debugger attached: line in a,
     // column in n, the DebugText in p; flags kStopHere for a Stop statement.
     Stmt,
@@ -192,6 +196,11 @@ inline constexpr std::uint8_t kResultMask = 0x03;
 inline constexpr std::uint8_t kResultVar = 0x01;
 inline constexpr std::uint8_t kResultLocal = 0x02;
 inline constexpr std::uint8_t kResultLeft = 0x03;
+// IndexAt..StoreIndexVarAt: the subscript is the operand in place plus or minus the constant
+// whose index is in the a of the Nop after the instruction (which it skips).
+inline constexpr std::uint8_t kSubscriptPlus = 0x40;
+inline constexpr std::uint8_t kSubscriptMinus = 0x80;
+inline constexpr std::uint8_t kSubscriptSum = kSubscriptPlus | kSubscriptMinus;
 inline constexpr std::uint8_t kCompareMask = 0x07;
 inline constexpr std::uint8_t kJumpWhen = 0x08;
 

@@ -42,3 +42,55 @@ Err.Clear
 x = b(Null)
 WScript.Echo Err.Number
 '> 94
+' A variable plus or minus a constant as the subscript, and element stores that read their
+' subscript after the value: the sum converts as Add and Sub do, and a value computed by a
+' procedure is computed before the subscript is read.
+On Error GoTo 0
+c = Array(1, 2, 3, 4)
+k = 1 : s = "1" : h = 1.5 : e = Empty : w = 32767
+WScript.Echo c(k + 1), c(k - 1), c(s + 1), c(h + 1), c(e + 2), c(h - 0.5)
+'> 3 1 3 3 3 2
+c(k + 2) = c(k - 1) + 10 : c(s - 1) = "one" : c(h + 1) = c(k)
+WScript.Echo Join(c, " ")
+'> one 2 2 11
+Function Bump()
+    k = k + 1
+    Bump = k
+End Function
+c(k) = Bump()
+WScript.Echo k, Join(c, " ")
+'> 2 one 2 2 11
+Sub Locals()
+    Dim d(3), i, t
+    For i = 0 To 3 : d(i) = i * i : Next
+    i = 1
+    t = d(i) : d(i) = d(i + 2) : d(i + 2) = t
+    d(i - 1) = d(3 - i) & "!"
+    WScript.Echo Join(d, " ")
+End Sub
+Locals
+'> 4! 9 4 1
+Set dd = CreateObject("Scripting.Dictionary")
+dd(k) = 5 : dd(k + 1) = dd(k) * 2
+WScript.Echo dd(2), dd(3), dd.Count
+'> 5 10 2
+On Error Resume Next
+c(k + 3) = 1
+WScript.Echo Err.Number
+'> 9
+Err.Clear
+x = c(w + 1)
+WScript.Echo Err.Number, TypeName(w + 1)
+'> 9 Long
+Err.Clear
+c(k - 3) = 1
+WScript.Echo Err.Number
+'> 9
+Err.Clear
+x = c(s + "x")
+WScript.Echo Err.Number
+'> 13
+Err.Clear
+c(Null + k) = 5
+WScript.Echo Err.Number
+'> 94
