@@ -1,5 +1,7 @@
 #include "vbscript/builtins.h"
 
+#include "vbscript/name_key.h"
+
 namespace rv::vbs {
 
 #define RV_VBS_FAMILY(fn) void fn(BuiltinRegistry&);
@@ -36,17 +38,17 @@ void BuiltinRegistry::addProgId(const QString& progId, ObjectFactory factory) {
 }
 
 const Builtin* BuiltinRegistry::function(const QString& name) const {
-    auto it = functions_.constFind(name.toLower());
+    auto it = functions_.constFind(foldName(name));
     return it == functions_.constEnd() ? nullptr : it->get();
 }
 
 const Variant* BuiltinRegistry::constant(const QString& name) const {
-    auto it = constants_.constFind(name.toLower());
+    auto it = constants_.constFind(foldName(name));
     return it == constants_.constEnd() ? nullptr : it->get();
 }
 
 const ObjectFactory* BuiltinRegistry::classFactory(const QString& name) const {
-    auto it = classes_.constFind(name.toLower());
+    auto it = classes_.constFind(foldName(name));
     return it == classes_.constEnd() ? nullptr : &*it;
 }
 

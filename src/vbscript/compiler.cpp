@@ -17,10 +17,6 @@ using namespace ast;
 
 namespace {
 
-QString lower(const QString& s) {
-    return s.toLower();
-}
-
 [[noreturn]] void compileFail(int number, Pos at) {
     throw CompileError{number, at.line, at.column, -1};
 }
@@ -161,7 +157,7 @@ struct Compiler::Impl {
 
     // --- names -------------------------------------------------------------------------------
     Binding resolve(const QString& name) {
-        const QString key = lower(name);
+        const QString key = foldName(name);
         if (f) {
             if (auto it = f->locals.constFind(key); it != f->locals.constEnd()) {
                 Binding b;
@@ -206,7 +202,7 @@ struct Compiler::Impl {
         s->optionExplicit = optionExplicit;
         if (wantsFallback && f->proc->kind != Procedure::Immediate &&
             (!optionExplicit || f->runsExecute)) {
-            const QString key = lower(name);
+            const QString key = foldName(name);
             auto it = f->locals.constFind(key);
             s->fallbackLocal = it != f->locals.constEnd() ? *it : f->newSlot();
             f->locals.insert(key, s->fallbackLocal);
@@ -493,7 +489,7 @@ struct Compiler::Impl {
 
     // F(args) inside Function F calls F again; F alone is its result variable.
     bool isRecursiveCall(const QString& name) const {
-        return !f->selfName.isEmpty() && lower(name) == f->selfName;
+        return !f->selfName.isEmpty() && foldName(name) == f->selfName;
     }
 
     void indices(const std::vector<ExprPtr>& list) {
@@ -636,7 +632,7 @@ struct Compiler::Impl {
 
     static bool conversionToNumberOrDate(const QString& name) {
         static const QStringList names = {"cbyte", "ccur", "cdate", "cdbl", "cint", "clng", "csng"};
-        return names.contains(name.toLower());
+        return names.contains(foldName(name));
     }
 
     void classMemberGet(const Binding& b, const std::vector<ExprPtr>& list, std::uint8_t flags,
@@ -679,7 +675,7 @@ struct Compiler::Impl {
                 }
                 b.kind = Binding::ClassMember;
                 b.cls = cls;
-                b.index = cls->memberIndex.value(lower(m.name));
+                b.index = cls->memberIndex.value(foldName(m.name));
                 classMemberGet(b, list, flags, m.name);
                 return;
             }
@@ -790,7 +786,7 @@ struct Compiler::Impl {
     void newObject(const Expr& e) {
         Binding b = resolve(e.name);
         // A built-in class (RegExp) is created even where the script declares one of its name.
-        if (const ObjectFactory* cf = BuiltinRegistry::standard().classFactory(e.name.toLower())) {
+        if (const ObjectFactory* cf = BuiltinRegistry::standard().classFactory(e.name)) {
             b = Binding();
             b.kind = Binding::Class;
             b.factory = cf;
@@ -916,8 +912,8 @@ struct Compiler::Impl {
         }
         if (parts.empty() || e->kind != ExprKind::Name)
             return false;
-        const QString name = lower(t.name);
-        if (lower(e->name) != name)
+        const QString name = foldName(t.name);
+        if (foldName(e->name) != name)
             return false;
         for (const Expr* p : parts)
             if (!independentOf(*p, name))
@@ -938,7 +934,7 @@ struct Compiler::Impl {
         case ExprKind::Literal:
             return true;
         case ExprKind::Name: {
-            if (lower(e.name) == name)
+            if (foldName(e.name) == name)
                 return false;
             const Binding b = resolve(e.name);
             return isVariableKind(b.kind) || b.kind == Binding::Const || b.kind == Binding::None;
@@ -952,7 +948,7 @@ struct Compiler::Impl {
             if (e.left->kind != ExprKind::Name)
                 return false;
             const Binding b = resolve(e.left->name);
-            const QString callee = lower(e.left->name);
+            const QString callee = foldName(e.left->name);
             if (b.kind != Binding::Builtin || callee == QLatin1String("eval") ||
                 callee.startsWith(QLatin1String("execute")))
                 return false;
@@ -1028,7 +1024,7 @@ struct Compiler::Impl {
             const Binding b = resolve(t.name);
             switch (b.kind) {
             case Binding::Local:
-                if (f->constants.contains(lower(t.name))) {
+                if (f->constants.contains(foldName(t.name))) {
                     illegal(t.name);
                     return;
                 }
@@ -1174,7 +1170,7 @@ struct Compiler::Impl {
                 continue;
             auto var = variableOf(v.name);
             // An array an earlier text declared keeps its declaration: Dim again is error 13.
-            if (var->kind == VarKind::Var && module.isDeclaredArray(lower(v.name))) {
+            if (var->kind == VarKind::Var && module.isDeclaredArray(foldName(v.name))) {
                 raiseAt(err::TypeMismatch, v.name);
                 emitOp(Opc::Pop, -1);
                 continue;
@@ -1207,7 +1203,7 @@ struct Compiler::Impl {
         if (f->proc->kind == Procedure::Immediate && !local)
             return; // module constants were set when the text was committed
         for (const auto& item : s.items) {
-            const QString key = lower(item.name);
+            const QString key = foldName(item.name);
             const Variant value = constantValue(*item.value);
             if (local) {
                 Binding b = resolve(item.name);
@@ -1469,12 +1465,12 @@ struct Compiler::Impl {
             case StmtKind::Dim:
                 for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars) {
                     // A name is Dim'd once in a unit; a later unit may Dim it again.
-                    if (dimmed.contains(lower(v.name)))
+                    if (dimmed.contains(foldName(v.name)))
                         compileFail(err::NameRedefined, v.pos);
-                    dimmed.insert(lower(v.name));
+                    dimmed.insert(foldName(v.name));
                     declareModuleVar(v.name, v.pos);
                     if (v.isArray)
-                        unit->arrayNames.push_back(lower(v.name));
+                        unit->arrayNames.push_back(foldName(v.name));
                 }
                 break;
             case StmtKind::ReDim:
@@ -1485,7 +1481,7 @@ struct Compiler::Impl {
             case StmtKind::Const:
                 for (const auto& item : static_cast<const ConstStmt&>(*s).items) {
                     // A Const may not take the name of a variable an earlier unit declared.
-                    if (const Binding* was = module.find(lower(item.name));
+                    if (const Binding* was = module.find(foldName(item.name));
                         was && was->kind == Binding::Var)
                         compileFail(err::NameRedefined, item.pos);
                     Binding b;
@@ -1540,14 +1536,14 @@ struct Compiler::Impl {
 
     // A name nothing else claims (no procedure, constant, object or built-in).
     bool implicitCandidate(const QString& name) {
-        const QString key = lower(name);
+        const QString key = foldName(name);
         if (auto it = pending.constFind(key); it != pending.constEnd())
             return it->kind == Binding::Var;
         return engine.resolveGlobal(module, key).kind == Binding::None;
     }
 
     void declare(const QString& name, Pos pos, const Binding& b) {
-        const QString key = lower(name);
+        const QString key = foldName(name);
         if (auto it = pending.find(key); it != pending.end()) {
             // A module procedure declared again replaces the earlier one everywhere.
             if (b.kind != Binding::Procedure || it->kind != Binding::Procedure)
@@ -1573,7 +1569,7 @@ struct Compiler::Impl {
     }
 
     void declareModuleVar(const QString& name, Pos pos) {
-        const QString key = lower(name);
+        const QString key = foldName(name);
         if (pending.contains(key)) {
             if (pending.value(key).kind == Binding::Var)
                 return;
@@ -1615,7 +1611,7 @@ struct Compiler::Impl {
             case StmtKind::Const:
                 for (const auto& item : static_cast<const ConstStmt&>(*s).items) {
                     declareLocal(item.name, item.pos);
-                    f->constants.insert(lower(item.name), true);
+                    f->constants.insert(foldName(item.name), true);
                 }
                 break;
             case StmtKind::If:
@@ -1646,7 +1642,7 @@ struct Compiler::Impl {
     }
 
     void declareLocal(const QString& name, Pos pos) {
-        const QString key = lower(name);
+        const QString key = foldName(name);
         // Execute "Dim x" inside a procedure: when the procedure names x itself, the Dim
         // gives that slot of the running frame, so x keeps its value after Execute returns.
         if (local && local->proc && f->proc->kind == Procedure::Immediate &&
@@ -1667,8 +1663,8 @@ struct Compiler::Impl {
             declareLocal(prm.name, prm.pos);
         if (p.kind == Procedure::Function || p.kind == Procedure::PropertyGet) {
             p.resultSlot = f->newSlot();
-            f->locals.insert(lower(d.name), p.resultSlot);
-            f->selfName = lower(d.name);
+            f->locals.insert(foldName(d.name), p.resultSlot);
+            f->selfName = foldName(d.name);
         }
         collectLocals(d.body);
         block(d.body);
@@ -1688,7 +1684,7 @@ struct Compiler::Impl {
         auto cls = std::make_unique<ClassInfo>();
         cls->name = c.name;
         auto addMember = [&](const QString& name, Pos pos) -> ClassInfo::Member& {
-            const QString key = lower(name);
+            const QString key = foldName(name);
             if (cls->memberIndex.contains(key))
                 compileFail(err::NameRedefined, pos);
             cls->memberIndex.insert(key, std::int32_t(cls->members.size()));
@@ -1708,7 +1704,7 @@ struct Compiler::Impl {
         }
         for (const auto& pd : c.procedures) {
             auto p = newProcedure(*pd, cls.get());
-            const QString key = lower(pd->name);
+            const QString key = foldName(pd->name);
             ClassInfo::Member* m = nullptr;
             if (auto it = cls->memberIndex.constFind(key); it != cls->memberIndex.constEnd()) {
                 m = &cls->members[std::size_t(*it)];

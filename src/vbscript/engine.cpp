@@ -214,7 +214,7 @@ Binding Engine::resolveGlobal(ModuleScope& module, const QString& key) {
 }
 
 const Binding& Engine::resolveSiteAgain(NameSite& site, bool) {
-    const QString key = site.name.toLower();
+    const QString key = foldName(site.name);
     Binding b = resolveGlobal(*site.module, key);
     if (b.kind == Binding::None) {
         if (site.fallbackLocal >= 0) {

@@ -29,4 +29,23 @@ std::size_t hashText(QStringView text, std::size_t seed) {
     return std::size_t(h ^ (h >> 33));
 }
 
+QString foldName(const QString& name) {
+    const auto* text = reinterpret_cast<const char16_t*>(name.utf16());
+    const qsizetype size = name.size();
+    qsizetype firstCapital = -1;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] >= 0x80)
+            return name.toLower();
+        if (firstCapital < 0 && text[i] >= u'A' && text[i] <= u'Z')
+            firstCapital = i;
+    }
+    if (firstCapital < 0)
+        return name;
+    QString folded(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = text[i] >= u'A' && text[i] <= u'Z' ? char16_t(text[i] + (u'a' - u'A')) : text[i];
+    return folded;
+}
+
 } // namespace rv::vbs

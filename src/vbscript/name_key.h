@@ -12,6 +12,11 @@ namespace rv::vbs {
 
 std::size_t hashText(QStringView text, std::size_t seed);
 
+// The lower-case form the name tables are keyed by, as QString::toLower gives it. Names are
+// nearly always ASCII: those are folded without Qt's Unicode tables, and one with no capital
+// comes back shared, without a copy.
+QString foldName(const QString& name);
+
 // A QHash key that is a QString hashed with hashText; converts from QString implicitly, so
 // look-ups and insertions take the name as it is.
 struct NameKey {

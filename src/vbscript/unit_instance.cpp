@@ -13,6 +13,7 @@ public:
     explicit Instantiation(ModuleScope& module) : module_(module) {}
 
     CompiledUnit copy(const CompiledUnit& from) {
+        map_.reserve(addressCount(from));
         CompiledUnit out;
         out.optionExplicit = from.optionExplicit;
         out.arrayNames = from.arrayNames;
@@ -42,6 +43,21 @@ public:
     }
 
 private:
+    // How many template addresses the copy maps: one table of the right size from the start.
+    static qsizetype addressCount(const CompiledUnit& unit) {
+        qsizetype count = qsizetype(unit.names.size() + unit.classes.size());
+        auto add = [&](const Procedure& p) {
+            count += qsizetype(1 + p.nameSites.size() + p.memberSites.size());
+        };
+        add(*unit.immediate);
+        for (const auto& p : unit.procedures)
+            add(*p);
+        for (const auto& c : unit.classes)
+            for (const auto& p : c->procedures)
+                add(*p);
+        return count;
+    }
+
     template <class T> T* at(T* p) const {
         const auto it = map_.constFind(p);
         return it == map_.constEnd() ? p : static_cast<T*>(*it);
