@@ -572,6 +572,14 @@ struct Compiler::Impl {
         return true;
     }
 
+    // Whether the name is a built-in function that runs no script code (not Eval or Execute).
+    bool isPlainBuiltin(const QString& name) {
+        if (resolve(name).kind != Binding::Builtin)
+            return false;
+        const QString callee = foldName(name);
+        return callee != QLatin1String("eval") && !callee.startsWith(QLatin1String("execute"));
+    }
+
     // Whether evaluating e runs no procedure of the script: it reads constants, variables and
     // their elements and calls built-in functions other than Eval and Execute.
     bool runsNoProcedure(const Expr& e) {
@@ -590,11 +598,7 @@ struct Compiler::Impl {
         case ExprKind::Call: {
             if (e.left->kind != ExprKind::Name)
                 return false;
-            const Binding b = resolve(e.left->name);
-            const QString callee = lower(e.left->name);
-            const bool builtin = b.kind == Binding::Builtin && callee != QLatin1String("eval") &&
-                                 !callee.startsWith(QLatin1String("execute"));
-            if (!builtin && !isVariableKind(b.kind))
+            if (!isPlainBuiltin(e.left->name) && !isVariableKind(resolve(e.left->name).kind))
                 return false;
             for (const ExprPtr& a : e.args)
                 if (a && !runsNoProcedure(*a))
@@ -947,10 +951,7 @@ struct Compiler::Impl {
         case ExprKind::Call: {
             if (e.left->kind != ExprKind::Name)
                 return false;
-            const Binding b = resolve(e.left->name);
-            const QString callee = foldName(e.left->name);
-            if (b.kind != Binding::Builtin || callee == QLatin1String("eval") ||
-                callee.startsWith(QLatin1String("execute")))
+            if (!isPlainBuiltin(e.left->name))
                 return false;
             for (const ExprPtr& a : e.args)
                 if (a && !independentOf(*a, name))
