@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace rv::vbs {
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int kElementNotFound = 32811;
 constexpr std::int32_t kFree = -1;
 constexpr std::int32_t kRemoved = -2;
+constexpr std::int32_t kAbsent = -1;
 
 [[noreturn]] void raiseNotFound() {
     throw ScriptError(kElementNotFound, QStringLiteral("Element not found"));
@@ -92,7 +94,7 @@ const DispatchObject::MemberTable& dictionaryMembers() {
 
 } // namespace
 
-Dictionary::Dictionary() : DispatchObject(dictionaryMembers()) {}
+Dictionary::Dictionary() : DispatchObject(dictionaryMembers()), seed_(QHashSeed::globalSeed()) {}
 
 Dictionary::~Dictionary() {
     if (tracker_)
@@ -146,7 +148,6 @@ Dictionary::KeyView Dictionary::viewOf(const Variant& key) const {
 }
 
 std::uint32_t Dictionary::hashOf(const KeyView& key) const {
-    const size_t seed = QHashSeed::globalSeed();
     size_t h;
     if (key.kind == StringKey && compareMode_ != 0) {
         // Text compare: the case-folded text, folded into a buffer that stays on the stack
@@ -166,13 +167,13 @@ std::uint32_t Dictionary::hashOf(const KeyView& key) const {
                 folded[i] = char16_t(QChar::toCaseFolded(char32_t(c)));
             }
         }
-        h = hashText(QStringView(folded.data(), folded.size()), seed);
+        h = hashText(QStringView(folded.data(), folded.size()), seed_);
     } else if (key.kind == StringKey) {
-        h = hashText(key.text, seed);
+        h = hashText(key.text, seed_);
     } else if (key.kind == ObjectKey) {
-        h = ::qHash(key.object, seed);
+        h = ::qHash(key.object, seed_);
     } else {
-        h = qHashMulti(seed, key.kind, key.number);
+        h = qHashMulti(seed_, key.kind, key.number);
     }
     return std::uint32_t(h ^ (std::uint64_t(h) >> 32));
 }
@@ -191,7 +192,20 @@ bool Dictionary::equal(const KeyView& a, const KeyView& b) const {
     }
 }
 
-std::ptrdiff_t Dictionary::slotOf(const KeyView& key, std::uint32_t hash) const {
+bool Dictionary::matches(const Entry& e, const Variant& key, const KeyView& view) const {
+    if (view.kind != StringKey)
+        return equal(viewOf(e.key), view);
+    if (!e.key.isString())
+        return false;
+    if (&e.key.stringValue() == &key.stringValue())
+        return true; // the same string (For Each over Keys, then d(k))
+    const QStringView text(e.text, e.textSize);
+    return compareMode_ == 0 ? text == view.text
+                             : text.compare(view.text, Qt::CaseInsensitive) == 0;
+}
+
+std::ptrdiff_t Dictionary::slotOf(const Variant& key, const KeyView& view,
+                                  std::uint32_t hash) const {
     if (slots_.empty())
         return -1;
     const std::size_t mask = slots_.size() - 1;
@@ -200,17 +214,24 @@ std::ptrdiff_t Dictionary::slotOf(const KeyView& key, std::uint32_t hash) const 
         if (s.position == kFree)
             return -1;
         if (s.position >= 0 && s.hash == hash &&
-            equal(viewOf(entries_[static_cast<size_t>(s.position)]->key), key))
+            matches(entries_[static_cast<size_t>(s.position)], key, view))
             return std::ptrdiff_t(i);
     }
 }
 
-std::optional<qsizetype> Dictionary::find(const Variant& key) const {
-    const KeyView k = viewOf(key);
-    const std::ptrdiff_t slot = slotOf(k, hashOf(k));
-    if (slot < 0)
-        return std::nullopt;
-    return slots_[static_cast<size_t>(slot)].position;
+Dictionary::Found Dictionary::find(const Variant& key) const {
+    const bool isString = key.isString();
+    if (isString && lastKey_.isString() && &lastKey_.stringValue() == &key.stringValue())
+        return lastFound_;
+    const KeyView view = viewOf(key);
+    const std::uint32_t hash = hashOf(view);
+    const std::ptrdiff_t slot = slotOf(key, view, hash);
+    const Found found{hash, slot < 0 ? kAbsent : slots_[static_cast<size_t>(slot)].position};
+    if (isString) {
+        lastKey_ = key;
+        lastFound_ = found;
+    }
+    return found;
 }
 
 void Dictionary::insertSlot(std::uint32_t hash, qsizetype position) {
@@ -228,35 +249,58 @@ void Dictionary::reindex() {
     slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * (std::size_t(live_) + 1))), Slot());
     usedSlots_ = 0;
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i])
-            insertSlot(entries_[i]->hash, qsizetype(i));
+        if (!entries_[i].removed())
+            insertSlot(entries_[i].hash, qsizetype(i));
 }
 
-qsizetype Dictionary::append(const Variant& key, const Variant& item) {
+void Dictionary::setKey(Entry& e, const Variant& key, std::uint32_t hash) {
+    e.key = key;
+    e.hash = hash;
+    if (key.isString()) {
+        const QString& text = e.key.stringValue();
+        e.text = text.constData();
+        e.textSize = std::int32_t(text.size());
+    } else {
+        e.text = nullptr;
+        e.textSize = 0;
+    }
+}
+
+qsizetype Dictionary::append(const Variant& key, const Variant& item, std::uint32_t hash) {
     const qsizetype position = static_cast<qsizetype>(entries_.size());
-    const std::uint32_t hash = hashOf(viewOf(key));
-    entries_.push_back(Entry{key, item, hash});
+    Entry& e = entries_.emplace_back();
+    setKey(e, key, hash);
+    e.item = item;
     ++live_;
     if ((usedSlots_ + 1) * 2 > slots_.size())
         reindex();
     else
         insertSlot(hash, position);
+    if (key.isString()) {
+        lastKey_ = key;
+        lastFound_ = Found{hash, std::int32_t(position)};
+    } else {
+        lastKey_.clear(); // its answer may have been "absent"
+    }
     return position;
 }
 
 void Dictionary::add(const Variant& key, const Variant& item) {
-    if (find(key))
+    const Found found = find(key);
+    if (found.position != kAbsent)
         raise(err::KeyExists);
-    append(key, item);
+    append(key, item, found.hash);
 }
 
 bool Dictionary::exists(const Variant& key) const {
-    return find(key).has_value();
+    return find(key).position != kAbsent;
 }
 
 Variant& Dictionary::item(const Variant& key) {
-    const auto position = find(key);
-    return entries_[static_cast<size_t>(position ? *position : append(key, Variant()))]->item;
+    const Found found = find(key);
+    const qsizetype position =
+        found.position != kAbsent ? found.position : append(key, Variant(), found.hash);
+    return entries_[static_cast<size_t>(position)].item;
 }
 
 void Dictionary::setItem(const Variant& key, const Variant& item) {
@@ -264,25 +308,33 @@ void Dictionary::setItem(const Variant& key, const Variant& item) {
 }
 
 void Dictionary::remove(const Variant& key) {
-    const KeyView k = viewOf(key);
-    const std::ptrdiff_t slot = slotOf(k, hashOf(k));
+    const KeyView view = viewOf(key);
+    const std::ptrdiff_t slot = slotOf(key, view, hashOf(view));
     if (slot < 0)
         raiseNotFound();
+    lastKey_.clear();
     Slot& s = slots_[static_cast<size_t>(slot)];
-    entries_[static_cast<size_t>(s.position)].reset();
+    Entry& e = entries_[static_cast<size_t>(s.position)];
     s.position = kRemoved;
     --live_;
+    // The values go only after the dictionary is consistent: releasing an item may run
+    // script code (Class_Terminate) that uses this dictionary.
+    const Variant oldKey = std::exchange(e.key, Variant::unsupported());
+    const Variant oldItem = std::move(e.item);
+    e.text = nullptr;
+    e.textSize = 0;
     if (entries_.size() > 32 && static_cast<size_t>(live_) * 2 < entries_.size())
         compact();
 }
 
 void Dictionary::compact() {
-    std::vector<std::optional<Entry>> kept;
+    std::vector<Entry> kept;
     kept.reserve(static_cast<size_t>(live_));
     for (auto& e : entries_)
-        if (e)
+        if (!e.removed())
             kept.push_back(std::move(e));
     entries_ = std::move(kept);
+    lastKey_.clear();
     reindex();
 }
 
@@ -294,31 +346,36 @@ void Dictionary::removeAll() {
     slots_.clear();
     usedSlots_ = 0;
     live_ = 0;
+    lastKey_.clear();
 }
 
 void Dictionary::rename(const Variant& key, const Variant& newKey) {
-    const auto position = find(key);
-    if (!position)
+    const KeyView view = viewOf(key);
+    const std::ptrdiff_t slot = slotOf(key, view, hashOf(view));
+    if (slot < 0)
         raiseNotFound();
-    if (find(newKey))
+    const Found taken = find(newKey);
+    if (taken.position != kAbsent)
         raise(err::KeyExists);
-    const KeyView old = viewOf(key);
-    slots_[static_cast<size_t>(slotOf(old, hashOf(old)))].position = kRemoved;
-    Entry& e = *entries_[static_cast<size_t>(*position)];
-    e.key = newKey;
-    e.hash = hashOf(viewOf(newKey));
+    lastKey_.clear();
+    Slot& s = slots_[static_cast<size_t>(slot)];
+    const std::int32_t position = s.position;
+    s.position = kRemoved;
+    Entry& e = entries_[static_cast<size_t>(position)];
+    const Variant oldKey = std::move(e.key); // released once the entry is whole again
+    setKey(e, newKey, taken.hash);
     if ((usedSlots_ + 1) * 2 > slots_.size())
         reindex();
     else
-        insertSlot(e.hash, *position);
+        insertSlot(e.hash, position);
 }
 
 std::vector<Variant> Dictionary::keys() const {
     std::vector<Variant> list;
     list.reserve(static_cast<size_t>(live_));
     for (const auto& e : entries_)
-        if (e)
-            list.push_back(e->key);
+        if (!e.removed())
+            list.push_back(e.key);
     return list;
 }
 
@@ -326,8 +383,8 @@ std::vector<Variant> Dictionary::items() const {
     std::vector<Variant> list;
     list.reserve(static_cast<size_t>(live_));
     for (const auto& e : entries_)
-        if (e)
-            list.push_back(e->item);
+        if (!e.removed())
+            list.push_back(e.item);
     return list;
 }
 
@@ -335,6 +392,7 @@ void Dictionary::setCompareMode(int mode) {
     if (live_ > 0 || mode < 0)
         raise(err::InvalidCall);
     compareMode_ = mode;
+    lastKey_.clear(); // its hash was of the other mode
 }
 
 Ref<Enumerator> Dictionary::enumerate() {

@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include <memory>
-#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -47,9 +46,14 @@ private:
     friend class DictionaryTracker;
 
     struct Entry {
-        Variant key;
+        Variant key; // VarType::Unsupported once removed (never a key's type)
         Variant item;
-        std::uint32_t hash; // of the key as compared
+        // A string key's characters, kept beside the hash so that comparing reaches them
+        // without going through the key's string: they stay put while the entry holds it.
+        const QChar* text = nullptr;
+        std::int32_t textSize = 0;
+        std::uint32_t hash = 0; // of the key as compared
+        bool removed() const noexcept { return key.type() == VarType::Unsupported; }
     };
     // The index: open addressing over positions in entries_, each with its key's hash, so
     // that a probe rarely needs to look at a key that does not match.
@@ -65,22 +69,35 @@ private:
         QStringView text;
         const void* object = nullptr;
     };
+    // Where a key is: its hash and its position in entries_, or kAbsent.
+    struct Found {
+        std::uint32_t hash;
+        std::int32_t position;
+    };
     KeyView viewOf(const Variant& key) const;
     std::uint32_t hashOf(const KeyView& key) const;
     bool equal(const KeyView& a, const KeyView& b) const;
+    bool matches(const Entry& e, const Variant& key, const KeyView& view) const;
     // The slot holding the key, or -1.
-    std::ptrdiff_t slotOf(const KeyView& key, std::uint32_t hash) const;
-    std::optional<qsizetype> find(const Variant& key) const;
-    qsizetype append(const Variant& key, const Variant& item);
+    std::ptrdiff_t slotOf(const Variant& key, const KeyView& view, std::uint32_t hash) const;
+    Found find(const Variant& key) const;
+    qsizetype append(const Variant& key, const Variant& item, std::uint32_t hash);
     void insertSlot(std::uint32_t hash, qsizetype position);
     void reindex(); // a fresh index for the live entries
     void compact();
+    void setKey(Entry& e, const Variant& key, std::uint32_t hash);
 
-    std::vector<std::optional<Entry>> entries_; // removed entries stay empty until compacted
-    std::vector<Slot> slots_;                   // a power of two in size (or empty)
-    std::size_t usedSlots_ = 0;                 // live and removed
+    std::vector<Entry> entries_; // removed entries stay until compacted
+    std::vector<Slot> slots_;    // a power of two in size (or empty)
+    std::size_t usedSlots_ = 0;  // live and removed
     int live_ = 0;
     int compareMode_ = 0;
+    std::size_t seed_;
+    // The string key looked up last, known by its storage, and where it was: `d(k) = d(k) + 1`
+    // and Exists before Add look one key up twice. Holding the string keeps its storage from
+    // being reused or changed; every change of the entries' positions forgets it.
+    mutable Variant lastKey_;
+    mutable Found lastFound_{};
     std::shared_ptr<std::unordered_set<Dictionary*>> tracker_; // the set it is listed in
 };
 

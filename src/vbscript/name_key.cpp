@@ -6,20 +6,38 @@
 
 namespace rv::vbs {
 
+namespace {
+
+constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+
+template <typename Word> std::uint64_t load(const char* bytes) {
+    Word w;
+    std::memcpy(&w, bytes, sizeof w);
+    return w;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
+    return std::rotl((h ^ word) * kMul, 29);
+}
+
+} // namespace
+
 std::size_t hashText(QStringView text, std::size_t seed) {
-    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
     const char* bytes = reinterpret_cast<const char*>(text.utf16());
-    std::size_t left = std::size_t(text.size()) * sizeof(char16_t);
-    std::uint64_t h = seed ^ (left * kMul);
-    for (; left >= 8; left -= 8, bytes += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes, 8);
-        h = std::rotl((h ^ word) * kMul, 29);
-    }
-    if (left > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, left);
-        h = std::rotl((h ^ word) * kMul, 29);
+    const std::size_t size = std::size_t(text.size()) * sizeof(char16_t);
+    std::uint64_t h = seed ^ (size * kMul);
+    // The tail is read as whole words that overlap what came before: with the length mixed
+    // in first, the words still tell every text of one length apart, and short keys need no
+    // byte-wise copy.
+    if (size > 8) {
+        std::size_t at = 0;
+        for (; size - at > 8; at += 8)
+            h = mix(h, load<std::uint64_t>(bytes + at));
+        h = mix(h, load<std::uint64_t>(bytes + size - 8));
+    } else if (size >= 4) {
+        h = mix(h, load<std::uint32_t>(bytes) | load<std::uint32_t>(bytes + size - 4) << 32);
+    } else if (size > 0) {
+        h = mix(h, load<std::uint16_t>(bytes));
     }
     // The finaliser of MurmurHash3: every input bit reaches the low bits the tables index by.
     h ^= h >> 33;

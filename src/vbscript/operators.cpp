@@ -2,7 +2,10 @@
 
 #include "vbscript/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace rv::vbs::ops {
@@ -20,6 +23,52 @@ const Variant& plain(const Variant& v, Variant& holder) {
     }
     return *v.deref();
 }
+
+// An operand as text, as CStr gives it: a string where it is, an integer written into a
+// buffer of its own (`"k" & i` builds no string for the number), anything else converted.
+class TextOf {
+public:
+    explicit TextOf(const Variant& v) {
+        switch (v.type()) {
+        case VarType::String:
+            view_ = v.stringValue();
+            return;
+        case VarType::Integer:
+            writeInteger(v.integerValue());
+            return;
+        case VarType::Long:
+            writeInteger(v.longValue());
+            return;
+        case VarType::Byte:
+            writeInteger(v.byteValue());
+            return;
+        default:
+            converted_ = v.toString();
+            view_ = converted_;
+        }
+    }
+    TextOf(const TextOf&) = delete;
+    TextOf& operator=(const TextOf&) = delete;
+    QStringView view() const noexcept { return view_; }
+
+private:
+    void writeInteger(std::int32_t n) noexcept {
+        char16_t* const end = std::end(digits_);
+        char16_t* p = end;
+        std::uint32_t u = n < 0 ? 0u - std::uint32_t(n) : std::uint32_t(n);
+        do {
+            *--p = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (n < 0)
+            *--p = u'-';
+        view_ = QStringView(p, end);
+    }
+
+    QString converted_;
+    char16_t digits_[11]; // "-2147483648"
+    QStringView view_;
+};
 
 Kind kindOf(const Variant& v) {
     switch (v.type()) {
@@ -348,12 +397,17 @@ Variant concat(const Variant& a0, const Variant& b0) {
     const Variant& b = plain(b0, hb);
     if (a.isNull() && b.isNull())
         return Variant::null();
-    QString r = a.isNull() ? QString() : a.toString();
-    if (!b.isNull()) {
-        const QString tail = b.toString();
-        checkStringLength(r.size() + tail.size());
-        r += tail;
-    }
+    if (b.isNull())
+        return Variant(a.toString());
+    if (a.isNull())
+        return Variant(b.toString());
+    const TextOf head(a);
+    const TextOf tail(b);
+    checkStringLength(head.view().size() + tail.view().size());
+    QString r(head.view().size() + tail.view().size(), Qt::Uninitialized);
+    QChar* out = r.data();
+    out = std::copy(head.view().begin(), head.view().end(), out);
+    std::copy(tail.view().begin(), tail.view().end(), out);
     return Variant(std::move(r));
 }
 
