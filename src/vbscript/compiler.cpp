@@ -1230,18 +1230,38 @@ struct Compiler::Impl {
             expr(*cond.left);
             const bool leftAlone = f->proc->code.size() == before + 1;
             const std::uint8_t operand = rightOperand(*cond.right, true);
+            const std::size_t rightStart = f->proc->code.size() - 1;
             const Instr last = f->proc->code.back();
             const std::size_t at = emitOp(
                 Opc::JumpCmp, operand ? -1 : -2, target, operand ? last.p : nullptr,
                 operand ? last.n : 0,
                 std::uint8_t((int(cond.op) - int(Op::Eq)) | operand | (when ? kJumpWhen : 0)));
-            if (!operand)
+            if (!operand) {
+                elementInComparison(rightStart, at);
                 return at;
+            }
             f->proc->code.erase(f->proc->code.end() - 2);
-            return leftAlone && leftInPlace() ? at - 2 : at - 1;
+            if (leftAlone && leftInPlace())
+                return at - 2;
+            elementInComparison(before, at - 1);
+            return at - 1;
         }
         expr(cond);
         return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);
+    }
+
+    // When the code from `start` up to the JumpCmp at `jump` is one IndexAt or IndexVarAt, it
+    // becomes IndexAtCmp or IndexVarAtCmp, which compare the element and jump themselves.
+    void elementInComparison(std::size_t start, std::size_t jump) {
+        Instr& in = f->proc->code[start];
+        const bool withNop =
+            in.op == Opc::IndexVarAt || (in.op == Opc::IndexAt && (in.flags & kSubscriptSum));
+        if (start + (withNop ? 2 : 1) != jump)
+            return;
+        if (in.op == Opc::IndexAt)
+            in.op = Opc::IndexAtCmp;
+        else if (in.op == Opc::IndexVarAt)
+            in.op = Opc::IndexVarAtCmp;
     }
 
     // After a JumpCmp with its right operand in place: folds the variable or local the

@@ -29,7 +29,7 @@
     X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) X(ForInit) \
     X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) X(OnErrorResumeNext) \
     X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(PushRefElemStack) X(StoreIndexAt) \
-    X(StoreIndexVarAt) X(Stmt)
+    X(StoreIndexVarAt) X(IndexAtCmp) X(IndexVarAtCmp) X(Stmt)
 // clang-format on
 
 namespace rv::vbs {
@@ -902,6 +902,40 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant sum;
                     I::indexAt(sp, *static_cast<Variant*>(next.p)->deref(),
                                I::subscriptAt(in, next, base, consts, sum));
+                    break;
+                }
+                case Opc::IndexAtCmp:
+                case Opc::IndexVarAtCmp: {
+                    RV_VBS_HANDLER(IndexAtCmp);
+                    RV_VBS_HANDLER(IndexVarAtCmp);
+                    const bool varAt = in.op == Opc::IndexVarAtCmp;
+                    const Instr& next = *pc;
+                    if (varAt || (in.flags & kSubscriptSum))
+                        ++pc;
+                    Variant& t = varAt ? *static_cast<Variant*>(next.p)->deref()
+                                       : *I::var(*this, in, *fr, false);
+                    Variant sum;
+                    const Variant& at = I::subscriptAt(in, next, base, consts, sum);
+                    if (t.isArray()) {
+                        if (const Variant* e = simpleElement(t.arrayValue(), at)) {
+                            const Instr& jump = *pc;
+                            const Variant* right = I::operand(jump, base, consts);
+                            int c;
+                            if (fastCompare(right ? *e : sp[-1], right ? *right : *e, c)) {
+                                if (!right)
+                                    (--sp)->clear();
+                                ++pc;
+                                if (compareResult(jump.flags & kCompareMask, c) ==
+                                    bool(jump.flags & kJumpWhen)) {
+                                    if (code + jump.a <= pc - 1)
+                                        tick();
+                                    pc = code + jump.a;
+                                }
+                                break;
+                            }
+                        }
+                    }
+                    I::indexAt(sp, t, at); // the JumpCmp runs next
                     break;
                 }
                 case Opc::IndexStack: {

@@ -154,6 +154,11 @@ enum class Opc : std::uint8_t {
     // IndexVarAt read theirs.
     StoreIndexAt,
     StoreIndexVarAt,
+    // IndexAt and IndexVarAt whose element is an operand of the JumpCmp after them (the left
+    // one when the JumpCmp reads its right one in place, else the right one): they compare
+    // and jump themselves, or push the element and leave the comparison to the JumpCmp.
+    IndexAtCmp,
+    IndexVarAtCmp,
     // The start of a statement, only in code compiled with a debugger attached: line in a,
     // column in n, the DebugText in p; flags kStopHere for a Stop statement.
     Stmt,

@@ -94,3 +94,29 @@ Err.Clear
 c(Null + k) = 5
 WScript.Echo Err.Number
 '> 94
+' An element as either operand of the comparison of an If or a loop: numbers compare at once,
+' anything else (text, Null, a failing subscript) as a comparison on the stack does.
+On Error GoTo 0
+q = Array(1, 2.5, "7", 9, Null)
+Function Below(arr, lim)
+    Dim i
+    i = 0
+    Do While arr(i) < lim
+        i = i + 1
+    Loop
+    Below = i
+End Function
+WScript.Echo Below(q, 3), Below(Array(0, 1, 2, 3), 1 + 1)
+'> 2 2
+n = 0 : m = 0
+For k = 0 To 3
+    If q(k) < q(k + 1) Then n = n + 1
+    If q(k) >= 2 Then m = m + 1
+Next
+WScript.Echo n, m
+'> 2 3
+On Error Resume Next
+s = ""
+If q(k + 5) > 0 Then s = "then" Else s = "else"
+WScript.Echo s, Err.Number
+'> then 9
