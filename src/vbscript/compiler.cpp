@@ -1699,6 +1699,14 @@ struct Compiler::Impl {
         p.frameSize = f->nextSlot;
         p.maxStack = f->maxDepth + 4;
         p.localNames = f->locals;
+        // Compiled with the indices of their targets, jumps run relative to where they are:
+        // the interpreter needs no register for the start of the code.
+        for (std::size_t i = 0; i < p.code.size(); ++i) {
+            Instr& in = p.code[i];
+            if (in.op == Opc::Jump || in.op == Opc::JumpCmp || in.op == Opc::JumpFalse ||
+                in.op == Opc::JumpTrue)
+                in.a -= std::int32_t(i + 1);
+        }
     }
 
     std::unique_ptr<ClassInfo> declareClass(const ClassDecl& c) {

@@ -721,22 +721,20 @@ Variant Engine::interpret(std::size_t entry) {
     using I = Interpreter;
     Frame* fr = &frames_.back();
     const Instr* pc = fr->pc;
-    const Instr* code = fr->proc->code.data();
     Variant* base = fr->base;
     Variant* sp = base + fr->proc->frameSize;
     const Variant* consts = fr->proc->constants.data();
 
     // The registers of the running frame. Kept in locals the lambdas below do not capture, so
     // that the compiler can hold them in machine registers.
-    auto reload = [this](Frame*& f, const Instr*& p, const Instr*& c, Variant*& b,
-                         const Variant*& k) RV_VBS_LAMBDA_HOT {
-        f = &frames_.back();
-        p = f->pc;
-        c = f->proc->code.data();
-        b = f->base;
-        k = f->proc->constants.data();
-        stackTop_ = b + f->proc->frameSize + f->proc->maxStack;
-    };
+    auto reload = [this](Frame*& f, const Instr*& p, Variant*& b, const Variant*& k)
+                      RV_VBS_LAMBDA_HOT {
+                          f = &frames_.back();
+                          p = f->pc;
+                          b = f->base;
+                          k = f->proc->constants.data();
+                          stackTop_ = b + f->proc->frameSize + f->proc->maxStack;
+                      };
     auto tick = [this]() RV_VBS_LAMBDA_HOT {
         if (--ticks_ <= 0)
             checkTimeout();
@@ -927,9 +925,9 @@ Variant Engine::interpret(std::size_t entry) {
                                 ++pc;
                                 if (compareResult(jump.flags & kCompareMask, c) ==
                                     bool(jump.flags & kJumpWhen)) {
-                                    if (code + jump.a <= pc - 1)
+                                    if (jump.a < 0)
                                         tick();
-                                    pc = code + jump.a;
+                                    pc += jump.a;
                                 }
                                 break;
                             }
@@ -1041,7 +1039,7 @@ Variant Engine::interpret(std::size_t entry) {
                     switch (b.kind) {
                     case Binding::Procedure:
                         I::enter(*this, *b.proc, args, n, nullptr, false);
-                        reload(fr, pc, code, base, consts);
+                        reload(fr, pc, base, consts);
                         sp = base + fr->proc->frameSize;
                         continue;
                     case Binding::Builtin:
@@ -1105,7 +1103,7 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant* args = sp - in.n;
                     I::enter(*this, *static_cast<const Procedure*>(in.p), args, in.n,
                              in.op == Opc::CallMe ? fr->me : nullptr, false);
-                    reload(fr, pc, code, base, consts);
+                    reload(fr, pc, base, consts);
                     sp = base + fr->proc->frameSize;
                     break;
                 }
@@ -1309,9 +1307,9 @@ Variant Engine::interpret(std::size_t entry) {
                 // --- control ----------------------------------------------------------------
                 case Opc::Jump:
                     RV_VBS_HANDLER(Jump);
-                    if (code + in.a <= pc - 1)
+                    if (in.a < 0)
                         tick();
-                    pc = code + in.a;
+                    pc += in.a;
                     break;
                 case Opc::JumpCmp: {
                     RV_VBS_HANDLER(JumpCmp);
@@ -1328,9 +1326,9 @@ Variant Engine::interpret(std::size_t entry) {
                         (--sp)->clear();
                     const bool t = known && compareResult(in.flags & kCompareMask, c);
                     if (t == bool(in.flags & kJumpWhen)) {
-                        if (code + in.a <= pc - 1)
+                        if (in.a < 0)
                             tick();
-                        pc = code + in.a;
+                        pc += in.a;
                     }
                     break;
                 }
@@ -1342,9 +1340,9 @@ Variant Engine::interpret(std::size_t entry) {
                     const bool t = c.type() == VarType::Boolean ? c.boolValue() : ops::truth(c);
                     c.clear();
                     if (t == (in.op == Opc::JumpTrue)) {
-                        if (code + in.a <= pc - 1)
+                        if (in.a < 0)
                             tick();
-                        pc = code + in.a;
+                        pc += in.a;
                     }
                     break;
                 }
@@ -1377,7 +1375,7 @@ Variant Engine::interpret(std::size_t entry) {
                         ++pc; // past the jump back: the loop ends
                     } else {
                         tick();
-                        pc = code + pc->a + 2; // the body, past the test and its jump out
+                        pc += pc->a + 3; // the body, past the test and its jump out
                     }
                     break;
                 }
@@ -1393,7 +1391,7 @@ Variant Engine::interpret(std::size_t entry) {
                     if (!base[in.n].isObject()) [[unlikely]] {
                         // The start failed under On Error Resume Next and the body ran once;
                         // as on Windows, Next fails too and the script goes on after the loop.
-                        fr->pc = code + pc->a;
+                        fr->pc = pc + 1 + pc->a;
                         raise(err::NotACollection);
                     }
                     auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
@@ -1420,7 +1418,7 @@ Variant Engine::interpret(std::size_t entry) {
                     frames_.pop_back();
                     if (wasEntry)
                         return result;
-                    reload(fr, pc, code, base, consts);
+                    reload(fr, pc, base, consts);
                     const Instr& call = pc[-1];
                     sp = dest;
                     if ((call.op == Opc::Call || call.op == Opc::CallMe ||
@@ -1522,7 +1520,7 @@ Variant Engine::interpret(std::size_t entry) {
             handle(ScriptError(err::OutOfMemory), frames_.back().pc);
         }
         // On Error Resume Next: go on in the frame that handled the error.
-        reload(fr, pc, code, base, consts);
+        reload(fr, pc, base, consts);
         sp = base + fr->proc->frameSize;
     }
 #undef RV_VBS_HANDLER

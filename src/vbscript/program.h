@@ -131,7 +131,7 @@ enum class Opc : std::uint8_t {
     MulTo,
     IntDivTo,
     ModTo,
-    // control
+    // control: jumps hold their target relative to the instruction after them
     Jump,
     JumpCmp, // compare the two values on top (see kCompareMask), jump to a when kJumpWhen
     JumpFalse,
