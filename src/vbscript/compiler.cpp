@@ -282,9 +282,11 @@ struct Compiler::Impl {
             const std::size_t before = f->proc->code.size();
             expr(*e.left);
             const bool leftAlone = f->proc->code.size() == before + 1;
+            const std::size_t rightStart = f->proc->code.size();
             const std::uint8_t operand = rightOperand(*e.right, takesOperand(e.op));
             if (!operand) {
-                emitOp(binaryOpcode(e.op), -1);
+                if (!combinedOnto(e.op, rightStart))
+                    emitOp(binaryOpcode(e.op), -1);
                 return;
             }
             const Instr right = f->proc->code.back();
@@ -302,6 +304,24 @@ struct Compiler::Impl {
             return;
         }
         }
+    }
+
+    // When the right operand is one operator with both its operands in place, that operator
+    // combines its result with the left operand itself (see kOntoMask). Returns whether it
+    // was made to.
+    bool combinedOnto(Op op, std::size_t rightStart) {
+        const std::uint8_t onto = op == Op::Add   ? kOntoAdd
+                                  : op == Op::Sub ? kOntoSub
+                                  : op == Op::Mul ? kOntoMul
+                                                  : 0;
+        Instr& right = f->proc->code.back();
+        if (!onto || f->proc->code.size() != rightStart + 1 || right.op < Opc::Add ||
+            right.op > Opc::Mod || right.op == Opc::Div ||
+            !(right.flags & (kLeftLocal | kLeftVar)) || (right.flags & kOntoMask))
+            return false;
+        right.flags |= onto;
+        --f->depth;
+        return true;
     }
 
     static bool takesOperand(Op op) {
@@ -517,7 +537,7 @@ struct Compiler::Impl {
             return std::nullopt;
         const Instr& last = f->proc->code.back();
         if (last.op == Opc::Add || last.op == Opc::Sub) {
-            if ((last.flags & kOperandMask) != kOperandConst ||
+            if ((last.flags & kOperandMask) != kOperandConst || (last.flags & kOntoMask) ||
                 !(last.flags & (kLeftLocal | kLeftVar)))
                 return std::nullopt;
             const std::uint8_t sum = last.op == Opc::Add ? kSubscriptPlus : kSubscriptMinus;
@@ -991,7 +1011,7 @@ struct Compiler::Impl {
         if (e->kind != ExprKind::Binary || storingOpcode(e->op) == Opc::Nop)
             return false;
         Instr& in = f->proc->code.back();
-        if (in.op != binaryOpcode(e->op))
+        if (in.op != binaryOpcode(e->op) || (in.flags & kOntoMask))
             return false;
         const bool local = target.kind == VarKind::Local;
         std::uint8_t result;

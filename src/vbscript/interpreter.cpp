@@ -439,6 +439,36 @@ public:
         (--sp)->clear();
     }
 
+    // The operator of two values on the stack: its fast path in place, else the general one.
+    template <Arith op>
+    RV_VBS_HOT static void onStack(Variant*& sp,
+                                   Variant (*general)(const Variant&, const Variant&)) {
+        if (!fastArith<op>(sp[-2], sp[-1]))
+            sp[-2] = general(sp[-2], sp[-1]);
+        (--sp)->clear();
+    }
+
+    // A binary operator, then the one it combines its result with (see kOntoMask).
+    template <Arith op>
+    RV_VBS_HOT static void binaryOnto(Variant*& sp, const Instr& in, Variant* base,
+                                      const Variant* consts,
+                                      Variant (*general)(const Variant&, const Variant&)) {
+        binary<op>(sp, in, base, consts, general);
+        switch (in.flags & kOntoMask) {
+        case 0:
+            break;
+        case kOntoAdd:
+            onStack<Arith::Add>(sp, ops::add);
+            break;
+        case kOntoSub:
+            onStack<Arith::Sub>(sp, ops::subtract);
+            break;
+        default:
+            onStack<Arith::Mul>(sp, ops::multiply);
+            break;
+        }
+    }
+
     RV_VBS_HOT static Variant* var(Engine& e, const Instr& in, Frame& fr, bool forStore) {
         switch (VarKind(in.flags & kVarKindMask)) {
         case VarKind::Local:
@@ -1171,15 +1201,15 @@ Variant Engine::interpret(std::size_t entry) {
                 // --- operators ------------------------------------------------------------
                 case Opc::Add:
                     RV_VBS_HANDLER(Add);
-                    I::binary<Arith::Add>(sp, in, base, consts, ops::add);
+                    I::binaryOnto<Arith::Add>(sp, in, base, consts, ops::add);
                     break;
                 case Opc::Sub:
                     RV_VBS_HANDLER(Sub);
-                    I::binary<Arith::Sub>(sp, in, base, consts, ops::subtract);
+                    I::binaryOnto<Arith::Sub>(sp, in, base, consts, ops::subtract);
                     break;
                 case Opc::Mul:
                     RV_VBS_HANDLER(Mul);
-                    I::binary<Arith::Mul>(sp, in, base, consts, ops::multiply);
+                    I::binaryOnto<Arith::Mul>(sp, in, base, consts, ops::multiply);
                     break;
                 case Opc::Div:
                     RV_VBS_HANDLER(Div);
@@ -1188,11 +1218,11 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::IntDiv:
                     RV_VBS_HANDLER(IntDiv);
-                    I::binary<Arith::IntDiv>(sp, in, base, consts, ops::intDivide);
+                    I::binaryOnto<Arith::IntDiv>(sp, in, base, consts, ops::intDivide);
                     break;
                 case Opc::Mod:
                     RV_VBS_HANDLER(Mod);
-                    I::binary<Arith::Mod>(sp, in, base, consts, ops::modulo);
+                    I::binaryOnto<Arith::Mod>(sp, in, base, consts, ops::modulo);
                     break;
                 case Opc::Pow:
                     RV_VBS_HANDLER(Pow);

@@ -194,6 +194,12 @@ inline constexpr std::uint8_t kOperandVar = 0x30;
 // (in p, when the right operand is no variable), before they operate.
 inline constexpr std::uint8_t kLeftLocal = 0x40;
 inline constexpr std::uint8_t kLeftVar = 0x80;
+// Add..Mod with both operands in place may then combine their result with the value below it
+// on the stack, as the operator of kOntoMask would (`y + (i \ 3)`: the \ adds onto y).
+inline constexpr std::uint8_t kOntoMask = 0x0C;
+inline constexpr std::uint8_t kOntoAdd = 0x04;
+inline constexpr std::uint8_t kOntoSub = 0x08;
+inline constexpr std::uint8_t kOntoMul = 0x0C;
 // AddTo..ModTo operate as Add..Mod do and store the result themselves (a Let assignment)
 // instead of leaving it on the stack: into the variable in p, the local in a, or back into
 // the variable their left operand came from.

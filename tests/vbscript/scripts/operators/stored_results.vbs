@@ -34,3 +34,18 @@ Err.Clear
 c = c Mod 0
 WScript.Echo Err.Number, c
 '> 11 7
+' An operator whose right operand is an operator on variables and constants combines the two
+' results itself: the same subtypes, text and Null as with the values on the stack, and the
+' left operand still evaluated first.
+k = 4 : s = "b" : w = 32767 : h = 2.5
+WScript.Echo 10 - (k - 1), 3 * (k + 1), "a" + (s + "c"), TypeName(w + (k - 3)), h * (k \ 3)
+'> 7 15 abc Long 2.5
+Function BumpK()
+    k = k + 10
+    BumpK = 1
+End Function
+WScript.Echo BumpK() + (k * 2), k
+'> 29 14
+x = Null + (k - 1) : k = k - (k - 1)
+WScript.Echo IsNull(x), k
+'> True 1
