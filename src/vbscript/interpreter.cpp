@@ -795,8 +795,11 @@ Variant Engine::interpret(std::size_t entry) {
             line, column, f.proc->source ? f.proc->source->lineText(line) : QString());
     };
     // A trappable error: resume in the nearest frame with On Error Resume Next, or leave.
-    auto handle = [this, entry, &place, &unwindAll, &unwindTo](const ScriptError& e,
-                                                               const Instr* pc) {
+    // Set when On Error Resume Next goes on at or before the failing statement (a failing loop
+    // test goes on into the body): that step back counts toward the time-out as a jump back does.
+    bool resumedBack = false;
+    auto handle = [this, entry, &place, &unwindAll, &unwindTo, &resumedBack](const ScriptError& e,
+                                                                             const Instr* pc) {
         const auto* placedIn = dynamic_cast<const PlacedError*>(&e);
         if (debugger_ && !placedIn) // a nested run's error was shown where it happened
             debugError(e, pc);
@@ -824,6 +827,7 @@ Variant Engine::interpret(std::size_t entry) {
             f.proc->nextStatementPc(std::int32_t(at - f.proc->code.data()) - 1);
         f.pc =
             next < 0 ? f.proc->code.data() + f.proc->code.size() - 1 : f.proc->code.data() + next;
+        resumedBack = f.pc < at;
     };
 
     // Direct threading: each handler ends in a jump of its own to the next one (the compiler
@@ -838,6 +842,10 @@ Variant Engine::interpret(std::size_t entry) {
 
     for (;;) {
         try {
+            if (resumedBack) {
+                resumedBack = false;
+                tick();
+            }
             for (;;) {
                 const Instr& in = *pc++;
                 // The frame keeps its place for the error handlers below, so that `pc` itself

@@ -176,6 +176,20 @@ const Row kRows[] = {
                      "Loop\n");
      },
      kTimedOut, nullptr, 10},
+    // A loop tests again at its end; an error there goes on into the body, which is a step
+    // back that must count toward the time-out as the loop's own jump back does.
+    {"FailingLoopTestUnderResumeNext",
+     [] {
+         return text("On Error Resume Next\n"
+                     "Dim a(1)\n"
+                     "Do While a(5) = 0\n"
+                     "  x = 1\n"
+                     "Loop\n");
+     },
+     kTimedOut, nullptr, 10},
+    {"FailingWhileTestUnderResumeNext",
+     [] { return text("On Error Resume Next\nWhile 1 / 0\nWend\n"); },
+     kTimedOut, nullptr, 10},
     {"GeneratedTimeoutInExecuteGlobal",
      [] {
          return generated(
