@@ -1,5 +1,6 @@
 #include "vbscript/name_key.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -64,6 +65,28 @@ QString foldName(const QString& name) {
     for (qsizetype i = 0; i < size; ++i)
         out[i] = text[i] >= u'A' && text[i] <= u'Z' ? char16_t(text[i] + (u'a' - u'A')) : text[i];
     return folded;
+}
+
+bool sameName(const QString& a, const QString& b) {
+    const auto* x = reinterpret_cast<const char16_t*>(a.utf16());
+    const auto* y = reinterpret_cast<const char16_t*>(b.utf16());
+    const auto lower = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (x[i] >= 0x80 || y[i] >= 0x80)
+            return foldName(a) == foldName(b); // folding may change the length
+        if (lower(x[i]) != lower(y[i]))
+            return false;
+    }
+    if (a.size() == b.size())
+        return true;
+    // An ASCII prefix: the names differ unless the longer one's rest may fold away.
+    const auto rest = [](const char16_t* text, qsizetype from, qsizetype size) {
+        return std::any_of(text + from, text + size, [](char16_t c) { return c >= 0x80; });
+    };
+    return (rest(x, common, a.size()) || rest(y, common, b.size())) && foldName(a) == foldName(b);
 }
 
 } // namespace rv::vbs
