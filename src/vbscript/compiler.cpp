@@ -109,6 +109,9 @@ struct Compiler::Impl {
     Func* f = nullptr;
     // The text as the attached debugger knows it; null: no debugger, or its own evaluation.
     const DebugText* debugText = nullptr;
+    // The jumps to the ends of the If statements being compiled, innermost last: one buffer
+    // for all of them rather than a vector for each statement.
+    std::vector<std::size_t> ifEnds;
 
     Impl(Engine& e, ModuleScope& m, std::shared_ptr<SourceText> s, const LocalScope* l,
          ClassInfo* c)
@@ -1274,7 +1277,7 @@ struct Compiler::Impl {
     }
 
     void ifStmt(const IfStmt& s) {
-        std::vector<std::size_t> ends;
+        const std::size_t firstEnd = ifEnds.size();
         for (const auto& br : s.branches) {
             if (&br != &s.branches.front()) // the first is the If statement itself
                 statement(br.pos);
@@ -1283,13 +1286,14 @@ struct Compiler::Impl {
             // The last branch with no Else after it ends where the If does.
             if (&br != &s.branches.back() || !s.elseBody.empty()) {
                 blockEnd();
-                ends.push_back(emitOp(Opc::Jump, 0));
+                ifEnds.push_back(emitOp(Opc::Jump, 0));
             }
             patch(skip);
         }
         block(s.elseBody);
-        for (auto e : ends)
-            patch(e);
+        for (std::size_t i = firstEnd; i < ifEnds.size(); ++i)
+            patch(ifEnds[i]);
+        ifEnds.resize(firstEnd);
     }
 
     void select(const SelectStmt& s) {

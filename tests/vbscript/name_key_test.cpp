@@ -13,6 +13,10 @@ TEST(FoldName, AgreesWithToLower) {
         QStringLiteral("Shared12"),
         QStringLiteral("CLASS_INITIALIZE"),
         QStringLiteral("a_Z@[`{~"), // the characters just outside A..Z stay as they are
+        QStringLiteral("abcdefgH"),
+        QStringLiteral("abcdefghI"),
+        QStringLiteral("abcd@[`{Efgh"),
+        QStringLiteral("abcdefgÄ"),
         QStringLiteral("Größe"),
         QStringLiteral("ÄNDERN"),
         QStringLiteral("İstanbul"),
