@@ -59,6 +59,8 @@ private:
     }
 
     template <class T> T* at(T* p) const {
+        if (!p) // most instructions point at nothing
+            return p;
         const auto it = map_.constFind(p);
         return it == map_.constEnd() ? p : static_cast<T*>(*it);
     }
