@@ -34,9 +34,12 @@ std::span<const PublishedProperty<TSendPlugInItem>> itemProperties();
 template <class Object>
 const PublishedProperty<Object>* findProperty(std::span<const PublishedProperty<Object>> table,
                                               QStringView name) {
-    for (const auto& property : table)
-        if (name.compare(QLatin1StringView(property.name), Qt::CaseInsensitive) == 0)
+    // Names of different lengths never match: most entries are passed over without a compare.
+    for (const auto& property : table) {
+        const QLatin1StringView candidate(property.name);
+        if (candidate.size() == name.size() && name.compare(candidate, Qt::CaseInsensitive) == 0)
             return &property;
+    }
     return nullptr;
 }
 

@@ -4,9 +4,33 @@
 
 #include "document/send_plugin.h"
 
+#include <algorithm>
+
 namespace rv {
 
 namespace {
+
+// The position of the next c in text at or after `from`, or the text's size; `known` holds the
+// one found last, so that each part of the text is searched once.
+qsizetype nextOf(QStringView text, char16_t c, qsizetype from, qsizetype& known) {
+    if (known < from) {
+        known = text.indexOf(QChar(c), from);
+        if (known < 0)
+            known = text.size();
+    }
+    return known;
+}
+
+// Appends a tab, the line and CR LF.
+void appendLine(QString& text, QStringView line) {
+    const qsizetype at = text.size();
+    text.resize(at + line.size() + 3);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + at;
+    *out++ = u'\t';
+    out = std::copy(line.utf16(), line.utf16() + line.size(), out);
+    *out++ = u'\r';
+    *out = u'\n';
+}
 
 // Appends "Sub name(parameters)", the body with each line indented by a tab and ended by
 // CR LF, and "End Sub". A body line ends at CR LF, a lone CR or a lone LF; a break at the very
@@ -18,18 +42,18 @@ void appendSubroutine(QString& text, const QString& name, QStringView parameters
     text += u'(';
     text += parameters;
     text += QStringLiteral(")\n");
+    const QStringView lines(body);
+    const qsizetype length = lines.size();
+    qsizetype nextCr = -1;
+    qsizetype nextLf = -1;
     qsizetype lineStart = 0;
-    const qsizetype length = body.size();
     while (lineStart < length) {
-        qsizetype lineEnd = lineStart;
-        while (lineEnd < length && body[lineEnd] != u'\r' && body[lineEnd] != u'\n')
-            ++lineEnd;
-        text += u'\t';
-        text += QStringView(body).sliced(lineStart, lineEnd - lineStart);
-        text += u"\r\n";
+        const qsizetype lineEnd = std::min(nextOf(lines, u'\r', lineStart, nextCr),
+                                           nextOf(lines, u'\n', lineStart, nextLf));
+        appendLine(text, lines.sliced(lineStart, lineEnd - lineStart));
         lineStart = lineEnd + 1;
-        if (lineEnd < length && body[lineEnd] == u'\r' && lineStart < length &&
-            body[lineStart] == u'\n')
+        if (lineEnd < length && lines[lineEnd] == u'\r' && lineStart < length &&
+            lines[lineStart] == u'\n')
             ++lineStart;
     }
     text += u"End Sub\n\n";

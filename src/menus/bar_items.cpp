@@ -109,7 +109,11 @@ void BarItemLinks::Clear() {
 }
 
 void BarItemLinks::Forget(BarItemLink* link) {
-    std::erase_if(m_links, [link](const auto& entry) { return entry.get() == link; });
+    // Searched from the end: menus are emptied from their last entry (see ~TdxSubItemController).
+    const auto found = std::find_if(m_links.rbegin(), m_links.rend(),
+                                    [link](const auto& entry) { return entry.get() == link; });
+    if (found != m_links.rend())
+        m_links.erase(std::next(found).base());
     Changed();
 }
 

@@ -9,6 +9,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -155,20 +156,34 @@ void TSendPlugInsControl::Reload() {
 // Watches the folder for files created, deleted and renamed, and the plug-in files in it for
 // writes, which a watch on the folder alone misses.
 void TSendPlugInsControl::Watch() {
-    const QStringList watched = m_notifier.files() + m_notifier.directories();
-    if (!watched.isEmpty())
-        m_notifier.removePaths(watched);
+    QStringList wanted;
     const QDir folder(m_loadParams.Folder);
-    if (!folder.exists())
-        return;
-    m_notifier.addPath(folder.absolutePath());
-    const QString wanted = normalizedExtension(m_loadParams.Extension);
-    QStringList files;
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        if (extensionOf(entry.fileName()).compare(wanted, Qt::CaseInsensitive) == 0)
-            files << entry.absoluteFilePath();
-    if (!files.isEmpty())
-        m_notifier.addPaths(files);
+    if (folder.exists()) {
+        wanted << folder.absolutePath();
+        const QString extension = normalizedExtension(m_loadParams.Extension);
+        for (const QFileInfo& entry :
+             folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            if (extensionOf(entry.fileName()).compare(extension, Qt::CaseInsensitive) == 0)
+                wanted << entry.absoluteFilePath();
+    }
+    // Only the difference is given to the watcher, whose lists cost it a search per path: a
+    // reload of an unchanged folder changes no watch. A path whose file was replaced has left
+    // the watcher's lists already (it reported the change) and is watched again.
+    const QStringList watchedList = m_notifier.files() + m_notifier.directories();
+    const QSet<QString> watched(watchedList.cbegin(), watchedList.cend());
+    const QSet<QString> wantedSet(wanted.cbegin(), wanted.cend());
+    QStringList gone;
+    for (const QString& path : watchedList)
+        if (!wantedSet.contains(path))
+            gone << path;
+    QStringList added;
+    for (const QString& path : wanted)
+        if (!watched.contains(path))
+            added << path;
+    if (!gone.isEmpty())
+        m_notifier.removePaths(gone);
+    if (!added.isEmpty())
+        m_notifier.addPaths(added);
 }
 
 void TSendPlugInsControl::FolderChanged() {

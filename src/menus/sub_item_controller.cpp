@@ -27,6 +27,9 @@ TdxSubItemController::~TdxSubItemController() {
         m_subItem->OnCloseUp = nullptr;
         m_subItem->OnPopup = nullptr;
     }
+    // Last first: each plug-in's entries leave the end of the menu's links, not its front.
+    while (!m_plugIns.empty())
+        m_plugIns.pop_back();
 }
 
 void TdxSubItemController::SubItemPopup() {

@@ -109,6 +109,9 @@ struct Compiler::Impl {
     Func* f = nullptr;
     // The text as the attached debugger knows it; null: no debugger, or its own evaluation.
     const DebugText* debugText = nullptr;
+    // The jumps to the ends of the If statements being compiled, innermost last: one buffer
+    // for all of them rather than a vector for each statement.
+    std::vector<std::size_t> ifEnds;
 
     Impl(Engine& e, ModuleScope& m, std::shared_ptr<SourceText> s, const LocalScope* l,
          ClassInfo* c)
@@ -135,7 +138,7 @@ struct Compiler::Impl {
     void statement(Pos pos, std::int32_t resume = -1) {
         auto& st = f->proc->statements;
         if (!st.empty() && st.back().pc == here())
-            st.back() = StatementPos{here(), pos.line, pos.column, resume};
+            st.replaceBack(StatementPos{here(), pos.line, pos.column, resume});
         else
             st.push_back(StatementPos{here(), pos.line, pos.column, resume});
     }
@@ -145,10 +148,9 @@ struct Compiler::Impl {
     }
     void pushConst(const Variant& v) { emitOp(Opc::PushConst, 1, constant(v)); }
     MemberSite* memberSite(const QString& name) {
-        auto s = std::make_unique<MemberSite>();
-        s->name = name;
-        f->proc->memberSites.push_back(std::move(s));
-        return f->proc->memberSites.back().get();
+        MemberSite& s = f->proc->memberSites.add();
+        s.name = name;
+        return &s;
     }
     void raiseAt(int number, const QString& name = {}) {
         auto* site = memberSite(name);
@@ -196,19 +198,18 @@ struct Compiler::Impl {
     }
 
     NameSite* nameSite(const QString& name, bool wantsFallback) {
-        auto s = std::make_unique<NameSite>();
-        s->name = name;
-        s->module = &module;
-        s->optionExplicit = optionExplicit;
+        NameSite& s = f->proc->nameSites.add();
+        s.name = name;
+        s.module = &module;
+        s.optionExplicit = optionExplicit;
         if (wantsFallback && f->proc->kind != Procedure::Immediate &&
             (!optionExplicit || f->runsExecute)) {
             const QString key = foldName(name);
             auto it = f->locals.constFind(key);
-            s->fallbackLocal = it != f->locals.constEnd() ? *it : f->newSlot();
-            f->locals.insert(key, s->fallbackLocal);
+            s.fallbackLocal = it != f->locals.constEnd() ? *it : f->newSlot();
+            f->locals.insert(key, s.fallbackLocal);
         }
-        f->proc->nameSites.push_back(std::move(s));
-        return f->proc->nameSites.back().get();
+        return &s;
     }
 
     // A variable operand: the kind goes in flags, the slot or field in a, the pointer in p.
@@ -928,28 +929,29 @@ struct Compiler::Impl {
         const Expr& t = *s.target;
         if (s.isSet || t.kind != ExprKind::Name)
             return false;
-        std::vector<const Expr*> parts;
-        const Expr* e = s.value.get();
-        while (e->kind == ExprKind::Binary && e->op == Op::Concat) {
-            parts.push_back(e->right.get());
-            e = e->left.get();
-        }
-        if (parts.empty() || e->kind != ExprKind::Name)
+        // The target is the leftmost operand of a chain of &; the parts are the right operands.
+        const Expr* first = s.value.get();
+        while (first->kind == ExprKind::Binary && first->op == Op::Concat)
+            first = first->left.get();
+        if (first == s.value.get() || first->kind != ExprKind::Name ||
+            !sameName(first->name, t.name))
             return false;
-        const QString name = foldName(t.name);
-        if (foldName(e->name) != name)
-            return false;
-        for (const Expr* p : parts)
-            if (!independentOf(*p, name))
+        for (const Expr* e = s.value.get(); e != first; e = e->left.get())
+            if (!independentOf(*e->right, t.name))
                 return false;
         auto var = variableOf(t.name);
-        if (!var || (var->kind == VarKind::Local && f->constants.contains(name)))
+        if (!var || (var->kind == VarKind::Local && f->constants.contains(foldName(t.name))))
             return false;
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-            expr(**it);
-            emitVar(Opc::Append, *var, -1);
-        }
+        appendParts(*s.value, *first, *var);
         return true;
+    }
+
+    // The parts of a chain of & after its first operand, from left to right.
+    void appendParts(const Expr& chain, const Expr& first, const VarRef& var) {
+        if (chain.left.get() != &first)
+            appendParts(*chain.left, first, var);
+        expr(*chain.right);
+        emitVar(Opc::Append, var, -1);
     }
 
     // Whether evaluating e neither reads nor changes the variable `name`.
@@ -958,7 +960,7 @@ struct Compiler::Impl {
         case ExprKind::Literal:
             return true;
         case ExprKind::Name: {
-            if (foldName(e.name) == name)
+            if (sameName(e.name, name))
                 return false;
             const Binding b = resolve(e.name);
             return isVariableKind(b.kind) || b.kind == Binding::Const || b.kind == Binding::None;
@@ -1315,7 +1317,7 @@ struct Compiler::Impl {
     }
 
     void ifStmt(const IfStmt& s) {
-        std::vector<std::size_t> ends;
+        const std::size_t firstEnd = ifEnds.size();
         for (const auto& br : s.branches) {
             if (&br != &s.branches.front()) // the first is the If statement itself
                 statement(br.pos);
@@ -1324,13 +1326,14 @@ struct Compiler::Impl {
             // The last branch with no Else after it ends where the If does.
             if (&br != &s.branches.back() || !s.elseBody.empty()) {
                 blockEnd();
-                ends.push_back(emitOp(Opc::Jump, 0));
+                ifEnds.push_back(emitOp(Opc::Jump, 0));
             }
             patch(skip);
         }
         block(s.elseBody);
-        for (auto e : ends)
-            patch(e);
+        for (std::size_t i = firstEnd; i < ifEnds.size(); ++i)
+            patch(ifEnds[i]);
+        ifEnds.resize(firstEnd);
     }
 
     void select(const SelectStmt& s) {

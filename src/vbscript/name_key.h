@@ -16,6 +16,8 @@ std::size_t hashText(QStringView text, std::size_t seed);
 // nearly always ASCII: those are folded without Qt's Unicode tables, and one with no capital
 // comes back shared, without a copy.
 QString foldName(const QString& name);
+// Whether two names fold to the same one; ASCII names are compared without a folded copy.
+bool sameName(const QString& a, const QString& b);
 
 // A QHash key that is a QString hashed with hashText; converts from QString implicitly, so
 // look-ups and insertions take the name as it is.

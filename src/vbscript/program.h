@@ -11,7 +11,10 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -46,22 +49,115 @@ private:
     }
 };
 
-// Values the copies of a piece of compiled code share (its constants): the compiler adds them
-// before any copy is made; a copy only reads them.
+// Parts of a procedure that its instructions point at (name and member sites): added one at
+// a time while compiling, each at an address that never changes, in a few blocks rather than
+// an allocation each. A copy holds its parts in one block, in the same order.
+template <class T> class SiteList {
+    struct Block {
+        std::unique_ptr<T[]> items;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+    };
+
+public:
+    template <class Item> class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Item*;
+        using reference = Item&;
+
+        Iterator(const Block* block, std::size_t index) : block_(block), index_(index) {}
+        Item& operator*() const { return block_->items[index_]; }
+        Item* operator->() const { return &block_->items[index_]; }
+        Iterator& operator++() {
+            if (++index_ == block_->size) {
+                ++block_;
+                index_ = 0;
+            }
+            return *this;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) {
+            return a.block_ == b.block_ && a.index_ == b.index_;
+        }
+
+    private:
+        const Block* block_;
+        std::size_t index_;
+    };
+
+    SiteList() = default;
+    SiteList(SiteList&&) noexcept = default;
+    SiteList& operator=(SiteList&&) noexcept = default;
+    ~SiteList() = default;
+    SiteList(const SiteList& other) {
+        if (other.size_ == 0)
+            return;
+        grow(other.size_);
+        Block& block = blocks_.back();
+        for (const T& item : other)
+            block.items[block.size++] = item;
+        size_ = other.size_;
+    }
+    SiteList& operator=(const SiteList& other) {
+        if (this != &other)
+            *this = SiteList(other);
+        return *this;
+    }
+
+    T& add() {
+        if (blocks_.empty() || blocks_.back().size == blocks_.back().capacity)
+            grow(std::max<std::size_t>(4, size_));
+        Block& block = blocks_.back();
+        ++size_;
+        return block.items[block.size++];
+    }
+    std::size_t size() const noexcept { return size_; }
+
+    // Blocks are never left empty, so the end is the first item of the block past the last.
+    Iterator<T> begin() { return {blocks_.data(), 0}; }
+    Iterator<T> end() { return {blocks_.data() + blocks_.size(), 0}; }
+    Iterator<const T> begin() const { return {blocks_.data(), 0}; }
+    Iterator<const T> end() const { return {blocks_.data() + blocks_.size(), 0}; }
+
+private:
+    void grow(std::size_t capacity) {
+        blocks_.push_back(Block{std::make_unique<T[]>(capacity), 0, capacity});
+    }
+
+    std::vector<Block> blocks_;
+    std::size_t size_ = 0;
+};
+
+// Values the copies of a piece of compiled code share (its constants, its statements' places):
+// the compiler adds them before any copy is made; a copy only reads them.
 template <class T> class SharedValues {
 public:
     const T* data() const noexcept { return items_ ? items_->data() : nullptr; }
     std::size_t size() const noexcept { return items_ ? items_->size() : 0; }
+    bool empty() const noexcept { return size() == 0; }
+    const T* begin() const noexcept { return data(); }
+    const T* end() const noexcept { return data() + size(); }
     const T& operator[](std::size_t i) const { return (*items_)[i]; }
+    const T& back() const { return items_->back(); }
     void push_back(const T& value) {
         if (!items_)
             items_ = std::make_shared<std::vector<T>>();
-        else if (items_.use_count() > 1)
-            items_ = std::make_shared<std::vector<T>>(*items_);
+        own();
         items_->push_back(value);
+    }
+    void replaceBack(const T& value) {
+        own();
+        items_->back() = value;
     }
 
 private:
+    void own() {
+        if (items_.use_count() > 1)
+            items_ = std::make_shared<std::vector<T>>(*items_);
+    }
+
     std::shared_ptr<std::vector<T>> items_;
 };
 
@@ -291,12 +387,12 @@ struct Procedure {
     std::int32_t frameSize = 0;
     std::int32_t maxStack = 0;
     std::vector<Instr> code;
-    std::vector<StatementPos> statements; // ascending pc
+    SharedValues<StatementPos> statements; // ascending pc
     std::shared_ptr<SourceText> source;
     QHash<NameKey, std::int32_t> localNames; // lower-case name -> slot (for Execute)
     SharedValues<Variant> constants;
-    OwnedList<MemberSite> memberSites;
-    OwnedList<NameSite> nameSites;
+    SiteList<MemberSite> memberSites;
+    SiteList<NameSite> nameSites;
     std::vector<std::vector<std::int32_t>> bounds; // DimArray's constant bounds
 
     const StatementPos* statementAt(std::int32_t pc) const;

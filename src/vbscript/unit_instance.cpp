@@ -59,6 +59,8 @@ private:
     }
 
     template <class T> T* at(T* p) const {
+        if (!p) // most instructions point at nothing
+            return p;
         const auto it = map_.constFind(p);
         return it == map_.constEnd() ? p : static_cast<T*>(*it);
     }
@@ -79,11 +81,17 @@ private:
 
     void track(const Procedure& from, Procedure& copy) {
         map_.insert(&from, &copy);
-        for (std::size_t i = 0; i < from.nameSites.size(); ++i)
-            map_.insert(from.nameSites[i].get(), copy.nameSites[i].get());
-        for (std::size_t i = 0; i < from.memberSites.size(); ++i)
-            map_.insert(from.memberSites[i].get(), copy.memberSites[i].get());
+        mapEach(from.nameSites, copy.nameSites);
+        mapEach(from.memberSites, copy.memberSites);
         procedures_.push_back(&copy);
+    }
+
+    template <class T> void mapEach(const SiteList<T>& from, SiteList<T>& copy) {
+        auto to = copy.begin();
+        for (const T& site : from) {
+            map_.insert(&site, &*to);
+            ++to;
+        }
     }
 
     void repoint(Binding& b) const {
@@ -97,13 +105,13 @@ private:
         p.cls = at(p.cls);
         for (Instr& in : p.code)
             in.p = at(in.p);
-        for (const auto& site : p.nameSites) {
-            site->module = &module_;
-            repoint(site->binding);
-            site->member.key = at(site->member.key);
+        for (NameSite& site : p.nameSites) {
+            site.module = &module_;
+            repoint(site.binding);
+            site.member.key = at(site.member.key);
         }
-        for (const auto& site : p.memberSites)
-            site->key = at(site->key);
+        for (MemberSite& site : p.memberSites)
+            site.key = at(site.key);
     }
 
     void repoint(ClassInfo& c) const {
