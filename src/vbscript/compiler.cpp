@@ -148,7 +148,7 @@ struct Compiler::Impl {
     }
     void pushConst(const Variant& v) { emitOp(Opc::PushConst, 1, constant(v)); }
     MemberSite* memberSite(const QString& name) {
-        MemberSite& s = f->proc->memberSites.add();
+        MemberSite& s = f->proc->memberSites.emplace_back();
         s.name = name;
         return &s;
     }
@@ -198,7 +198,7 @@ struct Compiler::Impl {
     }
 
     NameSite* nameSite(const QString& name, bool wantsFallback) {
-        NameSite& s = f->proc->nameSites.add();
+        NameSite& s = f->proc->nameSites.emplace_back();
         s.name = name;
         s.module = &module;
         s.optionExplicit = optionExplicit;
@@ -353,18 +353,29 @@ struct Compiler::Impl {
         if (!fuse || f->proc->code.size() != before + 1)
             return 0;
         Instr& last = f->proc->code.back();
-        std::uint8_t kind = 0;
-        if (last.op == Opc::PushConst)
-            kind = kOperandConst;
-        else if (last.op == Opc::LoadLocal)
-            kind = kOperandLocal;
-        else if (last.op == Opc::LoadVar)
-            kind = kOperandVar;
-        if (!kind || last.a > 0xFFFF)
+        const std::uint8_t kind = operandKindOf(last);
+        if (!kind)
             return 0;
         last.n = std::uint16_t(last.a);
         --f->depth;
         return kind;
+    }
+
+    // The kOperand* kind of an instruction that loads a constant or a variable another
+    // instruction can read in place instead (its constant or local in n), else 0.
+    static std::uint8_t operandKindOf(const Instr& load) {
+        if (load.a > 0xFFFF)
+            return 0;
+        switch (load.op) {
+        case Opc::PushConst:
+            return kOperandConst;
+        case Opc::LoadLocal:
+            return kOperandLocal;
+        case Opc::LoadVar:
+            return kOperandVar;
+        default:
+            return 0;
+        }
     }
 
     static Opc binaryOpcode(Op op) {
@@ -548,16 +559,8 @@ struct Compiler::Impl {
                 return std::nullopt;
             return InPlaceSubscript{kOperandLocal, std::uint16_t(last.a), nullptr, sum, last.n};
         }
-        std::uint8_t kind;
-        if (last.op == Opc::PushConst)
-            kind = kOperandConst;
-        else if (last.op == Opc::LoadLocal)
-            kind = kOperandLocal;
-        else if (last.op == Opc::LoadVar)
-            kind = kOperandVar;
-        else
-            return std::nullopt;
-        if (last.a > 0xFFFF)
+        const std::uint8_t kind = operandKindOf(last);
+        if (!kind)
             return std::nullopt;
         return InPlaceSubscript{kind, std::uint16_t(last.a), last.p, 0, 0};
     }
@@ -1251,8 +1254,8 @@ struct Compiler::Impl {
             const std::size_t before = f->proc->code.size();
             expr(*cond.left);
             const bool leftAlone = f->proc->code.size() == before + 1;
+            const std::size_t rightStart = f->proc->code.size();
             const std::uint8_t operand = rightOperand(*cond.right, true);
-            const std::size_t rightStart = f->proc->code.size() - 1;
             const Instr last = f->proc->code.back();
             const std::size_t at = emitOp(
                 Opc::JumpCmp, operand ? -1 : -2, target, operand ? last.p : nullptr,

@@ -351,9 +351,8 @@ public:
             }
         }
         // As StoreIndex has them: the subscript below the value.
-        sp->initFrom(Variant());
-        std::swap(sp[0], sp[-1]);
-        sp[-1] = at;
+        *sp = std::move(value);
+        value = at;
         ++sp;
         storeIndex(t, sp - 2, 1, std::move(sp[-1]), false);
         clearRange(sp - 2, sp);
@@ -431,12 +430,8 @@ public:
             if (fastArith<op>(sp[-1], *right))
                 return;
             (sp++)->initFrom(*right);
-        } else if (fastArith<op>(sp[-2], sp[-1])) {
-            (--sp)->clear();
-            return;
         }
-        sp[-2] = general(sp[-2], sp[-1]);
-        (--sp)->clear();
+        onStack<op>(sp, general);
     }
 
     // The operator of two values on the stack: its fast path in place, else the general one.
@@ -769,6 +764,12 @@ Variant Engine::interpret(std::size_t entry) {
         if (--ticks_ <= 0)
             checkTimeout();
     };
+    // A jump by `offset` from the instruction after it; a jump back counts toward the time-out.
+    auto jump = [&tick](const Instr*& p, std::int32_t offset) RV_VBS_LAMBDA_HOT {
+        if (offset < 0)
+            tick();
+        p += offset;
+    };
     // Clears every frame above `keep` (and that frame's operand stack), down to its locals.
     auto unwindTo = [this](std::size_t keep) {
         Variant* top = stackTop_;
@@ -954,19 +955,16 @@ Variant Engine::interpret(std::size_t entry) {
                     const Variant& at = I::subscriptAt(in, next, base, consts, sum);
                     if (t.isArray()) {
                         if (const Variant* e = simpleElement(t.arrayValue(), at)) {
-                            const Instr& jump = *pc;
-                            const Variant* right = I::operand(jump, base, consts);
+                            const Instr& cmp = *pc;
+                            const Variant* right = I::operand(cmp, base, consts);
                             int c;
                             if (fastCompare(right ? *e : sp[-1], right ? *right : *e, c)) {
                                 if (!right)
                                     (--sp)->clear();
                                 ++pc;
-                                if (compareResult(jump.flags & kCompareMask, c) ==
-                                    bool(jump.flags & kJumpWhen)) {
-                                    if (jump.a < 0)
-                                        tick();
-                                    pc += jump.a;
-                                }
+                                if (compareResult(cmp.flags & kCompareMask, c) ==
+                                    bool(cmp.flags & kJumpWhen))
+                                    jump(pc, cmp.a);
                                 break;
                             }
                         }
@@ -1345,9 +1343,7 @@ Variant Engine::interpret(std::size_t entry) {
                 // --- control ----------------------------------------------------------------
                 case Opc::Jump:
                     RV_VBS_HANDLER(Jump);
-                    if (in.a < 0)
-                        tick();
-                    pc += in.a;
+                    jump(pc, in.a);
                     break;
                 case Opc::JumpCmp: {
                     RV_VBS_HANDLER(JumpCmp);
@@ -1363,11 +1359,8 @@ Variant Engine::interpret(std::size_t entry) {
                     for (int i = 0; i < onStack; ++i)
                         (--sp)->clear();
                     const bool t = known && compareResult(in.flags & kCompareMask, c);
-                    if (t == bool(in.flags & kJumpWhen)) {
-                        if (in.a < 0)
-                            tick();
-                        pc += in.a;
-                    }
+                    if (t == bool(in.flags & kJumpWhen))
+                        jump(pc, in.a);
                     break;
                 }
                 case Opc::JumpFalse:
@@ -1377,11 +1370,8 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant& c = *--sp;
                     const bool t = c.type() == VarType::Boolean ? c.boolValue() : ops::truth(c);
                     c.clear();
-                    if (t == (in.op == Opc::JumpTrue)) {
-                        if (in.a < 0)
-                            tick();
-                        pc += in.a;
-                    }
+                    if (t == (in.op == Opc::JumpTrue))
+                        jump(pc, in.a);
                     break;
                 }
                 case Opc::ForInit: {

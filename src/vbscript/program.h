@@ -11,10 +11,8 @@
 #include <QHash>
 #include <QString>
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -50,85 +48,9 @@ private:
 };
 
 // Parts of a procedure that its instructions point at (name and member sites): added one at
-// a time while compiling, each at an address that never changes, in a few blocks rather than
-// an allocation each. A copy holds its parts in one block, in the same order.
-template <class T> class SiteList {
-    struct Block {
-        std::unique_ptr<T[]> items;
-        std::size_t size = 0;
-        std::size_t capacity = 0;
-    };
-
-public:
-    template <class Item> class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = Item*;
-        using reference = Item&;
-
-        Iterator(const Block* block, std::size_t index) : block_(block), index_(index) {}
-        Item& operator*() const { return block_->items[index_]; }
-        Item* operator->() const { return &block_->items[index_]; }
-        Iterator& operator++() {
-            if (++index_ == block_->size) {
-                ++block_;
-                index_ = 0;
-            }
-            return *this;
-        }
-        friend bool operator==(const Iterator& a, const Iterator& b) {
-            return a.block_ == b.block_ && a.index_ == b.index_;
-        }
-
-    private:
-        const Block* block_;
-        std::size_t index_;
-    };
-
-    SiteList() = default;
-    SiteList(SiteList&&) noexcept = default;
-    SiteList& operator=(SiteList&&) noexcept = default;
-    ~SiteList() = default;
-    SiteList(const SiteList& other) {
-        if (other.size_ == 0)
-            return;
-        grow(other.size_);
-        Block& block = blocks_.back();
-        for (const T& item : other)
-            block.items[block.size++] = item;
-        size_ = other.size_;
-    }
-    SiteList& operator=(const SiteList& other) {
-        if (this != &other)
-            *this = SiteList(other);
-        return *this;
-    }
-
-    T& add() {
-        if (blocks_.empty() || blocks_.back().size == blocks_.back().capacity)
-            grow(std::max<std::size_t>(4, size_));
-        Block& block = blocks_.back();
-        ++size_;
-        return block.items[block.size++];
-    }
-    std::size_t size() const noexcept { return size_; }
-
-    // Blocks are never left empty, so the end is the first item of the block past the last.
-    Iterator<T> begin() { return {blocks_.data(), 0}; }
-    Iterator<T> end() { return {blocks_.data() + blocks_.size(), 0}; }
-    Iterator<const T> begin() const { return {blocks_.data(), 0}; }
-    Iterator<const T> end() const { return {blocks_.data() + blocks_.size(), 0}; }
-
-private:
-    void grow(std::size_t capacity) {
-        blocks_.push_back(Block{std::make_unique<T[]>(capacity), 0, capacity});
-    }
-
-    std::vector<Block> blocks_;
-    std::size_t size_ = 0;
-};
+// a time while compiling, each at an address that never changes (a deque grows without moving
+// its items), in blocks rather than an allocation each.
+template <class T> using SiteList = std::deque<T>;
 
 // Values the copies of a piece of compiled code share (its constants, its statements' places):
 // the compiler adds them before any copy is made; a copy only reads them.
