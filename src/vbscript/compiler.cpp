@@ -284,7 +284,8 @@ struct Compiler::Impl {
             expr(*e.left);
             const bool leftAlone = f->proc->code.size() == before + 1;
             const std::size_t rightStart = f->proc->code.size();
-            const std::uint8_t operand = rightOperand(*e.right, takesOperand(e.op));
+            const std::uint8_t operand =
+                rightOperand(*e.right, takesOperand(e.op), e.op == Op::IntDiv || e.op == Op::Mod);
             if (!operand) {
                 if (!combinedOnto(e.op, rightStart))
                     emitOp(binaryOpcode(e.op), -1);
@@ -347,18 +348,34 @@ struct Compiler::Impl {
     // Compiles the right operand of a binary operator. When it is a constant or a variable and
     // the operator can read it in place (fuse), the last instruction is left with the operand
     // in n and p, to be folded into the operator; returns its kOperand* kind, else 0.
-    std::uint8_t rightOperand(const Expr& e, bool fuse) {
+    // A divisor in place is a constant only with its reciprocal after it (see kOperandConst).
+    std::uint8_t rightOperand(const Expr& e, bool fuse, bool divisor = false) {
         const std::size_t before = f->proc->code.size();
         expr(e);
         if (!fuse || f->proc->code.size() != before + 1)
             return 0;
         Instr& last = f->proc->code.back();
         const std::uint8_t kind = operandKindOf(last);
-        if (!kind)
+        if (!kind || (kind == kOperandConst && divisor && !withReciprocal(last)))
             return 0;
         last.n = std::uint16_t(last.a);
         --f->depth;
         return kind;
+    }
+
+    // Makes the constant a PushConst loads a divisor followed by its reciprocal; false when
+    // its copy would lie beyond what an operator can read in place.
+    bool withReciprocal(Instr& load) {
+        const Variant d = f->proc->constants[std::size_t(load.a)];
+        if (std::size_t(load.a) + 1 != f->proc->constants.size()) {
+            if (f->proc->constants.size() > 0xFFFF)
+                return false;
+            load.a = constant(d);
+        }
+        const bool integral = d.type() == VarType::Integer || d.type() == VarType::Long;
+        constant(Variant::currency(
+            std::int64_t(integral ? divisorReciprocal(d.integerOrLongValue()) : 0)));
+        return true;
     }
 
     // The kOperand* kind of an instruction that loads a constant or a variable another

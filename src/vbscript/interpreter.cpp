@@ -115,22 +115,28 @@ RV_VBS_HOT bool numberOf(const Variant& v, double& out) {
 // zero, a Double result out of range, which raises Overflow there).
 enum class Arith { Add, Sub, Mul, IntDiv, Mod };
 
+// op on the values of two Integer or Long operands; false for a division by zero.
+template <Arith op> RV_VBS_HOT bool intArith(std::int64_t x, std::int64_t y, std::int64_t& r) {
+    if constexpr (op == Arith::Add)
+        r = x + y;
+    else if constexpr (op == Arith::Sub)
+        r = x - y;
+    else if constexpr (op == Arith::Mul)
+        r = x * y;
+    else {
+        if (y == 0)
+            return false;
+        r = op == Arith::IntDiv ? x / y : x % y;
+    }
+    return true;
+}
+
 template <Arith op> RV_VBS_HOT bool fastArith(Variant& a, const Variant& b) {
     const VarType ta = a.type(), tb = b.type();
     if (isInt(ta) && isInt(tb)) {
-        const std::int64_t x = intOf(a), y = intOf(b);
         std::int64_t r;
-        if constexpr (op == Arith::Add)
-            r = x + y;
-        else if constexpr (op == Arith::Sub)
-            r = x - y;
-        else if constexpr (op == Arith::Mul)
-            r = x * y;
-        else {
-            if (y == 0)
-                return false;
-            r = op == Arith::IntDiv ? x / y : x % y;
-        }
+        if (!intArith<op>(intOf(a), intOf(b), r))
+            return false;
         setIntResult(a, r, ta == VarType::Integer && tb == VarType::Integer);
         return true;
     }
@@ -145,6 +151,21 @@ template <Arith op> RV_VBS_HOT bool fastArith(Variant& a, const Variant& b) {
             return false;
         a.setDouble(r);
         return true;
+    }
+}
+
+// IntDiv and Mod of x by y, Integer or Long values with |y| at least 2, through the reciprocal
+// m of y (see divisorReciprocal): the results of intArith.
+template <Arith op>
+RV_VBS_HOT std::int64_t divideByReciprocal(std::int64_t x, std::int64_t y, std::uint64_t m) {
+    __extension__ using Wide = unsigned __int128;
+    const auto magnitude = std::uint64_t(x < 0 ? -x : x);
+    if constexpr (op == Arith::IntDiv) {
+        const auto q = std::int64_t((Wide(m) * magnitude) >> 64);
+        return (x ^ y) < 0 ? -q : q;
+    } else {
+        const auto rest = std::int64_t((Wide(m * magnitude) * std::uint64_t(y < 0 ? -y : y)) >> 64);
+        return x < 0 ? -rest : rest;
     }
 }
 
@@ -407,6 +428,37 @@ public:
         }
     }
 
+    // intArith on x and the Integer or Long right operand an instruction reads in place;
+    // IntDiv and Mod by a constant divide through its reciprocal.
+    template <Arith op>
+    RV_VBS_HOT static bool intInPlace(std::int64_t x, const Variant& right, const Instr& in,
+                                      const Variant* consts, std::int64_t& r) {
+        if constexpr (op == Arith::IntDiv || op == Arith::Mod) {
+            if ((in.flags & kOperandMask) == kOperandConst) {
+                if (const auto m = std::uint64_t(consts[in.n + 1].currencyValue())) {
+                    r = divideByReciprocal<op>(x, intOf(right), m);
+                    return true;
+                }
+            }
+        }
+        return intArith<op>(x, intOf(right), r);
+    }
+
+    // fastArith on a and the right operand an instruction reads in place.
+    template <Arith op>
+    RV_VBS_HOT static bool arithInPlace(Variant& a, const Variant& right, const Instr& in,
+                                        const Variant* consts) {
+        const VarType ta = a.type(), tb = right.type();
+        if (isInt(ta) && isInt(tb)) {
+            std::int64_t r;
+            if (!intInPlace<op>(intOf(a), right, in, consts, r))
+                return false;
+            setIntResult(a, r, ta == VarType::Integer && tb == VarType::Integer);
+            return true;
+        }
+        return fastArith<op>(a, right);
+    }
+
     // A binary operator that stores its result itself. A variable that is both the left
     // operand and the target (i = i + 1) is changed in place.
     template <Arith op>
@@ -414,7 +466,7 @@ public:
                                     const Variant* consts,
                                     Variant (*general)(const Variant&, const Variant&)) {
         if ((in.flags & kResultMask) == kResultLeft &&
-            fastArith<op>(leftVariable(in, base), *operand(in, base, consts)))
+            arithInPlace<op>(leftVariable(in, base), *operand(in, base, consts), in, consts))
             return;
         binary<op>(sp, in, base, consts, general);
         assign(resultTarget(in, base), *--sp, false);
@@ -427,7 +479,7 @@ public:
                                   Variant (*general)(const Variant&, const Variant&)) {
         pushLeft(sp, in, base);
         if (const Variant* right = operand(in, base, consts)) {
-            if (fastArith<op>(sp[-1], *right))
+            if (arithInPlace<op>(sp[-1], *right, in, consts))
                 return;
             (sp++)->initFrom(*right);
         }
@@ -448,6 +500,35 @@ public:
     RV_VBS_HOT static void binaryOnto(Variant*& sp, const Instr& in, Variant* base,
                                       const Variant* consts,
                                       Variant (*general)(const Variant&, const Variant&)) {
+        if (const std::uint8_t onto = in.flags & kOntoMask) {
+            // Integer and Long operands: worked out in registers, straight onto the value below.
+            const Variant& left = leftVariable(in, base);
+            const Variant& right = *operand(in, base, consts);
+            const VarType tl = left.type(), tr = right.type();
+            std::int64_t inner;
+            if (isInt(tl) && isInt(tr) && intInPlace<op>(intOf(left), right, in, consts, inner) &&
+                inner >= INT32_MIN && inner <= INT32_MAX) {
+                const auto combine = [onto](auto x, auto y) {
+                    return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
+                };
+                Variant& below = sp[-1];
+                const VarType tb = below.type();
+                if (isInt(tb)) {
+                    setIntResult(below, combine(std::int64_t(intOf(below)), inner),
+                                 tb == VarType::Integer && tl == VarType::Integer &&
+                                     tr == VarType::Integer && inner >= INT16_MIN &&
+                                     inner <= INT16_MAX);
+                    return;
+                }
+                if (tb == VarType::Double) {
+                    const double r = combine(below.doubleValue(), double(inner));
+                    if (std::isfinite(r)) {
+                        below.setDouble(r);
+                        return;
+                    }
+                }
+            }
+        }
         binary<op>(sp, in, base, consts, general);
         switch (in.flags & kOntoMask) {
         case 0:
@@ -668,6 +749,26 @@ public:
             return intOf(step) >= 0 ? intOf(var) > intOf(limit) : intOf(var) < intOf(limit);
         }
         return forDoneSlow(var, limit, step);
+    }
+
+    // The step of a loop whose counter, limit and step are Integer or Long: false leaves it
+    // to forStepSlow (other subtypes, a counter leaving the Long range).
+    RV_VBS_HOT static bool forStepInt(Variant& var, const Variant* limit, bool& done) {
+        const Variant &to = limit[0], &step = limit[1];
+        if (!isInt(var.type()) || !isInt(to.type()) || !isInt(step.type())) [[unlikely]]
+            return false;
+        std::int32_t r;
+        if (__builtin_add_overflow(intOf(var), intOf(step), &r)) [[unlikely]]
+            return false;
+        setIntResult(var, r, var.type() == VarType::Integer && step.type() == VarType::Integer);
+        done = intOf(step) >= 0 ? r > intOf(to) : r < intOf(to);
+        return true;
+    }
+
+    [[gnu::noinline]] static bool forStepSlow(Variant& var, const Variant* limit) {
+        if (!fastArith<Arith::Add>(var, limit[1]))
+            var = ops::add(var, limit[1]);
+        return forDone(var, limit[0], limit[1]);
     }
 
     [[gnu::noinline]] static bool forDoneSlow(const Variant& var, const Variant& limit,
@@ -1397,9 +1498,10 @@ Variant Engine::interpret(std::size_t entry) {
                     RV_VBS_HANDLER(ForStep);
                     Variant& v = *I::var(*this, in, *fr, true);
                     const Variant* limit = base + in.n;
-                    if (!fastArith<Arith::Add>(v, limit[1]))
-                        v = ops::add(v, limit[1]);
-                    if (I::forDone(*I::var(*this, in, *fr, false), limit[0], limit[1])) {
+                    bool done;
+                    if (!I::forStepInt(v, limit, done)) [[unlikely]]
+                        done = I::forStepSlow(v, limit);
+                    if (done) {
                         ++pc; // past the jump back: the loop ends
                     } else {
                         tick();

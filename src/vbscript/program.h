@@ -204,6 +204,8 @@ static_assert(sizeof(Instr) == 16);
 // and kJumpWhen tells which result jumps; with its right operand in place it may read its left
 // one in place too: a variable (kLeftVar, in p) or a local (kLeftLocal; the jump target is in a,
 // so n holds both operands: the left slot in its high byte, the right one's in its low byte).
+// A constant divisor of IntDiv, Mod and their To forms is followed in the constants by its
+// reciprocal (as a Currency's payload, see divisorReciprocal), which saves the division.
 inline constexpr std::uint8_t kOperandMask = 0x30;
 inline constexpr std::uint8_t kOperandConst = 0x10;
 inline constexpr std::uint8_t kOperandLocal = 0x20;
@@ -237,6 +239,14 @@ inline constexpr std::uint8_t kDiscard = 1;     // Call*: drop the result
 inline constexpr std::uint8_t kSet = 2;         // StoreLocal, StoreVar, StoreName, PutMember: Set
 inline constexpr std::uint8_t kEmptyParens = 4; // GetMember: written obj.X()
 inline constexpr std::uint8_t kStopHere = 1;    // Stmt: a Stop statement
+
+// The reciprocal by which Integer and Long dividends are divided by d without a division:
+// ceil(2^64 / |d|), exact for every dividend of up to 32 bits; 0 for a divisor of -1, 0 or 1,
+// which have none.
+constexpr std::uint64_t divisorReciprocal(std::int32_t d) {
+    const std::uint64_t m = d < 0 ? std::uint64_t(-std::int64_t(d)) : std::uint64_t(d);
+    return m < 2 ? 0 : ~std::uint64_t(0) / m + 1;
+}
 
 // A cached resolution of a member name on objects of one kind (see Dispatch::memberTableKey).
 struct MemberSite {
