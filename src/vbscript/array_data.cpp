@@ -32,21 +32,21 @@ ArrayData::Bound ArrayData::Bound::zeroTo(std::int32_t upper) {
 Ref<ArrayData> ArrayData::create(std::vector<Bound> bounds) {
     const std::size_t total = totalSize(bounds);
     Ref<ArrayData> a(new ArrayData);
-    a->bounds_ = std::move(bounds);
+    a->setBounds(std::move(bounds));
     a->values_.resize(total);
     return a;
 }
 
 Ref<ArrayData> ArrayData::fromValues(std::vector<Variant> values) {
     Ref<ArrayData> a(new ArrayData);
-    a->bounds_ = {Bound{0, std::int32_t(values.size())}};
+    a->setBounds({Bound{0, std::int32_t(values.size())}});
     a->values_ = std::move(values);
     return a;
 }
 
 Ref<ArrayData> ArrayData::clone() const {
     Ref<ArrayData> a(new ArrayData);
-    a->bounds_ = bounds_;
+    a->setBounds(bounds_);
     a->values_ = values_;
     a->fixed_ = fixed_;
     return a;
@@ -85,7 +85,7 @@ void ArrayData::redim(std::vector<Bound> bounds, bool preserve) {
         raise(err::ArrayLocked);
     const std::size_t total = totalSize(bounds);
     if (!preserve || bounds_.empty()) { // Dim a(): nothing to keep yet
-        bounds_ = std::move(bounds);
+        setBounds(std::move(bounds));
         values_.assign(total, Variant());
         return;
     }
@@ -98,7 +98,14 @@ void ArrayData::redim(std::vector<Bound> bounds, bool preserve) {
     const std::size_t keep = std::min(total, values_.size());
     values_.resize(keep);
     values_.resize(total);
+    setBounds(std::move(bounds));
+}
+
+void ArrayData::setBounds(std::vector<Bound> bounds) {
     bounds_ = std::move(bounds);
+    const bool vector = bounds_.size() == 1;
+    vectorLower_ = vector ? bounds_[0].lower : 0;
+    vectorCount_ = vector ? std::uint32_t(bounds_[0].count) : 0;
 }
 
 } // namespace rv::vbs

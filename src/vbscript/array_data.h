@@ -42,6 +42,12 @@ public:
     // The element at the given subscripts; nullptr when their number or a value is out of
     // range (the caller raises error 9).
     Variant* element(std::span<const std::int32_t> subscripts) noexcept;
+    // The element at a subscript of a one-dimensional array, for the interpreter's fast path;
+    // nullptr outside its bounds and for arrays of other dimensions (element() serves those).
+    Variant* vectorElement(std::int64_t subscript) noexcept {
+        const auto offset = std::uint64_t(subscript - vectorLower_);
+        return offset < vectorCount_ ? values_.data() + offset : nullptr;
+    }
     Variant& operator[](std::size_t flatIndex) noexcept { return values_[flatIndex]; }
     const Variant& operator[](std::size_t flatIndex) const noexcept { return values_[flatIndex]; }
     std::vector<Variant>& values() noexcept { return values_; }
@@ -68,8 +74,13 @@ public:
 private:
     ArrayData() = default;
     static std::size_t totalSize(const std::vector<Bound>& bounds);
+    void setBounds(std::vector<Bound> bounds);
 
     std::vector<Bound> bounds_;
+    // The bounds of a one-dimensional array (a count of 0 for other arrays), kept beside
+    // bounds_ so that vectorElement reads no further than this object.
+    std::int32_t vectorLower_ = 0;
+    std::uint32_t vectorCount_ = 0;
     std::vector<Variant> values_;
     bool fixed_ = false;
     int locks_ = 0;

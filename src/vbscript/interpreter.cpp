@@ -239,11 +239,7 @@ std::int32_t subscript(const Variant& v) {
 // The element of a one-dimensional array at an Integer or Long subscript; nullptr for any
 // other case (elementOf then decides).
 RV_VBS_HOT Variant* simpleElement(ArrayData* a, const Variant& subscript) {
-    if (a->dimensions() != 1 || !isInt(subscript.type()))
-        return nullptr;
-    const ArrayData::Bound& b = a->bounds()[0];
-    const std::int64_t offset = std::int64_t(intOf(subscript)) - b.lower;
-    return offset >= 0 && offset < b.count ? &(*a)[std::size_t(offset)] : nullptr;
+    return isInt(subscript.type()) ? a->vectorElement(intOf(subscript)) : nullptr;
 }
 
 Variant* elementOf(Variant& array, Variant* first, int n, bool forWrite) {
@@ -341,6 +337,24 @@ public:
         // A copy: an object's default member may take its argument by reference.
         (sp++)->initFrom(at);
         sp[-1] = indexValue(t, sp - 1, 1);
+    }
+
+    // The element of a at the subscript IndexAt..StoreIndexVarAt read in place, when that is
+    // an Integer or Long (plus or minus one) within the bounds of a one-dimensional array;
+    // else nullptr, and subscriptAt gives the subscript for the general path.
+    RV_VBS_HOT static Variant* elementInPlace(ArrayData* a, const Instr& in, const Instr& next,
+                                              Variant* base, const Variant* consts) {
+        const Variant& x = *operand(in, base, consts);
+        if (!isInt(x.type()))
+            return nullptr;
+        std::int64_t subscript = intOf(x);
+        if (in.flags & kSubscriptSum) {
+            const Variant& c = consts[next.a];
+            if (!isInt(c.type()))
+                return nullptr;
+            subscript += (in.flags & kSubscriptPlus) ? intOf(c) : -std::int64_t(intOf(c));
+        }
+        return a->vectorElement(subscript);
     }
 
     // The subscript IndexAt..StoreIndexVarAt read in place: their operand, or its sum with a
@@ -1029,17 +1043,31 @@ Variant Engine::interpret(std::size_t entry) {
                     const Instr& next = *pc;
                     if (in.flags & kSubscriptSum)
                         ++pc;
+                    Variant& t = *I::var(*this, in, *fr, false);
+                    if (t.isArray()) {
+                        if (const Variant* e =
+                                I::elementInPlace(t.arrayValue(), in, next, base, consts)) {
+                            (sp++)->initFrom(*e);
+                            break;
+                        }
+                    }
                     Variant sum;
-                    I::indexAt(sp, *I::var(*this, in, *fr, false),
-                               I::subscriptAt(in, next, base, consts, sum));
+                    I::indexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
                     break;
                 }
                 case Opc::IndexVarAt: {
                     RV_VBS_HANDLER(IndexVarAt);
                     const Instr& next = *pc++;
+                    Variant& t = *static_cast<Variant*>(next.p)->deref();
+                    if (t.isArray()) {
+                        if (const Variant* e =
+                                I::elementInPlace(t.arrayValue(), in, next, base, consts)) {
+                            (sp++)->initFrom(*e);
+                            break;
+                        }
+                    }
                     Variant sum;
-                    I::indexAt(sp, *static_cast<Variant*>(next.p)->deref(),
-                               I::subscriptAt(in, next, base, consts, sum));
+                    I::indexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
                     break;
                 }
                 case Opc::IndexAtCmp:
@@ -1052,10 +1080,9 @@ Variant Engine::interpret(std::size_t entry) {
                         ++pc;
                     Variant& t = varAt ? *static_cast<Variant*>(next.p)->deref()
                                        : *I::var(*this, in, *fr, false);
-                    Variant sum;
-                    const Variant& at = I::subscriptAt(in, next, base, consts, sum);
                     if (t.isArray()) {
-                        if (const Variant* e = simpleElement(t.arrayValue(), at)) {
+                        if (const Variant* e =
+                                I::elementInPlace(t.arrayValue(), in, next, base, consts)) {
                             const Instr& cmp = *pc;
                             const Variant* right = I::operand(cmp, base, consts);
                             int c;
@@ -1070,7 +1097,9 @@ Variant Engine::interpret(std::size_t entry) {
                             }
                         }
                     }
-                    I::indexAt(sp, t, at); // the JumpCmp runs next
+                    Variant sum;
+                    // the JumpCmp runs next
+                    I::indexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
                     break;
                 }
                 case Opc::IndexStack: {
@@ -1610,17 +1639,31 @@ Variant Engine::interpret(std::size_t entry) {
                     const Instr& next = *pc;
                     if (in.flags & kSubscriptSum)
                         ++pc;
+                    Variant& t = *I::var(*this, in, *fr, true);
+                    if (t.isArray() && !sp[-1].isObject()) {
+                        if (Variant* e =
+                                I::elementInPlace(t.arrayForWrite(), in, next, base, consts)) {
+                            *e = std::move(*--sp);
+                            break;
+                        }
+                    }
                     Variant sum;
-                    I::storeIndexAt(sp, *I::var(*this, in, *fr, true),
-                                    I::subscriptAt(in, next, base, consts, sum));
+                    I::storeIndexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
                     break;
                 }
                 case Opc::StoreIndexVarAt: {
                     RV_VBS_HANDLER(StoreIndexVarAt);
                     const Instr& next = *pc++;
+                    Variant& t = *static_cast<Variant*>(next.p)->deref();
+                    if (t.isArray() && !sp[-1].isObject()) {
+                        if (Variant* e =
+                                I::elementInPlace(t.arrayForWrite(), in, next, base, consts)) {
+                            *e = std::move(*--sp);
+                            break;
+                        }
+                    }
                     Variant sum;
-                    I::storeIndexAt(sp, *static_cast<Variant*>(next.p)->deref(),
-                                    I::subscriptAt(in, next, base, consts, sum));
+                    I::storeIndexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
                     break;
                 }
                 case Opc::Stmt:
