@@ -83,12 +83,17 @@ RV_VBS_HOT std::int32_t intOf(const Variant& v) {
     return v.integerOrLongValue();
 }
 
+// Whether both of two Integer or Long subtypes are Integer (Long is Integer's value plus one).
+RV_VBS_HOT bool bothInteger(VarType a, VarType b) {
+    static_assert((int(VarType::Integer) | int(VarType::Long)) == int(VarType::Long));
+    return VarType(int(a) | int(b)) == VarType::Integer;
+}
+
 // An Integer or Long result, or the next wider subtype that holds it (Long, then Double).
 RV_VBS_HOT void setIntResult(Variant& target, std::int64_t r, bool bothInteger) {
-    if (bothInteger && r >= -32768 && r <= 32767)
+    if (bothInteger && r == std::int16_t(r))
         target.setInteger(std::int16_t(r));
-    else if (r >= std::numeric_limits<std::int32_t>::min() &&
-             r <= std::numeric_limits<std::int32_t>::max())
+    else if (r == std::int32_t(r))
         target.setLong(std::int32_t(r));
     else
         target.setDouble(double(r));
@@ -137,7 +142,7 @@ template <Arith op> RV_VBS_HOT bool fastArith(Variant& a, const Variant& b) {
         std::int64_t r;
         if (!intArith<op>(intOf(a), intOf(b), r))
             return false;
-        setIntResult(a, r, ta == VarType::Integer && tb == VarType::Integer);
+        setIntResult(a, r, bothInteger(ta, tb));
         return true;
     }
     if constexpr (op == Arith::IntDiv || op == Arith::Mod) {
@@ -184,20 +189,10 @@ RV_VBS_HOT bool fastCompare(const Variant& a, const Variant& b, int& c) {
 }
 
 RV_VBS_HOT bool compareResult(int comparison, int c) {
-    switch (comparison) {
-    case 0:
-        return c == 0;
-    case 1:
-        return c != 0;
-    case 2:
-        return c < 0;
-    case 3:
-        return c <= 0;
-    case 4:
-        return c > 0;
-    default:
-        return c >= 0;
-    }
+    // Three bits a comparison (Eq, Ne, Lt, Le, Gt, Ge from the lowest), one for each of
+    // c = -1, 0, 1: set where the comparison holds. No branch to mispredict.
+    constexpr std::uint32_t kHolds = 0b110'100'011'001'101'010;
+    return (kHolds >> (3 * comparison + c + 1)) & 1;
 }
 
 void assignObject(Variant& target, Variant&& value, bool isSet) {
@@ -467,7 +462,7 @@ public:
             std::int64_t r;
             if (!intInPlace<op>(intOf(a), right, in, consts, r))
                 return false;
-            setIntResult(a, r, ta == VarType::Integer && tb == VarType::Integer);
+            setIntResult(a, r, bothInteger(ta, tb));
             return true;
         }
         return fastArith<op>(a, right);
@@ -521,7 +516,7 @@ public:
             const VarType tl = left.type(), tr = right.type();
             std::int64_t inner;
             if (isInt(tl) && isInt(tr) && intInPlace<op>(intOf(left), right, in, consts, inner) &&
-                inner >= INT32_MIN && inner <= INT32_MAX) {
+                inner == std::int32_t(inner)) {
                 const auto combine = [onto](auto x, auto y) {
                     return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
                 };
@@ -529,9 +524,8 @@ public:
                 const VarType tb = below.type();
                 if (isInt(tb)) {
                     setIntResult(below, combine(std::int64_t(intOf(below)), inner),
-                                 tb == VarType::Integer && tl == VarType::Integer &&
-                                     tr == VarType::Integer && inner >= INT16_MIN &&
-                                     inner <= INT16_MAX);
+                                 bothInteger(tb, VarType(int(tl) | int(tr))) &&
+                                     inner == std::int16_t(inner));
                     return;
                 }
                 if (tb == VarType::Double) {
@@ -774,7 +768,7 @@ public:
         std::int32_t r;
         if (__builtin_add_overflow(intOf(var), intOf(step), &r)) [[unlikely]]
             return false;
-        setIntResult(var, r, var.type() == VarType::Integer && step.type() == VarType::Integer);
+        setIntResult(var, r, bothInteger(var.type(), step.type()));
         done = intOf(step) >= 0 ? r > intOf(to) : r < intOf(to);
         return true;
     }
