@@ -321,17 +321,16 @@ public:
         }
     }
 
-    // Pushes t(at).
-    RV_VBS_HOT static void indexAt(Variant*& sp, Variant& t, const Variant& at) {
-        if (t.isArray()) {
-            if (const Variant* e = simpleElement(t.arrayValue(), at)) {
-                (sp++)->initFrom(*e);
-                return;
-            }
-        }
+    // Pushes t(subscript) for IndexAt..IndexVarAtCmp where elementInPlace did not serve;
+    // returns the new top.
+    [[gnu::noinline]] static Variant* indexAtSlow(Variant* sp, Variant& t, const Instr& in,
+                                                  const Instr& next, Variant* base,
+                                                  const Variant* consts) {
+        Variant sum;
         // A copy: an object's default member may take its argument by reference.
-        (sp++)->initFrom(at);
-        sp[-1] = indexValue(t, sp - 1, 1);
+        sp->initFrom(subscriptAt(in, next, base, consts, sum));
+        *sp = indexValue(t, sp, 1);
+        return sp + 1;
     }
 
     // The element of a at the subscript IndexAt..StoreIndexVarAt read in place, when that is
@@ -370,23 +369,20 @@ public:
         return sum;
     }
 
-    // t(at) = the value on top (a Let), which it pops.
-    RV_VBS_HOT static void storeIndexAt(Variant*& sp, Variant& t, const Variant& at) {
-        Variant& value = sp[-1];
-        if (t.isArray() && !value.isObject()) {
-            if (Variant* e = simpleElement(t.arrayForWrite(), at)) {
-                *e = std::move(value);
-                --sp;
-                return;
-            }
-        }
+    // t(subscript) = the value on top (a Let), which it pops, for StoreIndexAt and
+    // StoreIndexVarAt where elementInPlace did not serve; returns the new top.
+    [[gnu::noinline]] static Variant* storeIndexAtSlow(Variant* sp, Variant& t, const Instr& in,
+                                                       const Instr& next, Variant* base,
+                                                       const Variant* consts) {
+        Variant sum;
+        const Variant& at = subscriptAt(in, next, base, consts, sum);
         // As StoreIndex has them: the subscript below the value.
+        Variant& value = sp[-1];
         *sp = std::move(value);
         value = at;
-        ++sp;
-        storeIndex(t, sp - 2, 1, std::move(sp[-1]), false);
-        clearRange(sp - 2, sp);
-        sp -= 2;
+        storeIndex(t, sp - 1, 1, std::move(*sp), false);
+        clearRange(sp - 1, sp + 1);
+        return sp - 1;
     }
 
     // JumpCmp's two operands, in place or on the stack; returns how many are on the stack.
@@ -1045,8 +1041,7 @@ Variant Engine::interpret(std::size_t entry) {
                             break;
                         }
                     }
-                    Variant sum;
-                    I::indexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
+                    sp = I::indexAtSlow(sp, t, in, next, base, consts);
                     break;
                 }
                 case Opc::IndexVarAt: {
@@ -1060,8 +1055,7 @@ Variant Engine::interpret(std::size_t entry) {
                             break;
                         }
                     }
-                    Variant sum;
-                    I::indexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
+                    sp = I::indexAtSlow(sp, t, in, next, base, consts);
                     break;
                 }
                 case Opc::IndexAtCmp:
@@ -1091,9 +1085,7 @@ Variant Engine::interpret(std::size_t entry) {
                             }
                         }
                     }
-                    Variant sum;
-                    // the JumpCmp runs next
-                    I::indexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
+                    sp = I::indexAtSlow(sp, t, in, next, base, consts); // the JumpCmp runs next
                     break;
                 }
                 case Opc::IndexStack: {
@@ -1641,8 +1633,7 @@ Variant Engine::interpret(std::size_t entry) {
                             break;
                         }
                     }
-                    Variant sum;
-                    I::storeIndexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
+                    sp = I::storeIndexAtSlow(sp, t, in, next, base, consts);
                     break;
                 }
                 case Opc::StoreIndexVarAt: {
@@ -1656,8 +1647,7 @@ Variant Engine::interpret(std::size_t entry) {
                             break;
                         }
                     }
-                    Variant sum;
-                    I::storeIndexAt(sp, t, I::subscriptAt(in, next, base, consts, sum));
+                    sp = I::storeIndexAtSlow(sp, t, in, next, base, consts);
                     break;
                 }
                 case Opc::Stmt:

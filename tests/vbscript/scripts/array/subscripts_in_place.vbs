@@ -120,3 +120,31 @@ s = ""
 If q(k + 5) > 0 Then s = "then" Else s = "else"
 WScript.Echo s, Err.Number
 '> then 9
+' In-place reads and stores follow the array's bounds as ReDim and Erase change them, give
+' arrays of two dimensions error 9 for one subscript, and copy a shared array before a store.
+On Error GoTo 0
+ReDim g(1) : k = 1 : g(k) = "one"
+ReDim Preserve g(3) : g(k + 2) = "three"
+WScript.Echo g(k), g(k + 2), UBound(g)
+'> one three 3
+ReDim Preserve g(1)
+On Error Resume Next
+x = g(k + 2)
+WScript.Echo Err.Number, g(k)
+'> 9 one
+Err.Clear
+Erase g
+x = g(k - 1)
+WScript.Echo Err.Number
+'> 9
+Err.Clear
+Dim grid(2, 3)
+grid(1, 2) = "cell"
+x = grid(k)
+WScript.Echo Err.Number, grid(k, k + 1)
+'> 9 cell
+On Error GoTo 0
+orig = Array(1, 2, 3) : copy = orig
+copy(k) = 20 : copy(k + 1) = 30
+WScript.Echo Join(orig, " "), Join(copy, " ")
+'> 1 2 3 1 20 30
