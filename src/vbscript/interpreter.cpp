@@ -321,6 +321,32 @@ public:
         }
     }
 
+    // Pushes t(subscript) for IndexAt and IndexVarAt; returns the new top.
+    RV_VBS_HOT static Variant* indexAt(Variant* sp, Variant& t, const Instr& in, const Instr& next,
+                                       Variant* base, const Variant* consts) {
+        if (t.isArray()) {
+            if (const Variant* e = elementInPlace(t.arrayValue(), in, next, base, consts)) {
+                sp->initFrom(*e);
+                return sp + 1;
+            }
+        }
+        return indexAtSlow(sp, t, in, next, base, consts);
+    }
+
+    // t(subscript) = the value on top (a Let), which it pops, for StoreIndexAt and
+    // StoreIndexVarAt; returns the new top.
+    RV_VBS_HOT static Variant* storeIndexAt(Variant* sp, Variant& t, const Instr& in,
+                                            const Instr& next, Variant* base,
+                                            const Variant* consts) {
+        if (t.isArray() && !sp[-1].isObject()) {
+            if (Variant* e = elementInPlace(t.arrayForWrite(), in, next, base, consts)) {
+                *e = std::move(sp[-1]);
+                return sp - 1;
+            }
+        }
+        return storeIndexAtSlow(sp, t, in, next, base, consts);
+    }
+
     // Pushes t(subscript) for IndexAt..IndexVarAtCmp where elementInPlace did not serve;
     // returns the new top.
     [[gnu::noinline]] static Variant* indexAtSlow(Variant* sp, Variant& t, const Instr& in,
@@ -334,7 +360,7 @@ public:
     }
 
     // The element of a at the subscript IndexAt..StoreIndexVarAt read in place, when that is
-    // an Integer or Long (plus or minus one) within the bounds of a one-dimensional array;
+    // an Integer or Long (plus or minus a constant) within the bounds of a one-dimensional array;
     // else nullptr, and subscriptAt gives the subscript for the general path.
     RV_VBS_HOT static Variant* elementInPlace(ArrayData* a, const Instr& in, const Instr& next,
                                               Variant* base, const Variant* consts) {
@@ -369,8 +395,7 @@ public:
         return sum;
     }
 
-    // t(subscript) = the value on top (a Let), which it pops, for StoreIndexAt and
-    // StoreIndexVarAt where elementInPlace did not serve; returns the new top.
+    // storeIndexAt where elementInPlace did not serve.
     [[gnu::noinline]] static Variant* storeIndexAtSlow(Variant* sp, Variant& t, const Instr& in,
                                                        const Instr& next, Variant* base,
                                                        const Variant* consts) {
@@ -1033,29 +1058,14 @@ Variant Engine::interpret(std::size_t entry) {
                     const Instr& next = *pc;
                     if (in.flags & kSubscriptSum)
                         ++pc;
-                    Variant& t = *I::var(*this, in, *fr, false);
-                    if (t.isArray()) {
-                        if (const Variant* e =
-                                I::elementInPlace(t.arrayValue(), in, next, base, consts)) {
-                            (sp++)->initFrom(*e);
-                            break;
-                        }
-                    }
-                    sp = I::indexAtSlow(sp, t, in, next, base, consts);
+                    sp = I::indexAt(sp, *I::var(*this, in, *fr, false), in, next, base, consts);
                     break;
                 }
                 case Opc::IndexVarAt: {
                     RV_VBS_HANDLER(IndexVarAt);
                     const Instr& next = *pc++;
-                    Variant& t = *static_cast<Variant*>(next.p)->deref();
-                    if (t.isArray()) {
-                        if (const Variant* e =
-                                I::elementInPlace(t.arrayValue(), in, next, base, consts)) {
-                            (sp++)->initFrom(*e);
-                            break;
-                        }
-                    }
-                    sp = I::indexAtSlow(sp, t, in, next, base, consts);
+                    sp = I::indexAt(sp, *static_cast<Variant*>(next.p)->deref(), in, next, base,
+                                    consts);
                     break;
                 }
                 case Opc::IndexAtCmp:
@@ -1625,29 +1635,14 @@ Variant Engine::interpret(std::size_t entry) {
                     const Instr& next = *pc;
                     if (in.flags & kSubscriptSum)
                         ++pc;
-                    Variant& t = *I::var(*this, in, *fr, true);
-                    if (t.isArray() && !sp[-1].isObject()) {
-                        if (Variant* e =
-                                I::elementInPlace(t.arrayForWrite(), in, next, base, consts)) {
-                            *e = std::move(*--sp);
-                            break;
-                        }
-                    }
-                    sp = I::storeIndexAtSlow(sp, t, in, next, base, consts);
+                    sp = I::storeIndexAt(sp, *I::var(*this, in, *fr, true), in, next, base, consts);
                     break;
                 }
                 case Opc::StoreIndexVarAt: {
                     RV_VBS_HANDLER(StoreIndexVarAt);
                     const Instr& next = *pc++;
-                    Variant& t = *static_cast<Variant*>(next.p)->deref();
-                    if (t.isArray() && !sp[-1].isObject()) {
-                        if (Variant* e =
-                                I::elementInPlace(t.arrayForWrite(), in, next, base, consts)) {
-                            *e = std::move(*--sp);
-                            break;
-                        }
-                    }
-                    sp = I::storeIndexAtSlow(sp, t, in, next, base, consts);
+                    sp = I::storeIndexAt(sp, *static_cast<Variant*>(next.p)->deref(), in, next,
+                                         base, consts);
                     break;
                 }
                 case Opc::Stmt:
