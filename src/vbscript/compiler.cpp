@@ -629,7 +629,8 @@ struct Compiler::Impl {
             return true;
         case ExprKind::Name: {
             const Binding b = resolve(e.name);
-            return isVariableKind(b.kind) || b.kind == Binding::Const;
+            return isVariableKind(b.kind) || b.kind == Binding::Const ||
+                   (b.kind == Binding::Builtin && isPlainBuiltin(e.name));
         }
         case ExprKind::Paren:
         case ExprKind::Unary:
@@ -983,7 +984,8 @@ struct Compiler::Impl {
             if (sameName(e.name, name))
                 return false;
             const Binding b = resolve(e.name);
-            return isVariableKind(b.kind) || b.kind == Binding::Const || b.kind == Binding::None;
+            return isVariableKind(b.kind) || b.kind == Binding::Const || b.kind == Binding::None ||
+                   (b.kind == Binding::Builtin && isPlainBuiltin(e.name)); // Now, ScriptEngine
         }
         case ExprKind::Paren:
         case ExprKind::Unary:

@@ -4,6 +4,10 @@ t = s
 t = t & "!"
 WScript.Echo s, t, Len(t)
 '> abcdef abcdef! 7
+' Appends of built-ins, named bare or called, and of one that reads the string itself.
+u = t : u = u & ScriptEngine & Chr(46) : u = u & Len(u)
+WScript.Echo u, t
+'> abcdef!VBScript.16 abcdef!
 d = #1/15/2024#
 WScript.Echo d + 1, TypeName(d + 1)
 '> 1/16/2024 Date
