@@ -613,11 +613,12 @@ struct Compiler::Impl {
         return true;
     }
 
-    // Whether the name is a built-in function that runs no script code (not Eval or Execute).
-    bool isPlainBuiltin(const QString& name) {
-        if (resolve(name).kind != Binding::Builtin)
+    // Whether a name bound so is a built-in function that runs no script code (not Eval or
+    // Execute), called or named alone (Now, ScriptEngine).
+    static bool isPlainBuiltin(const Binding& b) {
+        if (b.kind != Binding::Builtin)
             return false;
-        const QString callee = foldName(name);
+        const QString callee = foldName(b.builtin->name);
         return callee != QLatin1String("eval") && !callee.startsWith(QLatin1String("execute"));
     }
 
@@ -629,8 +630,7 @@ struct Compiler::Impl {
             return true;
         case ExprKind::Name: {
             const Binding b = resolve(e.name);
-            return isVariableKind(b.kind) || b.kind == Binding::Const ||
-                   (b.kind == Binding::Builtin && isPlainBuiltin(e.name));
+            return isVariableKind(b.kind) || b.kind == Binding::Const || isPlainBuiltin(b);
         }
         case ExprKind::Paren:
         case ExprKind::Unary:
@@ -640,7 +640,8 @@ struct Compiler::Impl {
         case ExprKind::Call: {
             if (e.left->kind != ExprKind::Name)
                 return false;
-            if (!isPlainBuiltin(e.left->name) && !isVariableKind(resolve(e.left->name).kind))
+            const Binding b = resolve(e.left->name);
+            if (!isPlainBuiltin(b) && !isVariableKind(b.kind))
                 return false;
             for (const ExprPtr& a : e.args)
                 if (a && !runsNoProcedure(*a))
@@ -985,7 +986,7 @@ struct Compiler::Impl {
                 return false;
             const Binding b = resolve(e.name);
             return isVariableKind(b.kind) || b.kind == Binding::Const || b.kind == Binding::None ||
-                   (b.kind == Binding::Builtin && isPlainBuiltin(e.name)); // Now, ScriptEngine
+                   isPlainBuiltin(b);
         }
         case ExprKind::Paren:
         case ExprKind::Unary:
@@ -995,7 +996,7 @@ struct Compiler::Impl {
         case ExprKind::Call: {
             if (e.left->kind != ExprKind::Name)
                 return false;
-            if (!isPlainBuiltin(e.left->name))
+            if (!isPlainBuiltin(resolve(e.left->name)))
                 return false;
             for (const ExprPtr& a : e.args)
                 if (a && !independentOf(*a, name))

@@ -347,7 +347,7 @@ public:
         return storeIndexAtSlow(sp, t, in, next, base, consts);
     }
 
-    // Pushes t(subscript) for IndexAt..IndexVarAtCmp where elementInPlace did not serve;
+    // Pushes t(subscript) for IndexAt..IndexVarAtCmp where elementInPlace found no element;
     // returns the new top.
     [[gnu::noinline]] static Variant* indexAtSlow(Variant* sp, Variant& t, const Instr& in,
                                                   const Instr& next, Variant* base,
@@ -378,9 +378,10 @@ public:
     }
 
     // The subscript IndexAt..StoreIndexVarAt read in place: their operand, or its sum with a
-    // constant (kSubscriptPlus, kSubscriptMinus), worked out as Add and Sub would.
-    RV_VBS_HOT static const Variant& subscriptAt(const Instr& in, const Instr& next, Variant* base,
-                                                 const Variant* consts, Variant& sum) {
+    // constant (kSubscriptPlus, kSubscriptMinus), worked out as Add and Sub would. For the
+    // general paths only.
+    static const Variant& subscriptAt(const Instr& in, const Instr& next, Variant* base,
+                                      const Variant* consts, Variant& sum) {
         const Variant& x = *operand(in, base, consts);
         if (!(in.flags & kSubscriptSum))
             return x;
@@ -1093,6 +1094,8 @@ Variant Engine::interpret(std::size_t entry) {
                                     jump(pc, cmp.a);
                                 break;
                             }
+                            (sp++)->initFrom(*e); // not two numbers: the JumpCmp compares
+                            break;
                         }
                     }
                     sp = I::indexAtSlow(sp, t, in, next, base, consts); // the JumpCmp runs next
