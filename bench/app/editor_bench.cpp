@@ -109,13 +109,13 @@ void BM_OpenAndShowLargePlugIn(benchmark::State& state) {
         state.PauseTiming();
         window.ClosePlugIn();
         QApplication::processEvents();
-        PaintWatch watch(window.ShortcutList->viewport());
+        PaintWatch watch(window.ShortcutList()->viewport());
         state.ResumeTiming();
         window.LoadPlugIn(path);
         while (!watch.painted)
             QApplication::processEvents(QEventLoop::AllEvents, 1);
     }
-    state.counters["items"] = window.PlugIn ? window.PlugIn->Items().TotalCount() : 0;
+    state.counters["items"] = window.PlugIn() ? window.PlugIn()->Items().TotalCount() : 0;
 }
 BENCHMARK(BM_OpenAndShowLargePlugIn)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +126,7 @@ void BM_PreviewLargePlugIn(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     window.LoadPlugIn(path);
-    window.UpdateActions();
+    QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
         window.Action_ViewScriptProperties->trigger();

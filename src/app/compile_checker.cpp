@@ -1,5 +1,6 @@
 #include "app/compile_checker.h"
 
+#include "app/plugin_document.h"
 #include "app/script_memo.h"
 #include "document/send_plugin.h"
 #include "vbscript/script_host.h"
@@ -20,6 +21,14 @@ CompileChecker::CompileChecker(PlugInSource plugIn, QObject* parent)
     m_pause.setSingleShot(true);
     m_pause.setInterval(kPauseMilliseconds);
     connect(&m_pause, &QTimer::timeout, this, &CompileChecker::CheckNow);
+}
+
+CompileChecker::CompileChecker(const PlugInDocument& document, QObject* parent)
+    : CompileChecker([&document] { return document.PlugIn(); }, parent) {
+    connect(&document, &PlugInDocument::replaced, this, [this, &document] {
+        if (!document.IsOpen())
+            CheckNow();
+    });
 }
 
 CompileChecker::~CompileChecker() = default;

@@ -6,7 +6,7 @@
 // plug-in), compiled without running any of it, and the error (if any) is marked in the memo
 // that shows its code and described for the status bar.
 //
-//     auto* checker = new CompileChecker([this] { return PlugIn; }, this);
+//     auto* checker = new CompileChecker(document, this);
 //     checker->Watch(Memo_ScriptGlobal, [] { return ScriptSection{ScriptPart::Global}; });
 //     checker->Watch(Memo_OnExecute,
 //                    [this] { return ScriptSection{ScriptPart::OnExecute, CurrentItem}; });
@@ -30,6 +30,7 @@ class ScriptModule;
 
 namespace rv::app {
 
+class PlugInDocument;
 class ScriptMemo;
 
 class CompileChecker : public QObject {
@@ -37,12 +38,15 @@ class CompileChecker : public QObject {
 public:
     static constexpr int kPauseMilliseconds = 400;
 
-    // The open plug-in; null when none is open.
-    using PlugInSource = std::function<const TSendPlugIn*()>;
     // The section a memo shows at the moment; nothing (or a null item) when it shows none.
     using SectionSource = std::function<std::optional<ScriptSection>()>;
 
+    // The plug-in to check; null when none is open.
+    using PlugInSource = std::function<const TSendPlugIn*()>;
+
     explicit CompileChecker(PlugInSource plugIn, QObject* parent = nullptr);
+    // Checks the document's plug-in; when it closes, the marks and the message go with it.
+    explicit CompileChecker(const PlugInDocument& document, QObject* parent = nullptr);
     ~CompileChecker() override;
 
     // Checks after each pause in the user's editing of the memo, whose text stands for the

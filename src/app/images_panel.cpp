@@ -17,7 +17,7 @@ namespace {
 constexpr int kRowHeight = 24;
 constexpr int kListWidth = 120;
 
-// ListBox_ImagesDrawItem: the picture in a menu-coloured square at the left, its number
+// Each image row: the picture in a menu-coloured square at the left, its number
 // centred in the rest of the row.
 class ImageRowDelegate : public QStyledItemDelegate {
 public:

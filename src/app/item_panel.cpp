@@ -1,9 +1,10 @@
 #include "app/item_panel.h"
 
 #include "app/hot_key_edit.h"
-#include "app/image_preview.h"
+#include "app/item_image_preview.h"
 #include "app/script_memo.h"
 #include "controls/flat_edits.h"
+#include "document/send_plugin.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -93,6 +94,123 @@ ItemPanel::ItemPanel(const ImageList& images, QWidget* parent) : QWidget(parent)
     setTabOrder(CheckBox_GroupEnd, CheckBox_OnExecute);
     setTabOrder(CheckBox_OnExecute, CheckBox_OnUpdate);
     setTabOrder(CheckBox_OnUpdate, PageControl_ItemEvents);
+    WireControls();
+    setEnabled(false);
+}
+
+void ItemPanel::WireControls() {
+    connect(Edit_Caption, &QLineEdit::textChanged, this, &ItemPanel::Edit_CaptionChange);
+    connect(HotKey_ShortCut, &HotKeyEdit::OnChange, this, [this] {
+        if (!m_item)
+            return;
+        m_item->SetShortCut(HotKey_ShortCut->ShortCut());
+        emit ShortCutChanged();
+        Report(QStringLiteral("Short Cut"));
+    });
+    connect(UpDown_Image, &UpDownArrows::Click, this, [this] {
+        if (!m_item)
+            return;
+        m_item->SetImageIndex(UpDown_Image->Position());
+        PaintBox_Images->SetImage(true, m_item->ImageIndex());
+        Report(QStringLiteral("Image"), QStringLiteral("Image"));
+    });
+    // Plain function pointers as setters: GCC's sanitizer builds miscompile lambdas that capture
+    // member pointers (the captured this reads as garbage).
+    using SwitchSetter = void (*)(TSendPlugInItem&, bool);
+    const std::pair<controls::ThbCheckBox*, SwitchSetter> switches[] = {
+        {CheckBox_GroupBegin, [](TSendPlugInItem& i, bool v) { i.SetGroupBegin(v); }},
+        {CheckBox_GroupEnd, [](TSendPlugInItem& i, bool v) { i.SetGroupEnd(v); }},
+        {CheckBox_OnExecute, [](TSendPlugInItem& i, bool v) { i.SetOnExecuteEnabled(v); }},
+        {CheckBox_OnUpdate, [](TSendPlugInItem& i, bool v) { i.SetOnUpdateEnabled(v); }}};
+    for (const auto& [box, setter] : switches)
+        // Set by the program too: toggled follows every change of the check state.
+        connect(box, &QCheckBox::toggled, this, [this, setter](bool checked) {
+            if (!m_item)
+                return;
+            setter(*m_item, checked);
+            ShowEventEditors();
+            Report(QStringLiteral("Item Settings"));
+        });
+}
+
+std::vector<ItemPanel::ExitWriter> ItemPanel::ExitWriters() {
+    using CodeSetter = void (*)(TSendPlugInItem&, const QString&);
+    const std::pair<ScriptMemo*, CodeSetter> memos[] = {
+        {Memo_OnExecute, [](TSendPlugInItem& i, const QString& v) { i.SetOnExecuteCode(v); }},
+        {Memo_OnUpdate, [](TSendPlugInItem& i, const QString& v) { i.SetOnUpdateCode(v); }}};
+    std::vector<ExitWriter> writers{{Edit_Caption, [this] { Edit_CaptionExit(); }},
+                                    {Edit_Hint, [this] {
+                                         if (!m_item)
+                                             return;
+                                         m_item->SetHint(Edit_Hint->text()); // blanks included
+                                         Report(QStringLiteral("Hint"));
+                                     }}};
+    for (const auto& [memo, setter] : memos)
+        writers.emplace_back(memo, [this, memo, setter] {
+            if (!m_item)
+                return;
+            setter(*m_item, memo->Text());
+            Report(QStringLiteral("Event Code"));
+        });
+    return writers;
+}
+
+void ItemPanel::Load(TSendPlugInItem* item) {
+    m_item = item;
+    setEnabled(item != nullptr);
+    if (!item) {
+        PaintBox_Images->SetImage(false, -1);
+        return;
+    }
+    m_loading = true;
+    Edit_Caption->setText(item->Caption());
+    Edit_CaptionChange(); // also when the text was the same
+    HotKey_ShortCut->SetShortCut(item->ShortCut());
+    Edit_Hint->setText(item->Hint());
+    UpDown_Image->SetPosition(item->ImageIndex());
+    PaintBox_Images->SetImage(true, item->ImageIndex());
+    CheckBox_GroupBegin->setChecked(item->GroupBegin());
+    CheckBox_GroupEnd->setChecked(item->GroupEnd());
+    CheckBox_OnExecute->setEnabled(item->Items().Count() == 0);
+    CheckBox_OnExecute->setChecked(item->OnExecuteEnabled());
+    CheckBox_OnUpdate->setChecked(item->OnUpdateEnabled());
+    Memo_OnExecute->SetText(item->OnExecuteCode());
+    Memo_OnUpdate->SetText(item->OnUpdateCode());
+    m_loading = false;
+    ShowEventEditors();
+}
+
+void ItemPanel::Report(const QString& what, const QString& mergeKey) {
+    if (!m_loading)
+        emit Changed(what, mergeKey);
+}
+
+void ItemPanel::Edit_CaptionChange() {
+    if (!m_item)
+        return;
+    QString caption = Edit_Caption->text().trimmed();
+    if (caption.isEmpty())
+        caption = QStringLiteral("Menu Item");
+    m_item->SetCaption(caption);
+    emit CaptionChanged(m_item);
+    Report(QStringLiteral("Caption"), QStringLiteral("Caption"));
+}
+
+void ItemPanel::Edit_CaptionExit() {
+    if (m_item && Edit_Caption->text() != m_item->Caption())
+        Edit_Caption->setText(m_item->Caption());
+}
+
+void ItemPanel::ShowShortCutUsers(const QStringList& users) {
+    Label_ShortCutConflict->setVisible(!users.isEmpty());
+    if (users.isEmpty())
+        return;
+    Label_ShortCutConflict->setText(users.size() == 1
+                                        ? QStringLiteral("Also used by %1").arg(users.front())
+                                        : QStringLiteral("Also used by %1 and %2 more")
+                                              .arg(users.front())
+                                              .arg(users.size() - 1));
+    Label_ShortCutConflict->setToolTip(QStringLiteral("Also used by:\n") + users.join(u'\n'));
 }
 
 QWidget* ItemPanel::CreateTop(const ImageList& images) {
@@ -176,11 +294,14 @@ QWidget* ItemPanel::CreateEventTab(const QString& header, ScriptMemo*& memo, Eve
     return tab;
 }
 
-void ItemPanel::ShowEventEditors(bool onExecute, bool onUpdate) {
-    m_onExecuteStack->setCurrentWidget(onExecute ? static_cast<QWidget*>(Memo_OnExecute)
-                                                 : PaintBox_OnExecute);
-    m_onUpdateStack->setCurrentWidget(onUpdate ? static_cast<QWidget*>(Memo_OnUpdate)
-                                               : PaintBox_OnUpdate);
+// Each event's memo shows while the event is on, its notice otherwise.
+void ItemPanel::ShowEventEditors() {
+    if (!m_item)
+        return;
+    m_onExecuteStack->setCurrentWidget(
+        m_item->OnExecuteEnabled() ? static_cast<QWidget*>(Memo_OnExecute) : PaintBox_OnExecute);
+    m_onUpdateStack->setCurrentWidget(
+        m_item->OnUpdateEnabled() ? static_cast<QWidget*>(Memo_OnUpdate) : PaintBox_OnUpdate);
     PaintBox_OnExecute->update();
 }
 

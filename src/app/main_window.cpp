@@ -19,6 +19,7 @@
 #include "vbscript/script_host.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace rv::app {
@@ -42,7 +44,7 @@ constexpr int kEditStatusWidth = 150;
 constexpr int kFolderListSplitterWidth = 4;
 constexpr int kFolderListMinimum = 26;
 
-// FormPaint: what shows while no plug-in is open is the application-workspace colour.
+// While no plug-in is open the client area shows the application-workspace colour.
 class WorkspaceArea : public QWidget {
 public:
     using QWidget::QWidget;
@@ -68,18 +70,40 @@ TForm_Main::TForm_Main(MainWindowOptions options, QWidget* parent)
 }
 
 TForm_Main::~TForm_Main() {
-    // FormDestroy: the installed plug-ins go first; the plug-in and the panels follow with
-    // the window, and the link to Rivelin last.
+    // The installed plug-ins go first, then the open plug-in (its entries live in the window's
+    // menus), the panels with the window, and the link to Rivelin last.
     disconnect(qApp, nullptr, this, nullptr);
-    InstalledPlugIns.reset();
+    m_actionUpdate.stop();
+    m_installedPlugIns.reset();
     m_exitHandlers.clear();
-    delete PlugIn;
-    PlugIn = nullptr;
+    m_document->disconnect();
+    m_document.reset();
     m_testScriptHost.reset();
 }
 
+TSendPlugIn* TForm_Main::PlugIn() const {
+    return m_document->PlugIn();
+}
+
+const QString& TForm_Main::FileName() const {
+    return m_document->FileName();
+}
+
+void TForm_Main::SetInstalledPlugIns(std::unique_ptr<TSendPlugInsControl> installed) {
+    m_installedPlugIns = std::move(installed);
+}
+
 void TForm_Main::FormCreate() {
-    FirstShow = true;
+    m_document = std::make_unique<PlugInDocument>(
+        [this] {
+            return EditPlace{m_currentPanel ? m_currentPanel->objectName() : QString(),
+                             PathOfItem(CurrentItem())};
+        },
+        [this](const EditPlace& place) { ShowEditPlace(place); });
+    connect(m_document.get(), &PlugInDocument::aboutToReplace, this, &TForm_Main::PlugInReplacing);
+    connect(m_document.get(), &PlugInDocument::replaced, this, &TForm_Main::PlugInReplaced);
+    connect(m_document.get(), &PlugInDocument::modifiedChanged, this,
+            &TForm_Main::ScheduleActionUpdate);
     ImageList_Main = LoadToolbarImages(this);
     LoadBuiltInMenuImages(ImageList_Menu);
     CreateActions();
@@ -93,24 +117,24 @@ void TForm_Main::FormCreate() {
         move(screen->availableGeometry().center() - rect().center());
 
     connect(qApp, &QApplication::focusChanged, this, &TForm_Main::FocusChanged);
-    m_idleTimer = new QTimer(this);
-    m_idleTimer->setInterval(100);
-    connect(m_idleTimer, &QTimer::timeout, this, &TForm_Main::UpdateActions);
-    m_idleTimer->start();
+    m_actionUpdate.setSingleShot(true);
+    m_actionUpdate.setInterval(0);
+    connect(&m_actionUpdate, &QTimer::timeout, this, &TForm_Main::UpdateActions);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TForm_Main::ScheduleActionUpdate);
+    connect(&m_document->UndoStack(), &QUndoStack::indexChanged, this,
+            &TForm_Main::ScheduleActionUpdate);
 
     ConnectToHost();
     setFont(QApplication::font("QMenu"));
     CreateShortcutList();
     SetUpScriptingPane();
-    CurrentPanel = nullptr;
-    CurrentItem = nullptr;
     m_viewPanels = {{Action_ViewScriptProperties, Panel_Properties},
                     {Action_ViewMenuItems, Panel_MenuItems},
                     {Action_ViewGlobalScript, Panel_Global},
                     {Action_ViewScriptPreview, Panel_CodePreview},
                     {Action_ViewImages, Panel_Images}};
-    DefaultMenuImages = std::make_unique<ImageList>(ImageList_Menu);
-    FileName.clear();
+    m_defaultMenuImages = ImageList_Menu;
     if (m_hostLink) {
         try {
             m_hostLink->setVisible(true);
@@ -131,7 +155,7 @@ void TForm_Main::ConnectToHost() {
             m_hostObject = m_options.hostObject;
             return;
         }
-        PlugInsFolder = m_hostLink->plugInsFolder();
+        m_plugInsFolder = m_hostLink->plugInsFolder();
         m_hostObject = m_hostLink->scriptObject();
         connect(m_hostLink.get(), &scripting::HostLink::hostClosed, this, &TForm_Main::WMHostClosed,
                 Qt::QueuedConnection);
@@ -255,9 +279,9 @@ void TForm_Main::CreateDataPanels() {
     Memo_ScriptGlobal = global->Memo();
     Memo_ScriptGlobal->setObjectName(QStringLiteral("Memo_ScriptGlobal"));
     SetExitHandler(Memo_ScriptGlobal, [this] {
-        if (!PlugIn)
+        if (!PlugIn())
             return;
-        PlugIn->SetGlobalCode(Memo_ScriptGlobal->Text());
+        PlugIn()->SetGlobalCode(Memo_ScriptGlobal->Text());
         RecordChange(QStringLiteral("Global Script"));
     });
     Panel_Global = addPanel(global, "Panel_Global");
@@ -278,13 +302,13 @@ void TForm_Main::CreateDataPanels() {
 // While a script memo is edited, the plug-in's script is compiled after a pause in typing and
 // the first compile error is marked where it is.
 void TForm_Main::ConnectCompileChecker() {
-    m_compileChecker = new CompileChecker([this] { return PlugIn; }, this);
+    m_compileChecker = new CompileChecker(*m_document, this);
     m_compileChecker->Watch(Memo_ScriptGlobal, [] { return ScriptSection{ScriptPart::Global}; });
     m_compileChecker->Watch(ItemControls->Memo_OnExecute, [this] {
-        return ScriptSection{ScriptPart::OnExecute, CurrentItem};
+        return ScriptSection{ScriptPart::OnExecute, CurrentItem()};
     });
     m_compileChecker->Watch(ItemControls->Memo_OnUpdate, [this] {
-        return ScriptSection{ScriptPart::OnUpdate, CurrentItem};
+        return ScriptSection{ScriptPart::OnUpdate, CurrentItem()};
     });
     connect(m_compileChecker, &CompileChecker::MessageChanged, StatusPanel_Hint, &QLabel::setText);
 }
@@ -292,7 +316,7 @@ void TForm_Main::ConnectCompileChecker() {
 void TForm_Main::LoadInstalledPlugIns() {
     m_hostLink->setVisible(true);
     TSendPlugInsControlLoadParams params;
-    params.Folder = PlugInsFolder;
+    params.Folder = m_plugInsFolder;
     params.Extension = QStringLiteral(".rvplg");
     params.ShowErrors = dxBarButton_TestShowErrors->Down();
     params.ScriptObjectName = QStringLiteral("Rivelin");
@@ -300,19 +324,19 @@ void TForm_Main::LoadInstalledPlugIns() {
     params.SubItems = {{dxBarSubItem_SendToMain, false}, {dxBarSubItem_SendToContext, true}};
     params.ScriptUi = MakeScriptUi();
     params.SitehWnd = quintptr(winId());
-    InstalledPlugIns = std::make_unique<TSendPlugInsControl>(params);
-    InstalledPlugIns->SetActive(true);
-    dxBarSubItem_SendToMain->SetEnabled(InstalledPlugIns->Active());
-    dxBarSubItem_SendToContext->SetEnabled(InstalledPlugIns->Active());
+    m_installedPlugIns = std::make_unique<TSendPlugInsControl>(params);
+    m_installedPlugIns->SetActive(true);
+    dxBarSubItem_SendToMain->SetEnabled(m_installedPlugIns->Active());
+    dxBarSubItem_SendToContext->SetEnabled(m_installedPlugIns->Active());
 }
 
 void TForm_Main::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!FirstShow)
+    if (!m_firstShow)
         return;
-    FirstShow = false;
+    m_firstShow = false;
     if (!m_options.fileArgument.isEmpty()) {
-        // After the show completes, as the window's first message does.
+        // Once the window has been painted, so that an error box opens over it.
         QTimer::singleShot(0, this, [this] { LoadPlugIn(m_options.fileArgument); });
     }
 }
@@ -351,6 +375,7 @@ void TForm_Main::SetExitHandler(QWidget* control, std::function<void()> handler)
 }
 
 void TForm_Main::FocusChanged(QWidget* old, QWidget* now) {
+    WatchFocusedEditor();
     if (!old || !now || now->window() != this || old->window() != this)
         return;
     const auto found = m_exitHandlers.find(old);
@@ -359,7 +384,7 @@ void TForm_Main::FocusChanged(QWidget* old, QWidget* now) {
 }
 
 void TForm_Main::CommitFocusedEdit() {
-    if (!PlugIn)
+    if (!PlugIn())
         return;
     QWidget* focused = QApplication::focusWidget();
     if (!focused || focused->window() != this)

@@ -1,20 +1,28 @@
 #pragma once
 
-// The editor's main window: one open plug-in at most, the shortcut list and the five data
-// panels that edit it, the bars with the File, Edit, View, Menu Items, Test and Help commands,
-// the test menus, and the link to Rivelin for the whole life of the window.
+// The editor's main window: one open plug-in at most (held by its document), the shortcut list
+// and the five data panels that edit it, the bars with the File, Edit, View, Menu Items, Test
+// and Help commands, the test menus, and the link to Rivelin for the whole life of the window.
 //
-// The window's operations are spread over files by role: main_window.cpp (creation, layout,
-// start-up and shutdown), main_window_bars.cpp (actions, menus, toolbar), document_commands.cpp
-// (File commands), views.cpp (views, shortcut panel, Edit commands, status), test_menus.cpp
-// (the "Just This Plug In" test submenus).
+// The window's operations are spread over files by role:
+//   main_window.cpp                     creation, layout, start-up and shutdown
+//   main_window_bars.cpp                actions, menus and toolbar
+//   main_window_actions.cpp             the action lists' update handlers and when they run
+//   main_window_document_commands.cpp   the File commands
+//   main_window_views.cpp               views, the shortcut list and its modes
+//   main_window_edit.cpp                the Edit commands and the undo history's places
+//   main_window_panels.cpp              the property panels' moments of writing back
+//   main_window_item_tree.cpp           the menu item tree commands and dragging
+//   main_window_menu_images.cpp         the menu images commands
+//   main_window_test_menus.cpp          the "Just This Plug In" test menus
+//   main_window_scripting_pane.cpp      the scripting object model pane
 
+#include "app/plugin_document.h"
 #include "document/image_list.h"
 #include "document/send_plugin.h"
 #include "vbscript/dispatch.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -22,14 +30,11 @@
 #include <unordered_map>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
 class QSplitter;
-class QStatusBar;
 class QToolBar;
 class QTreeWidgetItem;
-class QUndoStack;
 
 namespace rv {
 class TSendPlugInsControl;
@@ -60,12 +65,10 @@ class TTaskHeader;
 
 namespace rv::app {
 
-struct EditPlace;
 class CompileChecker;
 class HeaderPanel;
 class ImagesPanel;
 class ItemPanel;
-class PlugInHistory;
 class PropertiesPanel;
 class ScriptMemo;
 class ScriptPanel;
@@ -88,22 +91,26 @@ public:
     explicit TForm_Main(MainWindowOptions options = {}, QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    // The window's state.
-    TSendPlugIn* PlugIn = nullptr;
-    QString FileName;
-    QWidget* CurrentPanel = nullptr;
-    TSendPlugInItem* CurrentItem = nullptr;
-    QTreeWidgetItem* MenuItemsNode = nullptr;
-    QString PlugInsFolder;
-    std::unique_ptr<ImageList> DefaultMenuImages;
-    controls::TksTreeView* ShortcutList = nullptr;
-    std::unique_ptr<TSendPlugInsControl> InstalledPlugIns;
-    bool FirstShow = true;
+    // The open plug-in, its file and its undo history.
+    PlugInDocument& Document() const { return *m_document; }
+    // The open plug-in; null while none is open.
+    TSendPlugIn* PlugIn() const;
+    const QString& FileName() const;
+
+    // The data panel shown, and the item the menu item panel edits.
+    QWidget* CurrentPanel() const { return m_currentPanel; }
+    TSendPlugInItem* CurrentItem() const;
+    controls::TksTreeView* ShortcutList() const { return m_shortcutList; }
+    // The shortcut list's "Menu Items" node, parent of the items' nodes.
+    QTreeWidgetItem* MenuItemsNode() const { return m_menuItemsNode; }
 
     // The connection to Rivelin; null when it could not be made at start-up.
     scripting::HostLink* hostLink() const { return m_hostLink.get(); }
-    // Whether scripts have a Rivelin object: without one the test menus stay disabled.
-    bool HasHostObject() const { return bool(m_hostObject); }
+    const QString& PlugInsFolder() const { return m_plugInsFolder; }
+    // The installed plug-ins behind "Rivelin's Plug Ins"; they also take part in the short cut
+    // conflicts. Tests give a set of their own.
+    TSendPlugInsControl* InstalledPlugIns() const { return m_installedPlugIns.get(); }
+    void SetInstalledPlugIns(std::unique_ptr<TSendPlugInsControl> installed);
 
     // Document commands; each answers whether it completed.
     bool NewPlugIn();
@@ -112,60 +119,40 @@ public:
     bool SavePlugIn();
     bool SavePlugInAs();
     bool ClosePlugIn();
-    bool QuerySavePlugIn();
+    // Shows the plug-in as freshly opened: its content is the saved state, the list is built
+    // anew and the properties view shows.
     void ShowPlugIn();
-    // Sends the focused control its exit notification: its value is written into the plug-in.
-    void CommitFocusedEdit();
 
-    // Views.
-    void ShowPanel(QAction* viewAction);
-    void DockShortcutPanel();
-    void HideShortcutPanel();
-    void DropDownShortcutPanel();
-    void CloseShortcutDropDown();
     // Rebuilds the shortcut list from the plug-in and selects the item's node (none: the
     // properties panel is loaded from the plug-in first).
     void RebuildShortcutList(TSendPlugInItem* select);
     void ShowSelectedItem(TSendPlugInItem* item);
-    // Fills the plug-in properties panel and the global script memo from the plug-in.
-    void LoadPlugInProperties();
 
-    // Test menus.
-    void PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu);
-
-    // Runs the idle-time updates at once (the action lists' update handlers and the caret
-    // position in the status bar).
-    void UpdateActions();
-
-    // Registers what leaving a control writes into the plug-in; it runs when the focus moves
-    // to another control of the window and on CommitFocusedEdit.
-    void SetExitHandler(QWidget* control, std::function<void()> handler);
+    // Where a dragged item lands in the shortcut list, relative to the node it is dropped on.
+    enum class DropPlace { Above, On, Below };
+    // Moves the item (with its sub items) before, into (at the end) or after the node's item,
+    // by the rules of the move commands; answers false (after a beep) when refused.
+    bool DropItem(TSendPlugInItem* item, QTreeWidgetItem* target, DropPlace place);
 
     // Components, by the names the window's code uses.
     QWidget* Panel_Main = nullptr;
-    QWidget* Panel_Data = nullptr;
     QWidget* Panel_Properties = nullptr;
     QWidget* Panel_MenuItems = nullptr;
     QWidget* Panel_Global = nullptr;
     QWidget* Panel_CodePreview = nullptr;
     QWidget* Panel_Images = nullptr;
-    QWidget* Panel_Bottom = nullptr;
-    QWidget* Splitter_Bottom = nullptr;
     QWidget* Splitter_FolderList = nullptr;
-    QWidget* Splitter_ShortCut = nullptr;
     HeaderPanel* DCHeaderPanel_Main = nullptr;
-    controls::ThbOutBar* hbOutBar_Main = nullptr;
     controls::ThbOutBarButton* hbOutBarButton_Main = nullptr;
-    controls::TTaskHeader* TaskHeader_Scripting = nullptr;
-    // The lower half of the shortcut panel, below the task header: the object model pane.
-    QWidget* ScriptingPaneHolder = nullptr;
     apitree::TForm_APITree* ScriptingPane = nullptr;
-    apitree::TScriptingDescriptions* ScriptingDescriptions = nullptr;
+    PropertiesPanel* PropertiesControls = nullptr;
+    ItemPanel* ItemControls = nullptr;
+    ImagesPanel* ImagesControls = nullptr;
     ScriptMemo* Memo_ScriptGlobal = nullptr;
     ScriptMemo* Memo_Preview = nullptr;
     QLabel* StatusPanel_EditStatus = nullptr;
     QLabel* StatusPanel_Hint = nullptr;
-    controls::ImageList* ImageList_Main = nullptr;
+    // The pictures of the plug-in's menu images as the panels show them.
     ImageList ImageList_Menu;
 
     QAction* Action_FileNew = nullptr;
@@ -175,6 +162,7 @@ public:
     QAction* Action_FileClose = nullptr;
     QAction* Action_FileExit = nullptr;
     QAction* Action_EditUndo = nullptr;
+    QAction* Action_EditRedo = nullptr;
     QAction* Action_EditCut = nullptr;
     QAction* Action_EditCopy = nullptr;
     QAction* Action_EditPaste = nullptr;
@@ -201,73 +189,6 @@ public:
     menus::BarSubItem* dxBarSubItem_SendToTestContext = nullptr;
     menus::BarSubItem* dxBarSubItem_SendToMain = nullptr;
     menus::BarSubItem* dxBarSubItem_SendToContext = nullptr;
-    QMenu* Menu_Test = nullptr;
-    QToolBar* Bar_Standard = nullptr;
-
-    // The script host of the last test menu opening; none before the first.
-    vbs::ScriptHost* TestScriptHost() const { return m_testScriptHost.get(); }
-
-    // ---- Property panels, menu item tree, menu images and the undo history ----------------
-    // (item_panels.cpp, menu_item_commands.cpp, menu_images.cpp, edit_history.cpp)
-public:
-    PropertiesPanel* PropertiesControls = nullptr;
-    ItemPanel* ItemControls = nullptr;
-    ImagesPanel* ImagesControls = nullptr;
-    QAction* Action_EditRedo = nullptr;
-
-    // Memo or notice for each event of CurrentItem.
-    void UpdateEventEditors();
-    // The plug-in ID field: read-only on the button-face colour, or editable.
-    void SetIDEditable(bool editable);
-    // Copies ImageList_Menu into the plug-in's Images and repaints the rows.
-    void StoreMenuImages();
-    void SpeedButton_ImageAddClick();
-    void SpeedButton_ImageDeleteClick();
-    void SpeedButton_ImageUpClick();
-    void SpeedButton_ImageDownClick();
-    void SpeedButton_ImageExportClick();
-
-    // Where a dragged item lands in the shortcut list, relative to the node it is dropped on.
-    enum class DropPlace { Above, On, Below };
-    // Moves the item (with its sub items) before, into (at the end) or after the node's item,
-    // by the rules of the move commands; answers false (after a beep) when refused.
-    bool DropItem(TSendPlugInItem* item, QTreeWidgetItem* target, DropPlace place);
-
-    // The tree and property changes of the open plug-in. Edit > Undo and Redo act on the
-    // focused editor while it can, and otherwise on these.
-    QUndoStack& UndoStack();
-    void Action_EditUndoPlugInChange();
-    void Action_EditRedoExecute();
-    bool PlugInChangeUndoable() const;
-    // Redo of the focused editor or of the plug-in's changes.
-    bool PlugInChangeRedoable() const;
-    // Records the change just made to the plug-in (merged with the previous one of the same
-    // key, so typing a caption is one step).
-    void RecordChange(const QString& what, const QString& mergeKey = {});
-
-private:
-    void WirePropertiesPanel();
-    void WireItemPanel();
-    void WireImagesPanel();
-    void EnableItemDragging();
-    void ResetUndoHistory();
-    void RestorePlugInState(const QByteArray& content, const QString& view,
-                            const QList<int>& itemPath);
-    void Edit_CaptionChange();
-    void Edit_CaptionExit();
-    void HotKey_ShortCutChange();
-    void UpDown_ImageClick();
-    void ShowShortCutConflicts();
-    QTreeWidgetItem* NodeOfItem(const TSendPlugInItem* item) const;
-    PlugInHistory& History() const;
-    void ShowItemAfterCommand(TSendPlugInItem* item, const QString& what, const EditPlace& before);
-    // A refused move: the critical-stop sound.
-    static void Beep();
-
-    mutable PlugInHistory* m_history = nullptr; // made at first use, owned by the window
-    QString m_pictureFolder;
-    bool m_loadingItem = false;
-    // ---- end of property panels, menu item tree, menu images and undo history -------------
 
 signals:
     // Rivelin has ended and the window is going (after the warning).
@@ -279,60 +200,105 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Creation and layout.
+    // Creation, layout, start-up and shutdown (main_window.cpp).
     void FormCreate();
     void ConnectToHost();
     void CreateLayout();
     void CreateDataPanels();
     void CreateStatusBar();
-    void CreateShortcutList();
-    void SetUpScriptingPane();
     void ConnectCompileChecker();
     void LoadInstalledPlugIns();
     std::shared_ptr<vbs::ScriptUi> MakeScriptUi();
-
-    // The three data panels that edit the plug-in's properties, the current item and the menu
-    // images (item_panels.cpp).
-    QWidget* CreatePropertiesPanel();
-    QWidget* CreateMenuItemsPanel();
-    QWidget* CreateImagesPanel();
-    // The panels and the list let go of the plug-in's items before it goes.
-    void ClearPlugInViews();
-    // ImageList_Menu changed: the image panel and the item panel's picture follow.
-    void ImagesChanged();
-    // The plug-in ID field becomes read-only again.
-    void LockPlugInID();
-    static TSendPlugInItem* ItemOfNode(const QTreeWidgetItem* node);
     void WMHostClosed();
+    bool HasHostObject() const { return bool(m_hostObject); }
+    // Registers what leaving a control writes into the plug-in; it runs when the focus moves
+    // to another control of the window and on CommitFocusedEdit.
+    void SetExitHandler(QWidget* control, std::function<void()> handler);
+    void FocusChanged(QWidget* old, QWidget* now);
+    // Sends the focused control its exit notification: its value is written into the plug-in.
+    void CommitFocusedEdit();
 
-    // Bars and actions.
+    // Bars and actions (main_window_bars.cpp).
     QAction* MakeAction(const QString& caption, const QString& hint, int imageIndex,
                         const QKeySequence& shortcut, void (TForm_Main::*handler)());
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
     void CreateTestMenus();
+    void dxBarButton_HelpAboutClick();
 
-    // Action handlers.
+    // The action lists' update handlers set the enabled and checked states; they run once
+    // after whatever they read has changed (main_window_actions.cpp).
+    void ScheduleActionUpdate();
+    void UpdateActions();
+    void WatchFocusedEditor();
+    void ActionList_FileUpdate();
+    void ActionList_EditUpdate();
+    void ActionList_ViewUpdate();
+    void ActionList_MenuItemsUpdate();
+    void ApplicationEventsIdle();
+
+    // File commands (main_window_document_commands.cpp).
+    bool QuerySavePlugIn();
+    bool PromptForPlugInFile(QString& fileName, bool save);
+    // Writes the plug-in to the file; a failure is shown.
+    bool WritePlugIn(const QString& path);
+    // The views let go of the plug-in's items before it goes, and hide when none is left.
+    void PlugInReplacing();
+    void PlugInReplaced();
     void Action_FileNewExecute() { NewPlugIn(); }
     void Action_FileOpenExecute() { OpenPlugIn(); }
     void Action_FileSaveExecute() { SavePlugIn(); }
     void Action_FileSaveAsExecute() { SavePlugInAs(); }
     void Action_FileCloseExecute() { ClosePlugIn(); }
     void Action_FileExitExecute() { close(); }
+
+    // Views, the shortcut list and its docked and dropped-down modes (main_window_views.cpp).
+    void ShowPanel(QAction* viewAction);
+    void CreateShortcutList();
+    void AddItemNodes(QTreeWidgetItem* parent, const TSendPlugInItems& items);
+    static TSendPlugInItem* ItemOfNode(const QTreeWidgetItem* node);
+    QTreeWidgetItem* NodeOfItem(const TSendPlugInItem* item) const;
+    void ShortcutListSelect();
+    void DockShortcutPanel();
+    void HideShortcutPanel();
+    void DropDownShortcutPanel();
+    void CloseShortcutDropDown();
+    void hbOutBarButton_MainClick();
+    void DCHeaderPanel_MainRightButtonClick();
     void Action_ViewScriptPropertiesExecute();
     void Action_ViewScriptPreviewExecute();
     void Action_ViewGlobalScriptExecute();
     void Action_ViewMenuItemsExecute();
     void Action_ViewImagesExecute();
-    void Action_ViewScriptingFullExecute();
+
+    // The Edit commands on the focused editor or the plug-in's history (main_window_edit.cpp).
     void Action_EditUndoExecute();
+    void Action_EditRedoExecute();
     void Action_EditCutExecute();
     void Action_EditCopyExecute();
     void Action_EditPasteExecute();
     void Action_EditFindExecute();
     void Action_EditReplaceExecute();
     void Action_EditGoToExecute();
+    // Records the change just made to the plug-in (merged with the previous one of the same
+    // key, so typing a caption is one step).
+    void RecordChange(const QString& what, const QString& mergeKey = {});
+    // Shows the view and item where an undone or redone step was made.
+    void ShowEditPlace(const EditPlace& place);
+
+    // The property panels' moments of writing back (main_window_panels.cpp).
+    QWidget* CreatePropertiesPanel();
+    QWidget* CreateMenuItemsPanel();
+    void WirePropertiesPanel();
+    void WireItemPanel();
+    void LoadPlugInProperties();
+    void ShowShortCutConflicts();
+    void ShowItemCaption(TSendPlugInItem* item);
+
+    // The menu item tree commands (main_window_item_tree.cpp).
+    void EnableItemDragging();
+    void ShowItemAfterCommand(TSendPlugInItem* item, const QString& what, const EditPlace& before);
     void Action_MenuItemsNewExecute();
     void Action_MenuItemsNewSubExecute();
     void Action_MenuItemsDeleteExecute();
@@ -340,41 +306,69 @@ private:
     void Action_MenuItemsMoveDownExecute();
     void Action_MenuItemsPromoteExecute();
     void Action_MenuItemsDemoteExecute();
-    void dxBarButton_HelpAboutClick();
+    // A refused move: the critical-stop sound.
+    static void Beep();
 
-    // Update handlers, run at idle.
-    void ActionList_FileUpdate();
-    void ActionList_EditUpdate();
-    void ActionList_ViewUpdate();
-    void ActionList_MenuItemsUpdate();
-    void ApplicationEventsIdle();
+    // The menu images commands (main_window_menu_images.cpp).
+    QWidget* CreateImagesPanel();
+    void WireImagesPanel();
+    // ImageList_Menu changed: the image panel and the item panel's picture follow.
+    void ImagesChanged();
+    // Copies ImageList_Menu into the plug-in's Images and repaints the rows.
+    void StoreMenuImages();
+    void SpeedButton_ImageAddClick();
+    void SpeedButton_ImageDeleteClick();
+    void SpeedButton_ImageUpClick();
+    void SpeedButton_ImageDownClick();
+    void SpeedButton_ImageExportClick();
 
-    // Views.
-    void ShortcutListSelect();
-    void hbOutBarButton_MainClick();
-    void DCHeaderPanel_MainRightButtonClick();
-    QWidget* FindFocusedEditor() const;
-    void AddItemNodes(QTreeWidgetItem* parent, const TSendPlugInItems& items);
-    bool PromptForPlugInFile(QString& fileName, bool save);
+    // The "Just This Plug In" test menus (main_window_test_menus.cpp).
+    void PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu);
 
-    // Focus changes run the exit handler of the control left.
-    void FocusChanged(QWidget* old, QWidget* now);
+    // The scripting object model pane (main_window_scripting_pane.cpp).
+    void SetUpScriptingPane();
+    void Action_ViewScriptingFullExecute();
 
     MainWindowOptions m_options;
+    std::unique_ptr<PlugInDocument> m_document;
+    QWidget* m_currentPanel = nullptr;
+    QTreeWidgetItem* m_menuItemsNode = nullptr;
+    QString m_plugInsFolder;
+    ImageList m_defaultMenuImages;
+    bool m_firstShow = true;
+    bool m_hostClosing = false;
+    QString m_pictureFolder;
+
     std::unique_ptr<scripting::HostLink> m_hostLink;
     vbs::Ref<vbs::Dispatch> m_hostObject;
+    std::unique_ptr<TSendPlugInsControl> m_installedPlugIns;
     std::unique_ptr<vbs::ScriptHost> m_testScriptHost;
     std::unique_ptr<menus::BarManager> m_barManager;
     CompileChecker* m_compileChecker = nullptr;
+
+    QWidget* Panel_Data = nullptr;
+    QWidget* Panel_Bottom = nullptr;
+    QWidget* Splitter_Bottom = nullptr;
+    QWidget* Splitter_ShortCut = nullptr;
+    controls::ThbOutBar* hbOutBar_Main = nullptr;
+    controls::TksTreeView* m_shortcutList = nullptr;
+    controls::TTaskHeader* TaskHeader_Scripting = nullptr;
+    // The lower half of the shortcut panel, below the task header: the object model pane.
+    QWidget* ScriptingPaneHolder = nullptr;
+    apitree::TScriptingDescriptions* ScriptingDescriptions = nullptr;
+    controls::ImageList* ImageList_Main = nullptr;
+    QToolBar* Bar_Standard = nullptr;
+    QMenu* Menu_Test = nullptr;
     QSplitter* m_folderSplitter = nullptr;
-    QSplitter* m_shortcutSplitter = nullptr;
     QList<int> m_dockedSizes;
     QAction* m_viewImagesEntry = nullptr;
     std::unordered_map<QWidget*, std::function<void()>> m_exitHandlers;
     std::unordered_map<QAction*, QWidget*> m_viewPanels;
     QList<QAction*> m_viewActions;
-    QTimer* m_idleTimer = nullptr;
-    bool m_hostClosing = false;
+
+    // One pending run of the update handlers, and the focused editor's signals that ask for one.
+    QTimer m_actionUpdate;
+    QList<QMetaObject::Connection> m_editorWatch;
 };
 
 } // namespace rv::app

@@ -3,10 +3,12 @@
 
 #include "app/main_window.h"
 
+#include "app/app_info.h"
 #include "app/artwork.h"
 #include "controls/image_list.h"
 #include "menus/bar_items.h"
 #include "menus/bar_manager.h"
+#include "scripting/prompter.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -218,8 +220,8 @@ void TForm_Main::CreateTestMenus() {
         PrepareTestMenu(sender, true);
     };
     auto closeUp = [this](menus::BarSubItem*) {
-        if (PlugIn)
-            PlugIn->ResetMenuItems(true);
+        if (PlugIn())
+            PlugIn()->ResetMenuItems(true);
     };
     dxBarSubItem_SendToTestMain->OnCloseUp = closeUp;
     dxBarSubItem_SendToTestContext->OnCloseUp = closeUp;
@@ -237,6 +239,10 @@ void TForm_Main::CreateTestMenus() {
     addLabel(QStringLiteral("Rivelin's Plug Ins"));
     Menu_Test->addAction(dxBarSubItem_SendToMain->action());
     Menu_Test->addAction(dxBarSubItem_SendToContext->action());
+}
+
+void TForm_Main::dxBarButton_HelpAboutClick() {
+    prompter().AboutBox(QString::fromUtf8(kApplicationTitle), AboutText());
 }
 
 } // namespace rv::app

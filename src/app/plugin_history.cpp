@@ -1,9 +1,30 @@
 #include "app/plugin_history.h"
 
+#include "document/send_plugin.h"
+
 #include <QUndoCommand>
 #include <QUndoStack>
 
 namespace rv::app {
+
+QList<int> PathOfItem(const TSendPlugInItem* item) {
+    QList<int> path;
+    for (; item; item = item->Parent())
+        path.prepend(item->Index());
+    return path;
+}
+
+TSendPlugInItem* ItemAtPath(TSendPlugInItems& top, const QList<int>& path) {
+    TSendPlugInItems* items = &top;
+    TSendPlugInItem* item = nullptr;
+    for (int index : path) {
+        if (index < 0 || index >= items->Count())
+            return nullptr;
+        item = (*items)[index];
+        items = &item->Items();
+    }
+    return item;
+}
 
 class PlugInHistory::Step : public QUndoCommand {
 public:

@@ -14,6 +14,11 @@
 
 class QUndoStack;
 
+namespace rv {
+class TSendPlugInItem;
+class TSendPlugInItems;
+} // namespace rv
+
 namespace rv::app {
 
 // Where a change was made: the view's name and the item's position path (empty: no item).
@@ -21,6 +26,11 @@ struct EditPlace {
     QString view;
     QList<int> itemPath;
 };
+
+// The positions of the item and its parents, from the top level down (empty: no item).
+QList<int> PathOfItem(const TSendPlugInItem* item);
+// The item at the path; null when the path leads nowhere.
+TSendPlugInItem* ItemAtPath(TSendPlugInItems& top, const QList<int>& path);
 
 class PlugInHistory : public QObject {
     Q_OBJECT
@@ -33,6 +43,7 @@ public:
     ~PlugInHistory() override;
 
     QUndoStack& Stack() { return *m_stack; }
+    const QUndoStack& Stack() const { return *m_stack; }
 
     // Forgets every step; the current content is the starting point.
     void Reset();

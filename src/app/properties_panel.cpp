@@ -118,6 +118,61 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent) {
 
     CreateIDMenu();
     SetIDEditable(false);
+    WireVersionNumbers();
+}
+
+void PropertiesPanel::WireVersionNumbers() {
+    // Plain function pointers as setters: GCC's sanitizer builds miscompile lambdas that capture
+    // member pointers (the captured this reads as garbage).
+    using NumberSetter = void (*)(TSendPlugIn&, std::int32_t);
+    const std::pair<QSpinBox*, NumberSetter> numbers[] = {
+        {SpinEdit_Major, [](TSendPlugIn& p, std::int32_t v) { p.SetVerMajor(v); }},
+        {SpinEdit_Minor, [](TSendPlugIn& p, std::int32_t v) { p.SetVerMinor(v); }},
+        {SpinEdit_Release, [](TSendPlugIn& p, std::int32_t v) { p.SetVerRelease(v); }},
+        {SpinEdit_Build, [](TSendPlugIn& p, std::int32_t v) { p.SetVerBuild(v); }}};
+    for (const auto& [spin, setter] : numbers)
+        connect(spin, &QSpinBox::valueChanged, this, [this, setter, spin](int value) {
+            if (!m_plugIn)
+                return;
+            setter(*m_plugIn, value);
+            if (!m_loading)
+                emit Changed(QStringLiteral("Version"), spin->objectName());
+        });
+}
+
+std::vector<PropertiesPanel::ExitWriter> PropertiesPanel::ExitWriters() {
+    // Name, creator and description: stored without blanks around them, and shown so.
+    using TextSetter = void (*)(TSendPlugIn&, const QString&);
+    const std::pair<controls::ThbEdit*, TextSetter> texts[] = {
+        {Edit_Name, [](TSendPlugIn& p, const QString& v) { p.SetPlugInName(v); }},
+        {Edit_CreatedBy, [](TSendPlugIn& p, const QString& v) { p.SetCreator(v); }}};
+    std::vector<ExitWriter> writers;
+    for (const auto& [edit, setter] : texts)
+        writers.emplace_back(edit, [this, edit, setter] {
+            if (!m_plugIn)
+                return;
+            edit->setText(edit->text().trimmed());
+            setter(*m_plugIn, edit->text());
+            emit Changed(QStringLiteral("Plug In Properties"), {});
+        });
+    writers.emplace_back(Memo_Description, [this] {
+        if (!m_plugIn)
+            return;
+        const QString text = Memo_Description->toPlainText().trimmed();
+        if (text != Memo_Description->toPlainText())
+            Memo_Description->setPlainText(text);
+        m_plugIn->SetDescription(text);
+        emit Changed(QStringLiteral("Description"), {});
+    });
+    writers.emplace_back(Edit_ID, [this] {
+        if (!m_plugIn)
+            return;
+        // The plug-in takes a valid ID only; the field shows what it holds either way.
+        m_plugIn->SetPlugInID(Edit_ID->text().trimmed());
+        Edit_ID->setText(m_plugIn->PlugInID());
+        emit Changed(QStringLiteral("Plug In ID"), {});
+    });
+    return writers;
 }
 
 void PropertiesPanel::CreateIDMenu() {
@@ -135,7 +190,9 @@ void PropertiesPanel::CreateIDMenu() {
     });
 }
 
-void PropertiesPanel::Load(const TSendPlugIn& plugIn) {
+void PropertiesPanel::Load(TSendPlugIn& plugIn) {
+    m_plugIn = &plugIn;
+    m_loading = true;
     Edit_Name->setText(plugIn.PlugInName());
     Edit_CreatedBy->setText(plugIn.Creator());
     Edit_ID->setText(plugIn.PlugInID());
@@ -145,6 +202,7 @@ void PropertiesPanel::Load(const TSendPlugIn& plugIn) {
     SpinEdit_Release->setValue(plugIn.VerRelease());
     SpinEdit_Build->setValue(plugIn.VerBuild());
     Memo_Description->setPlainText(plugIn.Description());
+    m_loading = false;
 }
 
 void PropertiesPanel::SetIDEditable(bool editable) {

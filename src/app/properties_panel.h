@@ -1,10 +1,15 @@
 #pragma once
 
 // The plug-in properties panel: name, creator, plug-in ID (read-only until unlocked through its
-// context menu), the four version numbers and the description. The window decides when each
-// control's value is written into the plug-in.
+// context menu), the four version numbers and the description. The panel edits one plug-in:
+// the version numbers write into it on every change, the texts when left (through the window,
+// which knows when the focus leaves a control), and each write says so with Changed.
 
 #include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QSpinBox;
@@ -25,8 +30,14 @@ class PropertiesPanel : public QWidget {
 public:
     explicit PropertiesPanel(QWidget* parent = nullptr);
 
-    // Fills the controls from the plug-in and locks the ID field.
-    void Load(const TSendPlugIn& plugIn);
+    // Fills the controls from the plug-in, which the panel edits from now on, and locks the ID
+    // field.
+    void Load(TSendPlugIn& plugIn);
+    // Lets go of the plug-in without touching the controls (it is about to go).
+    void Release() { m_plugIn = nullptr; }
+    // What writes each text control's value into the plug-in when the control is left.
+    using ExitWriter = std::pair<QWidget*, std::function<void()>>;
+    std::vector<ExitWriter> ExitWriters();
     void SetIDEditable(bool editable);
     bool IDEditable() const;
 
@@ -42,10 +53,19 @@ public:
     QAction* MenuItem_IDEdit = nullptr;
     QAction* MenuItem_IDGenerate = nullptr;
 
+signals:
+    // A control wrote its value into the plug-in: what changed, for the undo history; steps
+    // with the same non-empty merge key in a row are one.
+    void Changed(const QString& what, const QString& mergeKey);
+
 private:
+    void WireVersionNumbers();
     void CreateIDMenu();
     void PopupMenu_PlugInIDPopup();
     void MenuItem_IDGenerateClick();
+
+    TSendPlugIn* m_plugIn = nullptr;
+    bool m_loading = false;
 };
 
 } // namespace rv::app

@@ -73,12 +73,11 @@ bool showApiNode(TForm_Main& window, const QString& nodePath) {
 int WriteScreenshot(TForm_Main& window, const QString& path, const QString& view,
                     const QString& apiNode) {
     window.show();
-    settle(); // the first show opens the file
-    window.UpdateActions();
-    if (QAction* action = viewAction(window, view.section(u':', 0, 0)); action && window.PlugIn)
+    settle(); // the first show opens the file, and the action states follow
+    if (QAction* action = viewAction(window, view.section(u':', 0, 0)); action && window.PlugIn())
         action->trigger();
-    if (int number = view.section(u':', 1).toInt(); number > 0 && window.PlugIn)
-        if (TSendPlugInItem* item = itemNumbered(window.PlugIn->Items(), number))
+    if (int number = view.section(u':', 1).toInt(); number > 0 && window.PlugIn())
+        if (TSendPlugInItem* item = itemNumbered(window.PlugIn()->Items(), number))
             window.RebuildShortcutList(item);
     settle();
     if (!apiNode.isEmpty() && !showApiNode(window, apiNode))
@@ -88,7 +87,7 @@ int WriteScreenshot(TForm_Main& window, const QString& path, const QString& view
         std::fprintf(stderr, "rvplgedit: cannot write %s\n", qUtf8Printable(path));
         return 1;
     }
-    return window.PlugIn || view.isEmpty() ? 0 : 1;
+    return window.PlugIn() || view.isEmpty() ? 0 : 1;
 }
 
 } // namespace rv::app

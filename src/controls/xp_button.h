@@ -18,7 +18,7 @@ class TXPButtonPainter;
 enum TXPButtonState { xbsUp, xbsDisabled, xbsDown, xbsExclusive };
 
 // The kit's own message telling the buttons under one parent that a button of
-// a group went down (a QEvent in the user range, numbered WM_USER + 2000).
+// a group went down (a QEvent in the user range, 2000 above its start).
 constexpr int WM_XPBUTTONPRESSED = 0x0400 + 2000;
 
 class XPButtonPressedEvent : public QEvent {

@@ -22,8 +22,6 @@ namespace {
 
 using app::TForm_Main;
 
-const QString kDemo = QStringLiteral(RV_SOURCE_DIR "/resources/samples/demo.rvplg");
-
 class DocumentCommands : public ::testing::Test {
 protected:
     // A plug-in file of our own in a scratch folder.
@@ -42,7 +40,7 @@ protected:
     // A change the save question protects, in a property whose field does not have the focus
     // (leaving a field writes its value back).
     void modify(TForm_Main& window) {
-        window.PlugIn->SetCreator(window.PlugIn->Creator() + QStringLiteral(" changed"));
+        window.PlugIn()->SetCreator(window.PlugIn()->Creator() + QStringLiteral(" changed"));
     }
 
     PrompterScope prompter;
@@ -52,7 +50,7 @@ protected:
 TEST_F(DocumentCommands, StartedWithoutArgumentsOffersOnlyNewOpenAndExit) {
     TForm_Main window(withoutHost());
     showWindow(window);
-    EXPECT_EQ(window.PlugIn, nullptr);
+    EXPECT_EQ(window.PlugIn(), nullptr);
     EXPECT_FALSE(window.Panel_Main->isVisible());
     for (QAction* enabled : {window.Action_FileNew, window.Action_FileOpen, window.Action_FileExit})
         EXPECT_TRUE(enabled->isEnabled()) << enabled->text().toStdString();
@@ -77,25 +75,25 @@ TEST_F(DocumentCommands, AFailedConnectionIsReportedAndEditingGoesOn) {
     EXPECT_EQ(window.hostLink(), nullptr);
     EXPECT_FALSE(window.dxBarSubItem_SendToMain->Enabled());
     ASSERT_TRUE(window.NewPlugIn());
-    window.UpdateActions();
+    QApplication::processEvents();
     EXPECT_TRUE(window.Action_FileSave->isEnabled());
     EXPECT_FALSE(window.dxBarSubItem_SendToTestMain->Enabled());
 }
 
 TEST_F(DocumentCommands, StartedWithAPathShowsItOnceAtTheFirstShow) {
     TForm_Main window(withoutHost(kDemo));
-    EXPECT_EQ(window.PlugIn, nullptr) << "nothing loads before the first show";
+    EXPECT_EQ(window.PlugIn(), nullptr) << "nothing loads before the first show";
     showWindow(window);
-    ASSERT_NE(window.PlugIn, nullptr);
-    EXPECT_EQ(window.FileName, kDemo);
+    ASSERT_NE(window.PlugIn(), nullptr);
+    EXPECT_EQ(window.FileName(), kDemo);
     EXPECT_TRUE(window.Panel_Main->isVisible());
-    EXPECT_EQ(window.CurrentPanel, window.Panel_Properties);
-    EXPECT_FALSE(window.PlugIn->IsModified());
+    EXPECT_EQ(window.CurrentPanel(), window.Panel_Properties);
+    EXPECT_FALSE(window.PlugIn()->IsModified());
 
-    TSendPlugIn* shown = window.PlugIn;
+    TSendPlugIn* shown = window.PlugIn();
     window.hide();
     showWindow(window);
-    EXPECT_EQ(window.PlugIn, shown) << "a second show does not reload";
+    EXPECT_EQ(window.PlugIn(), shown) << "a second show does not reload";
     EXPECT_TRUE(prompter->errors.isEmpty());
 }
 
@@ -109,8 +107,8 @@ TEST_F(DocumentCommands, AFileThatIsNoPlugInReportsAndLeavesTheWindowEmpty) {
     showWindow(window);
     ASSERT_EQ(prompter->errors.size(), 1);
     EXPECT_TRUE(prompter->errors[0].endsWith(u'.')) << prompter->errors[0].toStdString();
-    EXPECT_EQ(window.PlugIn, nullptr);
-    EXPECT_TRUE(window.FileName.isEmpty());
+    EXPECT_EQ(window.PlugIn(), nullptr);
+    EXPECT_TRUE(window.FileName().isEmpty());
     EXPECT_FALSE(window.Panel_Main->isVisible());
 }
 
@@ -118,12 +116,12 @@ TEST_F(DocumentCommands, NewGivesOneItemTheGlobalCommentAndTheBuiltInImages) {
     TForm_Main window(withoutHost());
     showWindow(window);
     ASSERT_TRUE(window.NewPlugIn());
-    ASSERT_EQ(window.PlugIn->Items().Count(), 1);
-    EXPECT_EQ(window.PlugIn->Items()[0]->Caption(), QStringLiteral("New Item"));
-    EXPECT_EQ(window.PlugIn->GlobalCode(), QStringLiteral("'Enter Global Code Here"));
-    EXPECT_EQ(window.PlugIn->Images().Count(), 3);
-    EXPECT_TRUE(window.FileName.isEmpty());
-    EXPECT_EQ(window.CurrentPanel, window.Panel_Properties);
+    ASSERT_EQ(window.PlugIn()->Items().Count(), 1);
+    EXPECT_EQ(window.PlugIn()->Items()[0]->Caption(), QStringLiteral("New Item"));
+    EXPECT_EQ(window.PlugIn()->GlobalCode(), QStringLiteral("'Enter Global Code Here"));
+    EXPECT_EQ(window.PlugIn()->Images().Count(), 3);
+    EXPECT_TRUE(window.FileName().isEmpty());
+    EXPECT_EQ(window.CurrentPanel(), window.Panel_Properties);
     EXPECT_TRUE(window.ClosePlugIn());
     EXPECT_TRUE(prompter->boxes.isEmpty()) << "an untouched new plug-in closes without a question";
 }
@@ -145,13 +143,13 @@ TEST_F(DocumentCommands, TheSaveQuestionsThreeAnswers) {
         prompter->answers = {c.answer};
         EXPECT_EQ(window.ClosePlugIn(), c.closes) << c.answer;
         EXPECT_EQ(prompter->boxes, QStringList{QStringLiteral("Save changes to this Plug In?")});
-        EXPECT_EQ(window.PlugIn == nullptr, c.closes);
+        EXPECT_EQ(window.PlugIn() == nullptr, c.closes);
         TSendPlugIn reread;
         reread.LoadFromFile(path);
         EXPECT_EQ(reread.Creator().endsWith(QStringLiteral("changed")), c.saved) << c.answer;
         if (!c.closes) {
-            EXPECT_TRUE(window.PlugIn->IsModified());
-            window.PlugIn->MarkUnmodified(); // the window goes without a question
+            EXPECT_TRUE(window.PlugIn()->IsModified());
+            window.PlugIn()->MarkUnmodified(); // the window goes without a question
         }
     }
 }
@@ -160,7 +158,7 @@ TEST_F(DocumentCommands, OpenClosesFirstAndCancelLeavesNoPlugIn) {
     TForm_Main window(withoutHost(writeSample()));
     showWindow(window);
     EXPECT_FALSE(window.OpenPlugIn());
-    EXPECT_EQ(window.PlugIn, nullptr) << "the previous plug-in is already closed";
+    EXPECT_EQ(window.PlugIn(), nullptr) << "the previous plug-in is already closed";
     ASSERT_EQ(prompter->dialogs.size(), 1u);
     const FileDialogRequest& dialog = prompter->dialogs[0];
     EXPECT_EQ(dialog.mode, FileDialogRequest::Mode::Open);
@@ -170,7 +168,7 @@ TEST_F(DocumentCommands, OpenClosesFirstAndCancelLeavesNoPlugIn) {
 
     prompter->files = {QStringList{kDemo}};
     EXPECT_TRUE(window.OpenPlugIn());
-    EXPECT_EQ(window.FileName, kDemo);
+    EXPECT_EQ(window.FileName(), kDemo);
 }
 
 TEST_F(DocumentCommands, SavingANeverSavedPlugInAsksForANameAndRecordsIt) {
@@ -179,8 +177,8 @@ TEST_F(DocumentCommands, SavingANeverSavedPlugInAsksForANameAndRecordsIt) {
     window.NewPlugIn();
     modify(window);
     EXPECT_FALSE(window.SavePlugIn()) << "the dialog was cancelled";
-    EXPECT_TRUE(window.PlugIn->IsModified());
-    EXPECT_TRUE(window.FileName.isEmpty());
+    EXPECT_TRUE(window.PlugIn()->IsModified());
+    EXPECT_TRUE(window.FileName().isEmpty());
     ASSERT_EQ(prompter->dialogs.size(), 1u);
     EXPECT_EQ(prompter->dialogs[0].mode, FileDialogRequest::Mode::Save);
     EXPECT_TRUE(prompter->dialogs[0].overwritePrompt);
@@ -188,12 +186,12 @@ TEST_F(DocumentCommands, SavingANeverSavedPlugInAsksForANameAndRecordsIt) {
     const QString path = folder.filePath(QStringLiteral("fresh.rvplg"));
     prompter->files = {QStringList{path}};
     EXPECT_TRUE(window.SavePlugIn());
-    EXPECT_EQ(window.FileName, path);
-    EXPECT_FALSE(window.PlugIn->IsModified());
+    EXPECT_EQ(window.FileName(), path);
+    EXPECT_FALSE(window.PlugIn()->IsModified());
     TSendPlugIn reread;
     reread.LoadFromFile(path);
     EXPECT_EQ(reread.FileNameSaved(), QStringLiteral("fresh.rvplg"));
-    EXPECT_FALSE(reread.GetDigest() != window.PlugIn->GetDigest());
+    EXPECT_FALSE(reread.GetDigest() != window.PlugIn()->GetDigest());
 }
 
 TEST_F(DocumentCommands, SaveAsCancelledKeepsTheOldName) {
@@ -202,7 +200,7 @@ TEST_F(DocumentCommands, SaveAsCancelledKeepsTheOldName) {
     showWindow(window);
     modify(window);
     EXPECT_FALSE(window.SavePlugInAs());
-    EXPECT_EQ(window.FileName, path);
+    EXPECT_EQ(window.FileName(), path);
     EXPECT_TRUE(window.SavePlugIn());
     TSendPlugIn reread;
     reread.LoadFromFile(path);
@@ -216,7 +214,7 @@ TEST_F(DocumentCommands, AFailedSaveLeavesThePlugInModifiedAndTheOldFileWhole) {
     const QByteArray before = bytesOf(path);
     TForm_Main window(withoutHost(path));
     showWindow(window);
-    window.PlugIn->SetDescription(QString(4096, u'x'));
+    window.PlugIn()->SetDescription(QString(4096, u'x'));
 
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
@@ -230,7 +228,7 @@ TEST_F(DocumentCommands, AFailedSaveLeavesThePlugInModifiedAndTheOldFileWhole) {
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(prompter->errors.size(), 1);
-    EXPECT_TRUE(window.PlugIn->IsModified());
+    EXPECT_TRUE(window.PlugIn()->IsModified());
     EXPECT_EQ(bytesOf(path), before);
 }
 
@@ -241,8 +239,8 @@ TEST_F(DocumentCommands, AFailedSaveInsideTheQuestionStopsTheClose) {
     modify(window);
     prompter->answers = {IdYes}; // then the save dialog is cancelled
     EXPECT_FALSE(window.ClosePlugIn());
-    EXPECT_NE(window.PlugIn, nullptr);
-    EXPECT_TRUE(window.PlugIn->IsModified());
+    EXPECT_NE(window.PlugIn(), nullptr);
+    EXPECT_TRUE(window.PlugIn()->IsModified());
 }
 
 TEST_F(DocumentCommands, ExitAsksAndCancelKeepsTheWindow) {
@@ -252,7 +250,7 @@ TEST_F(DocumentCommands, ExitAsksAndCancelKeepsTheWindow) {
     prompter->answers = {IdCancel};
     window.Action_FileExit->trigger();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_NE(window.PlugIn, nullptr);
+    EXPECT_NE(window.PlugIn(), nullptr);
     prompter->answers = {IdNo};
     window.Action_FileExit->trigger();
     EXPECT_FALSE(window.isVisible());

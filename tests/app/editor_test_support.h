@@ -1,9 +1,14 @@
 #pragma once
 
 // Shared by the editor's tests: a prompter that answers boxes and dialogs from a script of
-// answers and records what was asked, and a main window without Rivelin.
+// answers and records what was asked, a main window without Rivelin, and a fixture holding such
+// a window with a plug-in built in the test.
 
+#include "app/item_panel.h"
 #include "app/main_window.h"
+#include "app/properties_panel.h"
+#include "controls/out_bar.h"
+#include "controls/shortcut_tree_view.h"
 #include "document/send_plugin.h"
 #include "plugin_items.h"
 #include "qt_print.h"
@@ -13,13 +18,20 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
 #include <optional>
 
 namespace rv::test {
+
+// The sample plug-in shipped with the editor.
+inline const QString kDemo = QStringLiteral(RV_SOURCE_DIR "/resources/samples/demo.rvplg");
 
 class ScriptedPrompter : public Prompter {
 public:
@@ -126,7 +138,102 @@ inline void showWindow(app::TForm_Main& window) {
     QApplication::setActiveWindow(&window);
     QTest::qWait(1);
     QApplication::processEvents();
-    window.UpdateActions();
 }
+
+// A shown window with a new plug-in whose items the test replaces, answering through the
+// prompter for its whole life.
+class EditorFixture : public ::testing::Test {
+public:
+    void SetUp() override {
+        window = std::make_unique<app::TForm_Main>(withoutHost());
+        showWindow(*window);
+        ASSERT_TRUE(window->NewPlugIn());
+    }
+    void TearDown() override {
+        if (window->PlugIn())
+            window->PlugIn()->MarkUnmodified(); // no save question on the way out
+        window.reset();
+    }
+
+    TSendPlugIn& plugIn() { return *window->PlugIn(); }
+    app::ItemPanel& items() { return *window->ItemControls; }
+    app::PropertiesPanel& properties() { return *window->PropertiesControls; }
+
+    // Replaces the plug-in's items by "A" to "C" at the top, "A1" to "A3" under "A", and "B1"
+    // under "B", then shows it as a freshly opened one.
+    void UseTree() {
+        plugIn().Items().Clear();
+        for (const char* top : {"A", "B", "C"})
+            plugIn().Items().Add()->SetCaption(QString::fromLatin1(top));
+        for (const char* sub : {"A1", "A2", "A3"})
+            item("A")->Items().Add()->SetCaption(QString::fromLatin1(sub));
+        item("B")->Items().Add()->SetCaption(QStringLiteral("B1"));
+        window->ShowPlugIn();
+    }
+
+    // The item with the caption, anywhere in the tree.
+    TSendPlugInItem* item(const QString& caption) { return find(plugIn().Items(), caption); }
+
+    // Runs a command as the user would: its enabled state has followed the last change.
+    void Trigger(QAction* action) {
+        QApplication::processEvents();
+        action->trigger();
+    }
+
+    void Select(const QString& caption) {
+        TSendPlugInItem* chosen = item(caption);
+        ASSERT_NE(chosen, nullptr) << qPrintable(caption);
+        window->RebuildShortcutList(chosen);
+    }
+
+    // The tree as "A(A1,A2) B C", from the plug-in.
+    QString TreeText() { return TreeText(plugIn().Items()); }
+    // The same, read from the shortcut list's nodes.
+    QString ListText() { return ListText(window->MenuItemsNode()); }
+
+    QString CurrentCaption() {
+        return window->CurrentItem() ? window->CurrentItem()->Caption() : QStringLiteral("(none)");
+    }
+
+    // Gives the control the focus, then moves it on so that its exit handler runs.
+    void Leave(QWidget* control) {
+        control->setFocus(Qt::OtherFocusReason);
+        window->ShortcutList()->setFocus(Qt::OtherFocusReason);
+    }
+
+    PrompterScope prompter;
+    std::unique_ptr<app::TForm_Main> window;
+    QTemporaryDir folder;
+
+private:
+    static TSendPlugInItem* find(TSendPlugInItems& items, const QString& caption) {
+        for (const auto& entry : items) {
+            if (entry->Caption() == caption)
+                return entry.get();
+            if (TSendPlugInItem* found = find(entry->Items(), caption))
+                return found;
+        }
+        return nullptr;
+    }
+    // Top-level entries apart by blanks, sub items in parentheses apart by commas.
+    static QString TreeText(const TSendPlugInItems& items, int depth = 0) {
+        QStringList parts;
+        for (const auto& entry : items)
+            parts << entry->Caption() + (entry->Items().Count()
+                                             ? u'(' + TreeText(entry->Items(), depth + 1) + u')'
+                                             : QString());
+        return parts.join(depth ? QStringLiteral(",") : QStringLiteral(" "));
+    }
+    static QString ListText(const QTreeWidgetItem* node, int depth = 0) {
+        QStringList parts;
+        for (int i = 0; i < node->childCount(); ++i) {
+            const QTreeWidgetItem* child = node->child(i);
+            parts << child->text(0) + (child->childCount()
+                                           ? u'(' + ListText(child, depth + 1) + u')'
+                                           : QString());
+        }
+        return parts.join(depth ? QStringLiteral(",") : QStringLiteral(" "));
+    }
+};
 
 } // namespace rv::test

@@ -68,7 +68,7 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
     TForm_Main window;
     showWindow(window);
     ASSERT_NE(window.hostLink(), nullptr) << prompter->errors.join(u'\n').toStdString();
-    EXPECT_EQ(QDir(window.PlugInsFolder).canonicalPath(), QDir(plugInsFolder()).canonicalPath());
+    EXPECT_EQ(QDir(window.PlugInsFolder()).canonicalPath(), QDir(plugInsFolder()).canonicalPath());
     EXPECT_TRUE(applicationProperty(QStringLiteral("Visible")).toBool());
 
     // The installed plug-ins fill Rivelin's submenus.
@@ -81,7 +81,7 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
 
     // A test handler reaches Rivelin through its global names.
     window.NewPlugIn();
-    TSendPlugInItem* item = window.PlugIn->Items()[0];
+    TSendPlugInItem* item = window.PlugIn()->Items()[0];
     item->SetOnExecuteEnabled(true);
     item->SetOnExecuteCode(QStringLiteral("StatusText = \"from the test menu\""));
     window.dxBarSubItem_SendToTestMain->Popup();
@@ -94,7 +94,7 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
               QStringLiteral("from the test menu"));
 
     // Rivelin closes while the plug-in holds changes: a warning, no save question, the end.
-    window.PlugIn->SetPlugInName(QStringLiteral("unsaved"));
+    window.PlugIn()->SetPlugInName(QStringLiteral("unsaved"));
     QSignalSpy handled(&window, &TForm_Main::hostClosedHandled);
     prompter->boxes.clear();
     quitHost();

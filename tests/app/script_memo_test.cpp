@@ -3,7 +3,8 @@
 
 #include "app/memo_find_dialog.h"
 #include "app/script_memo.h"
-#include "memo_test_support.h"
+#include "editor_test_support.h"
+#include "plugin_items.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -24,9 +24,9 @@ protected:
     void SetUp() override {
         showWindow(window);
         window.NewPlugIn();
-        TSendPlugInItems& items = window.PlugIn->Items();
+        TSendPlugInItems& items = window.PlugIn()->Items();
         items[0]->Free();
-        window.PlugIn->SetPlugInName(QStringLiteral("Tested"));
+        window.PlugIn()->SetPlugInName(QStringLiteral("Tested"));
         addItem(items, QStringLiteral("Retitled"),
                 QStringLiteral("MsgBox \"clicked\" : StatusText = \"sent\""),
                 QStringLiteral("AItem.Caption = \"Titled \" & AItem.InContextMenu"));
@@ -73,13 +73,13 @@ TEST_F(TestMenus, ShowErrorsReleasedKeepsUpdateAndLoadErrorsQuiet) {
     EXPECT_TRUE(prompter->boxes.isEmpty());
     window.dxBarSubItem_SendToTestMain->CloseUp();
 
-    window.PlugIn->SetGlobalCode(QStringLiteral("If Then"));
+    window.PlugIn()->SetGlobalCode(QStringLiteral("If Then"));
     EXPECT_TRUE(shown(window.dxBarSubItem_SendToTestMain).isEmpty());
     EXPECT_TRUE(prompter->boxes.isEmpty());
 }
 
 TEST_F(TestMenus, AClickRunsOnExecuteAndShortcutsOutliveTheCloseUp) {
-    window.PlugIn->Items()[0]->SetShortCut(0x4000 | 'M');
+    window.PlugIn()->Items()[0]->SetShortCut(0x4000 | 'M');
     shown(window.dxBarSubItem_SendToTestMain);
     prompter->boxes.clear();
     auto* button = qobject_cast<menus::BarButton*>(
@@ -107,7 +107,7 @@ TEST_F(TestMenus, AValueBeingTypedIsPartOfTheTest) {
 // Code that once took the engine down runs in handlers as errors or to its end; the editor,
 // with its unsaved plug-in, lives on.
 TEST_F(TestMenus, HandlersThatOnceCrashedTheEngineLeaveTheEditorRunning) {
-    TSendPlugInItems& items = window.PlugIn->Items();
+    TSendPlugInItems& items = window.PlugIn()->Items();
     items.Clear();
     addItem(items, QStringLiteral("ForEach"),
             QStringLiteral("On Error Resume Next\r\nFor Each e In Empty\r\n  x = 1\r\nNext\r\n"
@@ -139,7 +139,7 @@ TEST_F(TestMenus, HandlersThatOnceCrashedTheEngineLeaveTheEditorRunning) {
     EXPECT_TRUE(prompter->boxes[0].contains(QStringLiteral("(28)")))
         << prompter->boxes[0].toStdString();
     window.dxBarSubItem_SendToTestMain->CloseUp();
-    EXPECT_NE(window.PlugIn, nullptr);
+    EXPECT_NE(window.PlugIn(), nullptr);
 }
 
 } // namespace

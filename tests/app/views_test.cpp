@@ -25,8 +25,6 @@ namespace {
 
 using app::TForm_Main;
 
-const QString kDemo = QStringLiteral(RV_SOURCE_DIR "/resources/samples/demo.rvplg");
-
 class Views : public ::testing::Test {
 protected:
     void SetUp() override { showWindow(window); }
@@ -37,13 +35,13 @@ protected:
                 window.Action_ViewImages};
     }
     QTreeWidgetItem* node(const QString& caption) const {
-        const auto found = window.ShortcutList->findItems(caption, Qt::MatchExactly);
+        const auto found = window.ShortcutList()->findItems(caption, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.front();
     }
     void choose(QTreeWidgetItem* item) {
-        window.ShortcutList->setCurrentItem(item);
-        window.ShortcutList->DoNodeSelect();
-        window.UpdateActions();
+        window.ShortcutList()->setCurrentItem(item);
+        window.ShortcutList()->DoNodeSelect();
+        QApplication::processEvents();
     }
 
     PrompterScope prompter;
@@ -61,15 +59,15 @@ TEST_F(Views, EachViewShowsItsPanelAndChecksOnlyItself) {
                           Case{window.Action_ViewMenuItems, window.Panel_MenuItems},
                           Case{window.Action_ViewImages, window.Panel_Images}}) {
         c.action->trigger();
-        window.UpdateActions();
-        EXPECT_EQ(window.CurrentPanel, c.panel) << c.action->text().toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(window.CurrentPanel(), c.panel) << c.action->text().toStdString();
         EXPECT_TRUE(c.panel->isVisible());
         for (QAction* other : panelActions())
             EXPECT_EQ(other->isChecked(), other == c.action) << other->text().toStdString();
         EXPECT_EQ(window.hbOutBarButton_Main->Caption(), c.action->text());
     }
     EXPECT_TRUE(window.ClosePlugIn());
-    window.UpdateActions();
+    QApplication::processEvents();
     for (QAction* action : panelActions()) {
         EXPECT_FALSE(action->isEnabled());
         EXPECT_FALSE(action->isChecked());
@@ -78,34 +76,34 @@ TEST_F(Views, EachViewShowsItsPanelAndChecksOnlyItself) {
 
 TEST_F(Views, ThePreviewIsBuiltWhenChosenFromTheMenuNotFromTheList) {
     window.Action_ViewScriptPreview->trigger();
-    EXPECT_EQ(window.Memo_Preview->text(), window.PlugIn->GetScriptText());
+    EXPECT_EQ(window.Memo_Preview->text(), window.PlugIn()->GetScriptText());
     EXPECT_TRUE(window.Memo_Preview->hasFocus());
-    window.PlugIn->SetGlobalCode(QStringLiteral("' changed"));
+    window.PlugIn()->SetGlobalCode(QStringLiteral("' changed"));
     choose(node(QStringLiteral("Plug In Script Code Preview")));
-    EXPECT_NE(window.Memo_Preview->text(), window.PlugIn->GetScriptText())
+    EXPECT_NE(window.Memo_Preview->text(), window.PlugIn()->GetScriptText())
         << "choosing the view that shows does nothing";
     window.Action_ViewScriptPreview->trigger();
-    EXPECT_EQ(window.Memo_Preview->text(), window.PlugIn->GetScriptText());
+    EXPECT_EQ(window.Memo_Preview->text(), window.PlugIn()->GetScriptText());
 }
 
 TEST_F(Views, TheListHoldsTheViewsAndTheItemTree) {
-    ASSERT_EQ(window.ShortcutList->topLevelItemCount(), 5);
+    ASSERT_EQ(window.ShortcutList()->topLevelItemCount(), 5);
     QStringList captions;
     for (int i = 0; i < 5; ++i)
-        captions << window.ShortcutList->topLevelItem(i)->text(0);
+        captions << window.ShortcutList()->topLevelItem(i)->text(0);
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Plug In Properties"),
                                      QStringLiteral("Plug In Script Code Preview"),
                                      QStringLiteral("Plug In Global Script"),
                                      QStringLiteral("Menu Images"), QStringLiteral("Menu Items")}));
-    EXPECT_EQ(window.MenuItemsNode, window.ShortcutList->topLevelItem(4));
-    EXPECT_EQ(window.MenuItemsNode->childCount(), window.PlugIn->Items().Count());
-    EXPECT_TRUE(window.MenuItemsNode->isExpanded());
+    EXPECT_EQ(window.MenuItemsNode(), window.ShortcutList()->topLevelItem(4));
+    EXPECT_EQ(window.MenuItemsNode()->childCount(), window.PlugIn()->Items().Count());
+    EXPECT_TRUE(window.MenuItemsNode()->isExpanded());
 
     choose(node(QStringLiteral("Plug In Global Script")));
-    EXPECT_EQ(window.CurrentPanel, window.Panel_Global);
-    choose(window.MenuItemsNode->child(0));
-    EXPECT_EQ(window.CurrentPanel, window.Panel_MenuItems);
-    EXPECT_EQ(window.CurrentItem, window.PlugIn->Items()[0]);
+    EXPECT_EQ(window.CurrentPanel(), window.Panel_Global);
+    choose(window.MenuItemsNode()->child(0));
+    EXPECT_EQ(window.CurrentPanel(), window.Panel_MenuItems);
+    EXPECT_EQ(window.CurrentItem(), window.PlugIn()->Items()[0]);
 }
 
 TEST_F(Views, TheShortcutPanelUndocksDropsDownAndDocks) {
@@ -125,7 +123,7 @@ TEST_F(Views, TheShortcutPanelUndocksDropsDownAndDocks) {
     QTest::mouseClick(window.hbOutBarButton_Main, Qt::LeftButton); // drop down
     EXPECT_TRUE(window.hbOutBarButton_Main->Down());
     EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());
-    EXPECT_TRUE(window.ShortcutList->hasFocus());
+    EXPECT_TRUE(window.ShortcutList()->hasFocus());
 
     choose(node(QStringLiteral("Plug In Global Script"))); // a view closes the drop-down
     EXPECT_FALSE(window.DCHeaderPanel_Main->isVisible());
@@ -133,9 +131,9 @@ TEST_F(Views, TheShortcutPanelUndocksDropsDownAndDocks) {
     EXPECT_EQ(window.hbOutBarButton_Main->Caption(), QStringLiteral("Plug In Global Script"));
 
     QTest::mouseClick(window.hbOutBarButton_Main, Qt::LeftButton);
-    choose(window.MenuItemsNode->child(0)); // an item leaves it open
+    choose(window.MenuItemsNode()->child(0)); // an item leaves it open
     EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());
-    EXPECT_EQ(window.CurrentPanel, window.Panel_MenuItems);
+    EXPECT_EQ(window.CurrentPanel(), window.Panel_MenuItems);
 
     window.DCHeaderPanel_Main->RightButton()->click(); // pin again
     EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());
@@ -150,18 +148,18 @@ TEST_F(Views, EditCommandsFollowThePlainEditsSelection) {
     edit->setText(QStringLiteral("hint text"));
     edit->setFocus();
     QApplication::processEvents();
-    window.UpdateActions();
+    QApplication::processEvents();
     EXPECT_FALSE(window.Action_EditCut->isEnabled());
     EXPECT_FALSE(window.Action_EditFind->isEnabled());
     EXPECT_FALSE(window.Action_EditGoTo->isEnabled());
     edit->setSelection(0, 4);
-    window.UpdateActions();
+    QApplication::processEvents();
     EXPECT_TRUE(window.Action_EditCut->isEnabled());
     EXPECT_TRUE(window.Action_EditCopy->isEnabled());
     window.Action_EditCut->trigger();
     EXPECT_EQ(edit->text(), QStringLiteral(" text"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("hint"));
-    window.UpdateActions();
+    QApplication::processEvents();
     EXPECT_TRUE(window.Action_EditUndo->isEnabled());
     window.Action_EditUndo->trigger();
     EXPECT_EQ(edit->text(), QStringLiteral("hint text"));
@@ -174,7 +172,7 @@ TEST_F(Views, EditCommandsActOnTheFocusedMemoAndTheCaretShows) {
     ASSERT_TRUE(memo->hasFocus());
     memo->SetText(QStringLiteral("first\r\nsecond\r\nthird"));
     memo->setCursorPosition(0, 0);
-    window.UpdateActions();
+    QApplication::processEvents();
     EXPECT_EQ(window.StatusPanel_EditStatus->text(), QStringLiteral("Line: 1, Col: 0"));
     EXPECT_TRUE(window.Action_EditFind->isEnabled());
     EXPECT_TRUE(window.Action_EditReplace->isEnabled());
@@ -185,24 +183,24 @@ TEST_F(Views, EditCommandsActOnTheFocusedMemoAndTheCaretShows) {
     window.Action_EditGoTo->trigger();
     ASSERT_EQ(prompter->prompts.size(), 1);
     EXPECT_EQ(prompter->prompts[0], QStringLiteral("Go to line Number|&Enter new line number:|1"));
-    window.UpdateActions();
+    QApplication::processEvents();
     EXPECT_EQ(window.StatusPanel_EditStatus->text(), QStringLiteral("Line: 3, Col: 0"));
 
     memo->setSelection(0, 0, 0, 5);
-    window.UpdateActions();
+    QApplication::processEvents();
     EXPECT_TRUE(window.Action_EditCopy->isEnabled());
     window.Action_EditCopy->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("first"));
 
     window.Action_ViewScriptProperties->trigger();
-    window.UpdateActions();
+    QApplication::processEvents();
     EXPECT_TRUE(window.StatusPanel_EditStatus->text().isEmpty());
 }
 
 // A pause in typing compiles the plug-in's script; the first error is marked on the handler's
 // own line in the memo that shows it, and its message reaches the status bar.
 TEST_F(Views, ACompileErrorIsMarkedOnTheHandlersOwnLine) {
-    TSendPlugInItem* item = window.PlugIn->Items()[0];
+    TSendPlugInItem* item = window.PlugIn()->Items()[0];
     window.ShowSelectedItem(item);
     app::ScriptMemo* memo = window.ItemControls->Memo_OnExecute;
     ASSERT_TRUE(memo->isVisible());

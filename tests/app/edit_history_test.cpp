@@ -1,6 +1,6 @@
 // Undo and redo of the open plug-in's tree and property changes, beside the editors' own undo.
 
-#include "items_test_support.h"
+#include "editor_test_support.h"
 
 #include "app/hot_key_edit.h"
 #include "app/images_panel.h"
@@ -44,7 +44,7 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoes) {
          [](Undo& t) {
              t.items().Edit_Caption->setFocus();
              QTest::keyClicks(t.items().Edit_Caption, QStringLiteral("xyz"));
-             t.window->ShortcutList->setFocus();
+             t.window->ShortcutList()->setFocus();
          },
          "Panel_MenuItems"},
         {"short cut", [](Undo& t) { t.items().HotKey_ShortCut->SetShortCut(0x4041); },
@@ -62,14 +62,14 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoes) {
              t.Trigger(t.window->Action_ViewScriptProperties);
              t.properties().SpinEdit_Minor->stepBy(1);
              t.properties().SpinEdit_Minor->stepBy(1);
-             t.window->ShortcutList->setFocus();
+             t.window->ShortcutList()->setFocus();
          },
          "Panel_Properties"},
         {"image delete",
          [](Undo& t) {
              t.Trigger(t.window->Action_ViewImages);
              t.window->ImagesControls->SpeedButton_ImageDelete->Click();
-             t.window->ShortcutList->setFocus();
+             t.window->ShortcutList()->setFocus();
          },
          "Panel_Images"},
     };
@@ -83,15 +83,15 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoes) {
         c.change(*this);
         const QByteArray after = plugIn().SaveToBytes();
         ASSERT_NE(after, before) << c.name;
-        ASSERT_EQ(window->UndoStack().count(), 1) << c.name;
-        window->UpdateActions();
+        ASSERT_EQ(window->Document().UndoStack().count(), 1) << c.name;
+        QApplication::processEvents();
         EXPECT_TRUE(window->Action_EditUndo->isEnabled()) << c.name;
         Trigger(window->Action_EditUndo);
         EXPECT_EQ(plugIn().SaveToBytes(), before) << c.name;
         EXPECT_FALSE(plugIn().IsModified()) << c.name;
         EXPECT_EQ(ListText(), TreeText());
-        EXPECT_EQ(window->CurrentPanel->objectName(), QString::fromLatin1(c.view)) << c.name;
-        window->UpdateActions();
+        EXPECT_EQ(window->CurrentPanel()->objectName(), QString::fromLatin1(c.view)) << c.name;
+        QApplication::processEvents();
         EXPECT_TRUE(window->Action_EditRedo->isEnabled()) << c.name;
         Trigger(window->Action_EditRedo);
         EXPECT_EQ(plugIn().SaveToBytes(), after) << c.name;
@@ -115,8 +115,8 @@ TEST_F(Undo, UndoRestoresTheItemPanelAndTheFocusedEditorGoesFirst) {
     EXPECT_EQ(CurrentCaption(), QStringLiteral("Z"));
     Trigger(window->Action_EditUndo);
     EXPECT_EQ(CurrentCaption(), QStringLiteral("A2"));
-    EXPECT_FALSE(window->UndoStack().canUndo()); // typing and its undo leave no step
-    window->ShortcutList->setFocus();
+    EXPECT_FALSE(window->Document().UndoStack().canUndo()); // typing and its undo leave no step
+    window->ShortcutList()->setFocus();
     Trigger(window->Action_EditRedo); // nothing to redo after the edit's own undo
     EXPECT_EQ(CurrentCaption(), QStringLiteral("A2"));
 }

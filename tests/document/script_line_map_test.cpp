@@ -1,7 +1,8 @@
 // The map between the assembled script and the code of the plug-in's sections.
 
 #include "document/script_line_map.h"
-#include "memo_test_support.h"
+#include "plugin_items.h"
+#include "qt_print.h"
 
 #include <QRegularExpression>
 

@@ -13,7 +13,7 @@
 namespace rv::app {
 
 void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu) {
-    if (!PlugIn || !m_hostObject)
+    if (!PlugIn() || !m_hostObject)
         return;
     CommitFocusedEdit();
     if (m_hostLink)
@@ -31,9 +31,9 @@ void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu)
     params.ItemLinks = &subItem->ItemLinks();
     params.ShowErrors = dxBarButton_TestShowErrors->Down();
     params.InContextMenu = inContextMenu;
-    if (!PlugIn->PrepareMenus(params))
+    if (!PlugIn()->PrepareMenus(params))
         return; // the silent abort: the submenu opens empty
-    PlugIn->RunUpdates(dxBarButton_TestShowErrors->Down());
+    PlugIn()->RunUpdates(dxBarButton_TestShowErrors->Down());
 }
 
 } // namespace rv::app

@@ -108,27 +108,27 @@ void TForm_Main::Beep() {
 }
 
 void TForm_Main::EnableItemDragging() {
-    ShortcutList->setDragEnabled(true);
-    ShortcutList->setAcceptDrops(true);
-    ShortcutList->setDropIndicatorShown(true);
-    ShortcutList->setDragDropMode(QAbstractItemView::InternalMove);
-    ShortcutList->viewport()->installEventFilter(new ItemDropFilter(*this, *ShortcutList));
+    m_shortcutList->setDragEnabled(true);
+    m_shortcutList->setAcceptDrops(true);
+    m_shortcutList->setDropIndicatorShown(true);
+    m_shortcutList->setDragDropMode(QAbstractItemView::InternalMove);
+    m_shortcutList->viewport()->installEventFilter(new ItemDropFilter(*this, *m_shortcutList));
 }
 
 void TForm_Main::Action_ViewMenuItemsExecute() {
-    if (!MenuItemsNode)
+    if (!m_menuItemsNode)
         return;
-    MenuItemsNode->setExpanded(true);
-    QTreeWidgetItem* first = MenuItemsNode->child(0);
+    m_menuItemsNode->setExpanded(true);
+    QTreeWidgetItem* first = m_menuItemsNode->child(0);
     if (first) {
-        const QSignalBlocker blocker(ShortcutList);
-        ShortcutList->setCurrentItem(first);
+        const QSignalBlocker blocker(m_shortcutList);
+        m_shortcutList->setCurrentItem(first);
     }
     ShowSelectedItem(ItemOfNode(first));
 }
 
 void TForm_Main::ActionList_MenuItemsUpdate() {
-    const bool onItems = CurrentPanel != nullptr && CurrentPanel == Panel_MenuItems;
+    const bool onItems = m_currentPanel != nullptr && m_currentPanel == Panel_MenuItems;
     for (QAction* action : {Action_MenuItemsNew, Action_MenuItemsNewSub, Action_MenuItemsDelete,
                             Action_MenuItemsMoveUp, Action_MenuItemsMoveDown,
                             Action_MenuItemsPromote, Action_MenuItemsDemote})
@@ -139,16 +139,16 @@ void TForm_Main::ActionList_MenuItemsUpdate() {
 void TForm_Main::ShowItemAfterCommand(TSendPlugInItem* item, const QString& what,
                                       const EditPlace& before) {
     RebuildShortcutList(item);
-    History().Record(what, before);
+    m_document->Record(what, before);
 }
 
 void TForm_Main::Action_MenuItemsNewExecute() {
     CommitFocusedEdit();
-    if (!PlugIn)
+    if (!PlugIn())
         return;
     // Without a current item (a plug-in read with no items) the new item starts the top level.
-    const EditPlace before = History().Here();
-    TSendPlugInItems& collection = CurrentItem ? *CurrentItem->Collection() : PlugIn->Items();
+    const EditPlace before = m_document->Here();
+    TSendPlugInItems& collection = CurrentItem() ? *CurrentItem()->Collection() : PlugIn()->Items();
     TSendPlugInItem* item = collection.Add();
     item->SetCaption(QStringLiteral("New Item"));
     ShowItemAfterCommand(item, QStringLiteral("New Item"), before);
@@ -158,10 +158,10 @@ void TForm_Main::Action_MenuItemsNewExecute() {
 
 void TForm_Main::Action_MenuItemsNewSubExecute() {
     CommitFocusedEdit();
-    if (!CurrentItem)
+    if (!CurrentItem())
         return Beep();
-    const EditPlace before = History().Here();
-    TSendPlugInItem* item = CurrentItem->Items().Add();
+    const EditPlace before = m_document->Here();
+    TSendPlugInItem* item = CurrentItem()->Items().Add();
     item->SetCaption(QStringLiteral("New Item"));
     ShowItemAfterCommand(item, QStringLiteral("New Sub Item"), before);
     ItemControls->Edit_Caption->setFocus(Qt::OtherFocusReason);
@@ -170,9 +170,9 @@ void TForm_Main::Action_MenuItemsNewSubExecute() {
 
 void TForm_Main::Action_MenuItemsDeleteExecute() {
     CommitFocusedEdit();
-    if (!CurrentItem)
+    if (!CurrentItem())
         return Beep();
-    TSendPlugInItem* item = CurrentItem;
+    TSendPlugInItem* item = CurrentItem();
     if (item->Items().Count() > 0) {
         ShowWarningBox(QStringLiteral("You must first delete the sub items of this menu item."));
         return;
@@ -188,49 +188,49 @@ void TForm_Main::Action_MenuItemsDeleteExecute() {
     TSendPlugInItem* shown = siblings.Count() == 1 ? item->Parent()
                              : isLast(*item)       ? siblings[item->Index() - 1]
                                                    : siblings[item->Index() + 1];
-    const EditPlace before = History().Here();
-    CurrentItem = nullptr;
+    const EditPlace before = m_document->Here();
+    ItemControls->Release();
     item->Free();
     RebuildShortcutList(shown);
-    History().Record(QStringLiteral("Delete Item"), before);
+    m_document->Record(QStringLiteral("Delete Item"), before);
 }
 
 void TForm_Main::Action_MenuItemsMoveUpExecute() {
     CommitFocusedEdit();
-    if (!CurrentItem || isFirst(*CurrentItem))
+    if (!CurrentItem() || isFirst(*CurrentItem()))
         return Beep();
-    const EditPlace before = History().Here();
-    TSendPlugInItem* item = CurrentItem;
+    const EditPlace before = m_document->Here();
+    TSendPlugInItem* item = CurrentItem();
     item->SetIndex(item->Index() - 1);
     ShowItemAfterCommand(item, QStringLiteral("Move Up"), before);
 }
 
 void TForm_Main::Action_MenuItemsMoveDownExecute() {
     CommitFocusedEdit();
-    if (!CurrentItem || isLast(*CurrentItem))
+    if (!CurrentItem() || isLast(*CurrentItem()))
         return Beep();
-    const EditPlace before = History().Here();
-    TSendPlugInItem* item = CurrentItem;
+    const EditPlace before = m_document->Here();
+    TSendPlugInItem* item = CurrentItem();
     item->SetIndex(item->Index() + 1);
     ShowItemAfterCommand(item, QStringLiteral("Move Down"), before);
 }
 
 void TForm_Main::Action_MenuItemsPromoteExecute() {
     CommitFocusedEdit();
-    if (!CurrentItem || !CurrentItem->Parent())
+    if (!CurrentItem() || !CurrentItem()->Parent())
         return Beep();
-    const EditPlace before = History().Here();
-    TSendPlugInItem* item = CurrentItem;
+    const EditPlace before = m_document->Here();
+    TSendPlugInItem* item = CurrentItem();
     item->SetCollection(item->Parent()->Collection());
     ShowItemAfterCommand(item, QStringLiteral("Promote Item"), before);
 }
 
 void TForm_Main::Action_MenuItemsDemoteExecute() {
     CommitFocusedEdit();
-    if (!CurrentItem || isFirst(*CurrentItem))
+    if (!CurrentItem() || isFirst(*CurrentItem()))
         return Beep();
-    const EditPlace before = History().Here();
-    TSendPlugInItem* item = CurrentItem;
+    const EditPlace before = m_document->Here();
+    TSendPlugInItem* item = CurrentItem();
     item->SetCollection(&(*item->Collection())[item->Index() - 1]->Items());
     ShowItemAfterCommand(item, QStringLiteral("Demote Item"), before);
 }
@@ -239,8 +239,8 @@ bool TForm_Main::DropItem(TSendPlugInItem* item, QTreeWidgetItem* target, DropPl
     CommitFocusedEdit();
     TSendPlugInItems* collection = nullptr;
     int index = 0;
-    if (target == MenuItemsNode && place != DropPlace::Above) {
-        collection = &PlugIn->Items();
+    if (target == m_menuItemsNode && place != DropPlace::Above) {
+        collection = &PlugIn()->Items();
         index = place == DropPlace::On ? collection->Count() : 0;
     } else if (TSendPlugInItem* onto = ItemOfNode(target); onto && !isWithin(onto, item)) {
         collection = place == DropPlace::On ? &onto->Items() : onto->Collection();
@@ -258,7 +258,7 @@ bool TForm_Main::DropItem(TSendPlugInItem* item, QTreeWidgetItem* target, DropPl
         RebuildShortcutList(item); // where it was: nothing moves
         return true;
     }
-    const EditPlace before = History().Here();
+    const EditPlace before = m_document->Here();
     moveTo(*item, *collection, index);
     ShowItemAfterCommand(item, QStringLiteral("Move Item"), before);
     return true;

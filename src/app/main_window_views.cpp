@@ -1,27 +1,17 @@
-// Views: which data panel shows, the shortcut list and its docked and dropped-down modes, the
-// Edit commands on the focused editor, the idle-time updates and the About box.
+// Views: which data panel shows, and the shortcut list with its docked and dropped-down modes.
 
 #include "app/main_window.h"
 
-#include "app/app_info.h"
 #include "app/artwork.h"
 #include "app/header_panel.h"
+#include "app/item_panel.h"
 #include "app/script_memo.h"
 #include "controls/out_bar.h"
 #include "controls/shortcut_tree_view.h"
 #include "controls/task_header.h"
 #include "menus/bar_items.h"
-#include "scripting/prompter.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace rv::app {
@@ -51,10 +41,10 @@ QAction* viewActionOf(const QTreeWidgetItem* node) {
 
 void TForm_Main::ShowPanel(QAction* viewAction) {
     QWidget* panel = m_viewPanels.at(viewAction);
-    if (panel != CurrentPanel) {
-        if (CurrentPanel)
-            CurrentPanel->hide();
-        CurrentPanel = panel;
+    if (panel != m_currentPanel) {
+        if (m_currentPanel)
+            m_currentPanel->hide();
+        m_currentPanel = panel;
         panel->show();
         hbOutBarButton_Main->SetCaption(viewAction->text());
         hbOutBarButton_Main->SetImageIndex(viewAction->property("imageIndex").toInt());
@@ -64,6 +54,7 @@ void TForm_Main::ShowPanel(QAction* viewAction) {
             target->setFocus(Qt::OtherFocusReason);
     }
     ActionList_ViewUpdate();
+    ScheduleActionUpdate(); // the item commands act on the item panel only
 }
 
 void TForm_Main::Action_ViewScriptPropertiesExecute() {
@@ -73,8 +64,8 @@ void TForm_Main::Action_ViewScriptPropertiesExecute() {
 void TForm_Main::Action_ViewScriptPreviewExecute() {
     // The preview shows what a test would load: a value still being typed is committed first.
     CommitFocusedEdit();
-    if (PlugIn)
-        Memo_Preview->SetText(PlugIn->GetScriptText());
+    if (PlugIn())
+        Memo_Preview->SetText(PlugIn()->GetScriptText());
     ShowPanel(Action_ViewScriptPreview);
 }
 
@@ -87,32 +78,32 @@ void TForm_Main::Action_ViewImagesExecute() {
 }
 
 void TForm_Main::ActionList_ViewUpdate() {
-    const bool open = PlugIn != nullptr;
+    const bool open = PlugIn() != nullptr;
     for (QAction* action : m_viewActions)
         action->setEnabled(open);
     for (const auto& [action, panel] : m_viewPanels)
-        action->setChecked(open && panel == CurrentPanel);
+        action->setChecked(open && panel == m_currentPanel);
     m_viewImagesEntry->setEnabled(open);
     if (!open)
         Action_ViewScriptingFull->setChecked(false);
 }
 
 void TForm_Main::CreateShortcutList() {
-    ShortcutList = new controls::TksTreeView(DCHeaderPanel_Main);
-    ShortcutList->setObjectName(QStringLiteral("ShortcutList"));
-    ShortcutList->SetDropDownButton(hbOutBarButton_Main);
-    ShortcutList->setFrameShape(QFrame::NoFrame);
-    ShortcutList->setHeaderHidden(true);
-    ShortcutList->setIconSize(QSize(16, 16));
-    ShortcutList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ShortcutList->setRootIsDecorated(true);
-    connect(ShortcutList, &controls::TksTreeView::OnNodeSelect, this,
+    m_shortcutList = new controls::TksTreeView(DCHeaderPanel_Main);
+    m_shortcutList->setObjectName(QStringLiteral("m_shortcutList"));
+    m_shortcutList->SetDropDownButton(hbOutBarButton_Main);
+    m_shortcutList->setFrameShape(QFrame::NoFrame);
+    m_shortcutList->setHeaderHidden(true);
+    m_shortcutList->setIconSize(QSize(16, 16));
+    m_shortcutList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_shortcutList->setRootIsDecorated(true);
+    connect(m_shortcutList, &controls::TksTreeView::OnNodeSelect, this,
             &TForm_Main::ShortcutListSelect);
 
     auto* split = new QSplitter(Qt::Vertical, DCHeaderPanel_Main);
     split->setChildrenCollapsible(false);
     split->setHandleWidth(4);
-    split->addWidget(ShortcutList);
+    split->addWidget(m_shortcutList);
 
     auto* lower = new QWidget(split);
     auto* lowerLayout = new QVBoxLayout(lower);
@@ -134,44 +125,43 @@ void TForm_Main::CreateShortcutList() {
     Splitter_ShortCut = split->handle(1);
     Splitter_ShortCut->setObjectName(QStringLiteral("Splitter_ShortCut"));
     DCHeaderPanel_Main->SetBody(split);
-    m_shortcutSplitter = split;
     EnableItemDragging();
 }
 
 void TForm_Main::RebuildShortcutList(TSendPlugInItem* select) {
     if (!select)
         LoadPlugInProperties();
-    CurrentItem = nullptr;
+    ItemControls->Release();
     QTreeWidgetItem* found = nullptr;
     {
-        const QSignalBlocker blocker(ShortcutList);
-        ShortcutList->setUpdatesEnabled(false);
-        ShortcutList->clear();
-        MenuItemsNode = nullptr;
+        const QSignalBlocker blocker(m_shortcutList);
+        m_shortcutList->setUpdatesEnabled(false);
+        m_shortcutList->clear();
+        m_menuItemsNode = nullptr;
         for (QAction* action : {Action_ViewScriptProperties, Action_ViewScriptPreview,
                                 Action_ViewGlobalScript, Action_ViewImages, Action_ViewMenuItems}) {
-            auto* node = new QTreeWidgetItem(ShortcutList, {action->text()});
+            auto* node = new QTreeWidgetItem(m_shortcutList, {action->text()});
             node->setIcon(0, action->icon());
             node->setData(0, Qt::UserRole, QVariant::fromValue(action));
-            MenuItemsNode = node;
+            m_menuItemsNode = node;
         }
-        if (PlugIn)
-            AddItemNodes(MenuItemsNode, PlugIn->Items());
-        MenuItemsNode->setExpanded(true);
-        ShortcutList->expandAll();
+        if (PlugIn())
+            AddItemNodes(m_menuItemsNode, PlugIn()->Items());
+        m_menuItemsNode->setExpanded(true);
+        m_shortcutList->expandAll();
         if (select) {
-            for (QTreeWidgetItemIterator it(MenuItemsNode); *it; ++it) {
+            for (QTreeWidgetItemIterator it(m_menuItemsNode); *it; ++it) {
                 if ((*it)->data(0, Qt::UserRole + 1).value<void*>() == select) {
                     found = *it;
                     break;
                 }
             }
         }
-        ShortcutList->setUpdatesEnabled(true);
+        m_shortcutList->setUpdatesEnabled(true);
     }
     if (found) {
-        const QSignalBlocker blocker(ShortcutList);
-        ShortcutList->setCurrentItem(found);
+        const QSignalBlocker blocker(m_shortcutList);
+        m_shortcutList->setCurrentItem(found);
         ShowSelectedItem(select);
     }
 }
@@ -190,8 +180,17 @@ TSendPlugInItem* TForm_Main::ItemOfNode(const QTreeWidgetItem* node) {
                 : nullptr;
 }
 
+QTreeWidgetItem* TForm_Main::NodeOfItem(const TSendPlugInItem* item) const {
+    if (!m_menuItemsNode || !item)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(m_menuItemsNode); *it; ++it)
+        if (ItemOfNode(*it) == item)
+            return *it;
+    return nullptr;
+}
+
 void TForm_Main::ShortcutListSelect() {
-    QTreeWidgetItem* node = ShortcutList->Selected();
+    QTreeWidgetItem* node = m_shortcutList->Selected();
     if (QAction* action = viewActionOf(node)) {
         if (action->isChecked())
             return;
@@ -234,7 +233,7 @@ void TForm_Main::DropDownShortcutPanel() {
     DCHeaderPanel_Main->setGeometry(0, top, width + 2 * border, Panel_Main->height() - top);
     DCHeaderPanel_Main->show();
     DCHeaderPanel_Main->raise();
-    ShortcutList->setFocus(Qt::OtherFocusReason);
+    m_shortcutList->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm_Main::CloseShortcutDropDown() {
@@ -256,155 +255,6 @@ void TForm_Main::DCHeaderPanel_MainRightButtonClick() {
     } else {
         HideShortcutPanel();
     }
-}
-
-QWidget* TForm_Main::FindFocusedEditor() const {
-    QWidget* focused = QApplication::focusWidget();
-    if (qobject_cast<ScriptMemo*>(focused) || qobject_cast<QLineEdit*>(focused) ||
-        qobject_cast<QPlainTextEdit*>(focused) || qobject_cast<QTextEdit*>(focused))
-        return focused;
-    return nullptr;
-}
-
-namespace {
-
-// The plain edits' operations, whatever their class.
-template <typename Operation> void onPlainEdit(QWidget* editor, Operation operation) {
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        operation(*line);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor))
-        operation(*plain);
-    else if (auto* rich = qobject_cast<QTextEdit*>(editor))
-        operation(*rich);
-}
-
-bool clipboardHasText() {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasText();
-}
-
-bool canUndo(QWidget* editor) {
-    if (auto* memo = qobject_cast<ScriptMemo*>(editor))
-        return memo->CanUndo();
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        return line->isUndoAvailable();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(editor))
-        return plain->document()->isUndoAvailable();
-    if (auto* rich = qobject_cast<QTextEdit*>(editor))
-        return rich->document()->isUndoAvailable();
-    return false;
-}
-
-} // namespace
-
-void TForm_Main::Action_EditUndoExecute() {
-    QWidget* editor = FindFocusedEditor();
-    if (!canUndo(editor)) {
-        Action_EditUndoPlugInChange();
-        return;
-    }
-    if (auto* memo = qobject_cast<ScriptMemo*>(editor))
-        memo->undo();
-    else
-        onPlainEdit(editor, [](auto& edit) { edit.undo(); });
-}
-
-void TForm_Main::Action_EditCutExecute() {
-    QWidget* editor = FindFocusedEditor();
-    if (auto* memo = qobject_cast<ScriptMemo*>(editor))
-        memo->cut();
-    else
-        onPlainEdit(editor, [](auto& edit) { edit.cut(); });
-}
-
-void TForm_Main::Action_EditCopyExecute() {
-    QWidget* editor = FindFocusedEditor();
-    if (auto* memo = qobject_cast<ScriptMemo*>(editor))
-        memo->copy();
-    else
-        onPlainEdit(editor, [](auto& edit) { edit.copy(); });
-}
-
-void TForm_Main::Action_EditPasteExecute() {
-    QWidget* editor = FindFocusedEditor();
-    if (auto* memo = qobject_cast<ScriptMemo*>(editor))
-        memo->paste();
-    else
-        onPlainEdit(editor, [](auto& edit) { edit.paste(); });
-}
-
-void TForm_Main::Action_EditFindExecute() {
-    if (auto* memo = qobject_cast<ScriptMemo*>(FindFocusedEditor())) {
-        try {
-            memo->ExecuteFind();
-        } catch (const std::exception& error) {
-            ShowWarningBox(QString::fromUtf8(error.what()));
-        }
-    }
-}
-
-void TForm_Main::Action_EditReplaceExecute() {
-    if (auto* memo = qobject_cast<ScriptMemo*>(FindFocusedEditor())) {
-        try {
-            memo->ExecuteReplace();
-        } catch (const std::exception& error) {
-            ShowWarningBox(QString::fromUtf8(error.what()));
-        }
-    }
-}
-
-void TForm_Main::Action_EditGoToExecute() {
-    if (auto* memo = qobject_cast<ScriptMemo*>(FindFocusedEditor()))
-        memo->ExecuteGoTo();
-}
-
-void TForm_Main::ActionList_EditUpdate() {
-    QWidget* editor = FindFocusedEditor();
-    // Undo falls back on the plug-in's last tree or property change.
-    const bool undo = canUndo(editor) || PlugInChangeUndoable();
-    bool cut = false, paste = false;
-    if (auto* memo = qobject_cast<ScriptMemo*>(editor)) {
-        cut = memo->HasSelection();
-        paste = memo->CanPaste();
-    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        cut = line->hasSelectedText();
-        paste = clipboardHasText();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor)) {
-        cut = plain->textCursor().hasSelection();
-        paste = clipboardHasText();
-    } else if (auto* rich = qobject_cast<QTextEdit*>(editor)) {
-        cut = rich->textCursor().hasSelection();
-        paste = clipboardHasText();
-    }
-    const bool inMemo = qobject_cast<ScriptMemo*>(editor) != nullptr;
-    Action_EditUndo->setEnabled(undo);
-    Action_EditRedo->setEnabled(PlugInChangeRedoable());
-    Action_EditCut->setEnabled(cut);
-    Action_EditCopy->setEnabled(cut);
-    Action_EditPaste->setEnabled(paste);
-    Action_EditFind->setEnabled(inMemo);
-    Action_EditReplace->setEnabled(inMemo);
-    Action_EditGoTo->setEnabled(inMemo);
-}
-
-void TForm_Main::ApplicationEventsIdle() {
-    if (auto* memo = qobject_cast<ScriptMemo*>(QApplication::focusWidget()))
-        StatusPanel_EditStatus->setText(
-            QStringLiteral("Line: %1, Col: %2").arg(memo->CaretLine()).arg(memo->CaretColumn()));
-    else
-        StatusPanel_EditStatus->clear();
-}
-
-void TForm_Main::UpdateActions() {
-    ActionList_FileUpdate();
-    ActionList_EditUpdate();
-    ActionList_ViewUpdate();
-    ActionList_MenuItemsUpdate();
-    ApplicationEventsIdle();
-}
-
-void TForm_Main::dxBarButton_HelpAboutClick() {
-    prompter().AboutBox(QString::fromUtf8(kApplicationTitle), AboutText());
 }
 
 } // namespace rv::app

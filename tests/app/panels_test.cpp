@@ -2,10 +2,10 @@
 // plug-in and when, the plug-in ID lock, the event editors and their notices, the short-cut
 // control, and saving every kind of edit.
 
-#include "items_test_support.h"
+#include "editor_test_support.h"
 
 #include "app/hot_key_edit.h"
-#include "app/image_preview.h"
+#include "app/item_image_preview.h"
 #include "app/script_memo.h"
 #include "controls/flat_edits.h"
 #include "controls/flat_memo.h"
@@ -86,11 +86,11 @@ TEST_F(Panels, PlugInIDIsLockedUntilEditAndTakesOnlyValidIDs) {
 TEST_F(Panels, CaptionIsTrimmedAndNeverBlank) {
     Trigger(window->Action_ViewMenuItems);
     controls::ThbEdit* caption = items().Edit_Caption;
-    QTreeWidgetItem* node = window->ShortcutList->currentItem();
+    QTreeWidgetItem* node = window->ShortcutList()->currentItem();
     caption->setFocus();
     caption->selectAll();
     QTest::keyClicks(caption, QStringLiteral("  Send  "));
-    EXPECT_EQ(window->CurrentItem->Caption(), QStringLiteral("Send"));
+    EXPECT_EQ(window->CurrentItem()->Caption(), QStringLiteral("Send"));
     EXPECT_EQ(node->text(0), QStringLiteral("Send"));
     EXPECT_EQ(caption->text(), QStringLiteral("  Send  "));
     Leave(caption);
@@ -98,7 +98,7 @@ TEST_F(Panels, CaptionIsTrimmedAndNeverBlank) {
 
     caption->setFocus();
     caption->setText(QStringLiteral("   "));
-    EXPECT_EQ(window->CurrentItem->Caption(), QStringLiteral("Menu Item"));
+    EXPECT_EQ(window->CurrentItem()->Caption(), QStringLiteral("Menu Item"));
     EXPECT_EQ(node->text(0), QStringLiteral("Menu Item"));
     Leave(caption);
     EXPECT_EQ(caption->text(), QStringLiteral("Menu Item"));
@@ -106,7 +106,7 @@ TEST_F(Panels, CaptionIsTrimmedAndNeverBlank) {
 
 TEST_F(Panels, HintKeepsItsBlanksAndSwitchesFollowClicks) {
     Trigger(window->Action_ViewMenuItems);
-    TSendPlugInItem& item = *window->CurrentItem;
+    TSendPlugInItem& item = *window->CurrentItem();
     items().Edit_Hint->setText(QStringLiteral("  two blanks first"));
     Leave(items().Edit_Hint);
     EXPECT_EQ(item.Hint(), QStringLiteral("  two blanks first"));
@@ -118,7 +118,7 @@ TEST_F(Panels, HintKeepsItsBlanksAndSwitchesFollowClicks) {
 
 TEST_F(Panels, SwitchedOffEventsKeepTheirCodeBehindANotice) {
     Trigger(window->Action_ViewMenuItems);
-    TSendPlugInItem& item = *window->CurrentItem;
+    TSendPlugInItem& item = *window->CurrentItem();
     app::ItemPanel& panel = items();
     auto memoShown = [](QWidget* memo) { return memo->isVisibleTo(memo->parentWidget()); };
     EXPECT_FALSE(memoShown(panel.Memo_OnExecute));
@@ -152,19 +152,19 @@ TEST_F(Panels, ShortCutControlStoresTheKeysPressed) {
     app::HotKeyEdit* hotKey = items().HotKey_ShortCut;
     hotKey->setFocus();
     QTest::keyClick(hotKey, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->CurrentItem->ShortCut(), 0x604D);
+    EXPECT_EQ(window->CurrentItem()->ShortCut(), 0x604D);
     EXPECT_EQ(hotKey->text(), QStringLiteral("Ctrl + Shift + M"));
     QTest::keyClick(hotKey, Qt::Key_F5);
-    EXPECT_EQ(window->CurrentItem->ShortCut(), 0x0074);
+    EXPECT_EQ(window->CurrentItem()->ShortCut(), 0x0074);
     QTest::keyClick(hotKey, Qt::Key_Backspace);
-    EXPECT_EQ(window->CurrentItem->ShortCut(), 0);
+    EXPECT_EQ(window->CurrentItem()->ShortCut(), 0);
     EXPECT_EQ(hotKey->text(), QStringLiteral("None"));
 
     // A key the table has no Qt key for (Clear, 0x0C) shows by its code and stays as stored.
-    window->CurrentItem->SetShortCut(0x400C);
-    window->RebuildShortcutList(window->CurrentItem);
+    window->CurrentItem()->SetShortCut(0x400C);
+    window->RebuildShortcutList(window->CurrentItem());
     EXPECT_EQ(hotKey->text(), QStringLiteral("Ctrl + Key 0c"));
-    EXPECT_EQ(window->CurrentItem->ShortCut(), 0x400C);
+    EXPECT_EQ(window->CurrentItem()->ShortCut(), 0x400C);
 }
 
 TEST_F(Panels, ShortCutConflictsAreShownBesideTheControl) {
@@ -179,7 +179,7 @@ TEST_F(Panels, ShortCutConflictsAreShownBesideTheControl) {
     TSendPlugInsControlLoadParams params;
     params.Folder = folder.path();
     params.SubItems = {{&menu, false}};
-    window->InstalledPlugIns = std::make_unique<TSendPlugInsControl>(params);
+    window->SetInstalledPlugIns(std::make_unique<TSendPlugInsControl>(params));
 
     plugIn().Items().Clear();
     for (const char* caption : {"Open", "Copy"})
@@ -198,7 +198,7 @@ TEST_F(Panels, ShortCutConflictsAreShownBesideTheControl) {
     EXPECT_EQ(warning->text(), QStringLiteral("Also used by \"Print\" in \"Printing\""));
     QTest::keyClick(items().HotKey_ShortCut, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(warning->isVisibleTo(window.get()));
-    window->InstalledPlugIns.reset();
+    window->SetInstalledPlugIns(nullptr);
 }
 
 // Every kind of edit is in the file after a save, and reading it again gives the same plug-in.

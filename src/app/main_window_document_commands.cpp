@@ -1,15 +1,17 @@
 // The File commands: creating, opening, saving and closing the one plug-in the window holds,
-// the question that protects unsaved changes, and the plug-in file dialogs.
+// the question that protects unsaved changes, the plug-in file dialogs, and how the views
+// follow when the plug-in is replaced.
 
 #include "app/main_window.h"
 
 #include "app/compile_checker.h"
-#include "app/header_panel.h"
+#include "app/item_panel.h"
+#include "app/properties_panel.h"
+#include "controls/out_bar.h"
+#include "controls/shortcut_tree_view.h"
 #include "document/error.h"
 #include "menus/bar_items.h"
 #include "scripting/prompter.h"
-
-#include <QApplication>
 
 namespace rv::app {
 
@@ -25,7 +27,7 @@ bool TForm_Main::PromptForPlugInFile(QString& fileName, bool save) {
     request.mode = save ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
     request.filter = kPlugInFilter;
     request.defaultExtension = kPlugInExtension;
-    request.initialFolder = PlugInsFolder;
+    request.initialFolder = m_plugInsFolder;
     request.fileName = fileName;
     request.overwritePrompt = save;
     const auto chosen = prompter().FileDialog(request);
@@ -37,7 +39,7 @@ bool TForm_Main::PromptForPlugInFile(QString& fileName, bool save) {
 
 bool TForm_Main::QuerySavePlugIn() {
     CommitFocusedEdit();
-    if (!PlugIn || !PlugIn->IsModified())
+    if (!PlugIn() || !PlugIn()->IsModified())
         return true;
     switch (AskYesNoCancel(QStringLiteral("Save changes to this Plug In?"))) {
     case IdYes:
@@ -52,32 +54,14 @@ bool TForm_Main::QuerySavePlugIn() {
 bool TForm_Main::ClosePlugIn() {
     if (!QuerySavePlugIn())
         return false;
-    if (CurrentPanel)
-        CurrentPanel->hide();
-    CurrentItem = nullptr;
-    CurrentPanel = nullptr;
-    MenuItemsNode = nullptr;
-    FileName.clear();
-    if (PlugIn) {
-        // The panels and the list refer to the plug-in's items: they let go first.
-        ClearPlugInViews();
-        delete PlugIn;
-        PlugIn = nullptr;
-    }
-    Panel_Main->hide();
-    m_compileChecker->CheckNow(); // its marks and message go with the plug-in
-    UpdateActions();
+    m_document->Close();
     return true;
 }
 
 bool TForm_Main::NewPlugIn() {
     if (!ClosePlugIn())
         return false;
-    FileName.clear();
-    PlugIn = new TSendPlugIn(this);
-    PlugIn->Images() = *DefaultMenuImages;
-    PlugIn->Items().Add()->SetCaption(QStringLiteral("New Item"));
-    PlugIn->SetGlobalCode(QStringLiteral("'Enter Global Code Here"));
+    m_document->New(m_defaultMenuImages);
     ShowPlugIn();
     return true;
 }
@@ -85,44 +69,27 @@ bool TForm_Main::NewPlugIn() {
 bool TForm_Main::OpenPlugIn() {
     if (!ClosePlugIn())
         return false;
-    QString chosen = FileName;
+    QString chosen = FileName();
     if (!PromptForPlugInFile(chosen, false))
         return false;
     return LoadPlugIn(chosen);
 }
 
 bool TForm_Main::LoadPlugIn(const QString& path) {
-    FileName = path;
     try {
-        if (PlugIn) {
-            ClearPlugInViews();
-            delete PlugIn;
-            PlugIn = nullptr;
-        }
-        PlugIn = new TSendPlugIn(this);
-        PlugIn->LoadFromFile(path);
-        ShowPlugIn();
-        return true;
+        m_document->Load(path);
     } catch (const std::exception& error) {
         ShowStandardError(error);
-        ClearPlugInViews();
-        delete PlugIn;
-        PlugIn = nullptr;
-        FileName.clear();
-        CurrentPanel = nullptr;
-        CurrentItem = nullptr;
-        MenuItemsNode = nullptr;
-        Panel_Main->hide();
-        UpdateActions();
         return false;
     }
+    ShowPlugIn();
+    return true;
 }
 
 void TForm_Main::ShowPlugIn() {
-    ImageList_Menu = PlugIn->Images();
+    ImageList_Menu = PlugIn()->Images();
     ImagesChanged();
-    PlugIn->MarkUnmodified();
-    ResetUndoHistory();
+    m_document->ResetHistory();
     RebuildShortcutList(nullptr);
     DockShortcutPanel();
     Panel_Main->show();
@@ -132,36 +99,51 @@ void TForm_Main::ShowPlugIn() {
 
 bool TForm_Main::SavePlugIn() {
     CommitFocusedEdit();
-    if (!PlugIn)
+    if (!PlugIn())
         return false;
-    if (FileName.isEmpty())
+    if (FileName().isEmpty())
         return SavePlugInAs();
+    return WritePlugIn(FileName());
+}
+
+bool TForm_Main::SavePlugInAs() {
+    QString chosen = FileName();
+    if (!PromptForPlugInFile(chosen, true))
+        return false;
+    CommitFocusedEdit();
+    return PlugIn() && WritePlugIn(chosen);
+}
+
+bool TForm_Main::WritePlugIn(const QString& path) {
     try {
-        PlugIn->SaveToFile(FileName, true);
-        PlugIn->MarkUnmodified();
+        m_document->SaveTo(path);
     } catch (const std::exception& error) {
         ShowStandardError(error);
         return false;
     }
-    LockPlugInID();
+    PropertiesControls->SetIDEditable(false);
     return true;
 }
 
-bool TForm_Main::SavePlugInAs() {
-    const QString remembered = FileName;
-    QString chosen = FileName;
-    bool saved = false;
-    if (PromptForPlugInFile(chosen, true)) {
-        FileName = chosen;
-        saved = SavePlugIn();
+void TForm_Main::PlugInReplacing() {
+    ItemControls->Load(nullptr);
+    PropertiesControls->Release();
+    m_shortcutList->clear();
+    m_menuItemsNode = nullptr;
+}
+
+void TForm_Main::PlugInReplaced() {
+    if (!PlugIn()) {
+        if (m_currentPanel)
+            m_currentPanel->hide();
+        m_currentPanel = nullptr;
+        Panel_Main->hide();
     }
-    if (!saved)
-        FileName = remembered;
-    return saved;
+    ScheduleActionUpdate();
 }
 
 void TForm_Main::ActionList_FileUpdate() {
-    const bool open = PlugIn != nullptr;
+    const bool open = PlugIn() != nullptr;
     Action_FileClose->setEnabled(open);
     Action_FileSave->setEnabled(open);
     Action_FileSaveAs->setEnabled(open);

@@ -1,4 +1,4 @@
-#include "app/image_preview.h"
+#include "app/item_image_preview.h"
 
 #include "document/image_list.h"
 

@@ -1,10 +1,10 @@
 // The menu images panel: adding pictures from files with their errors, deleting, reordering and
 // exporting, and what the items show afterwards.
 
-#include "items_test_support.h"
+#include "editor_test_support.h"
 
-#include "app/image_preview.h"
 #include "app/images_panel.h"
+#include "app/item_image_preview.h"
 #include "controls/flat_memo.h"
 #include "controls/xp_speed_button.h"
 

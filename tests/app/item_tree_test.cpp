@@ -1,7 +1,7 @@
 // The menu item tree commands: which item each one changes and shows, their refusals, and
 // dragging items in the shortcut list.
 
-#include "items_test_support.h"
+#include "editor_test_support.h"
 
 #include "controls/flat_edits.h"
 
@@ -31,7 +31,7 @@ TEST_F(Tree, DeleteShowsTheNextThePreviousOrTheParent) {
         EXPECT_EQ(CurrentCaption(), QString::fromLatin1(c.shown)) << c.deleted;
         EXPECT_EQ(TreeText(), QString::fromLatin1(c.tree));
         EXPECT_EQ(ListText(), TreeText());
-        EXPECT_EQ(window->ShortcutList->currentItem()->text(0), QString::fromLatin1(c.shown));
+        EXPECT_EQ(window->ShortcutList()->currentItem()->text(0), QString::fromLatin1(c.shown));
     }
     // The parent of a deleted only sub item may have an OnExecute event again.
     EXPECT_FALSE(items().CheckBox_OnExecute->isEnabled()); // "B" is shown, still after C
@@ -134,15 +134,15 @@ TEST_F(Tree, NewItemsGoAfterTheLastSiblingWithTheirCaptionSelected) {
     EXPECT_EQ(TreeText(), QStringLiteral("A(A1,A2,A3,Open) B(B1) C(New Item)"));
     EXPECT_EQ(ListText(), TreeText());
     EXPECT_EQ(CurrentCaption(), QStringLiteral("New Item"));
-    EXPECT_EQ(window->ShortcutList->currentItem()->text(0), QStringLiteral("New Item"));
+    EXPECT_EQ(window->ShortcutList()->currentItem()->text(0), QStringLiteral("New Item"));
 }
 
 TEST_F(Tree, CommandsOnlyOnTheItemPanel) {
     Trigger(window->Action_ViewScriptProperties);
-    window->UpdateActions();
+    QApplication::processEvents();
     EXPECT_FALSE(window->Action_MenuItemsNew->isEnabled());
     Trigger(window->Action_ViewMenuItems);
-    window->UpdateActions();
+    QApplication::processEvents();
     EXPECT_TRUE(window->Action_MenuItemsDemote->isEnabled());
     EXPECT_EQ(CurrentCaption(), QStringLiteral("New Item"));
 }
@@ -151,7 +151,7 @@ TEST_F(Tree, APlugInWithoutItemsGetsOneFromNewItem) {
     plugIn().Items().Clear();
     window->ShowPlugIn();
     Trigger(window->Action_ViewMenuItems);
-    EXPECT_EQ(window->CurrentItem, nullptr);
+    EXPECT_EQ(window->CurrentItem(), nullptr);
     EXPECT_FALSE(items().isEnabled());
     Trigger(window->Action_MenuItemsDelete);
     Trigger(window->Action_MenuItemsDemote);
@@ -183,8 +183,8 @@ TEST_F(Tree, DraggedItemsMoveByTheSameRules) {
         UseTree();
         const QString before = TreeText();
         TSendPlugInItem* dragged = item(QString::fromLatin1(c.dragged));
-        QTreeWidgetItem* target = c.target ? nullptr : window->MenuItemsNode;
-        for (QTreeWidgetItemIterator it(window->MenuItemsNode); c.target && *it; ++it)
+        QTreeWidgetItem* target = c.target ? nullptr : window->MenuItemsNode();
+        for (QTreeWidgetItemIterator it(window->MenuItemsNode()); c.target && *it; ++it)
             if ((*it)->text(0) == QString::fromLatin1(c.target))
                 target = *it;
         const int beeps = prompter->beeps;
@@ -198,8 +198,8 @@ TEST_F(Tree, DraggedItemsMoveByTheSameRules) {
     }
     // Dropped where it stands: nothing changes and nothing is refused.
     UseTree();
-    EXPECT_TRUE(
-        window->DropItem(item(QStringLiteral("B")), window->MenuItemsNode->child(0), Place::Below));
+    EXPECT_TRUE(window->DropItem(item(QStringLiteral("B")), window->MenuItemsNode()->child(0),
+                                 Place::Below));
     EXPECT_FALSE(plugIn().IsModified());
 }
 

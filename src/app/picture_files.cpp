@@ -1,4 +1,4 @@
-#include "app/menu_image_files.h"
+#include "app/picture_files.h"
 
 #include "document/error.h"
 #include "document/image_list.h"

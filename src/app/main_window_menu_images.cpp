@@ -4,10 +4,10 @@
 
 #include "app/main_window.h"
 
-#include "app/image_preview.h"
 #include "app/images_panel.h"
+#include "app/item_image_preview.h"
 #include "app/item_panel.h"
-#include "app/menu_image_files.h"
+#include "app/picture_files.h"
 #include "controls/flat_memo.h"
 #include "controls/xp_speed_button.h"
 #include "document/error.h"
@@ -34,7 +34,7 @@ void TForm_Main::WireImagesPanel() {
         connect(button, &controls::TCustomXPButton::OnClick, this, handler);
 }
 
-// ImageList_MenuChange.
+// The menu image list changed: the rows and the item panel's picture follow.
 void TForm_Main::ImagesChanged() {
     ItemControls->UpDown_Image->SetRange(-1, ImageList_Menu.Count() - 1);
     ImagesControls->SyncRows(ImageList_Menu.Count());
@@ -42,9 +42,9 @@ void TForm_Main::ImagesChanged() {
 }
 
 void TForm_Main::StoreMenuImages() {
-    if (!PlugIn)
+    if (!PlugIn())
         return;
-    PlugIn->Images() = ImageList_Menu;
+    PlugIn()->Images() = ImageList_Menu;
     ImagesControls->ListBox_Images->viewport()->update();
     RecordChange(QStringLiteral("Menu Images"));
 }
