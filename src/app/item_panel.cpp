@@ -159,6 +159,13 @@ void ItemPanel::Load(TSendPlugInItem* item) {
     m_item = item;
     setEnabled(item != nullptr);
     if (!item) {
+        // No item: no other item's values stay on show (and none is written anywhere).
+        Edit_Caption->clear();
+        HotKey_ShortCut->SetShortCut(0);
+        Edit_Hint->clear();
+        Memo_OnExecute->SetText({});
+        Memo_OnUpdate->SetText({});
+        Label_ShortCutConflict->hide();
         PaintBox_Images->SetImage(false, -1);
         return;
     }

@@ -363,10 +363,23 @@ void TForm_Main::WMHostClosed() {
     ShowWarningBox(QStringLiteral("Since Rivelin has closed, this application must close.\n"
                                   "Any changes you have made to open files have not been "
                                   "saved."));
+    SaveBeforeHostEnd();
     emit hostClosedHandled();
-    // No close query: the open plug-in goes unsaved.
-    close();
+    close(); // no further close question
     QCoreApplication::quit();
+}
+
+// The editor must end with Rivelin, but unsaved changes are the user's to keep or drop: Yes
+// saves (through Save As for a plug-in without a file), and a save that fails asks again.
+void TForm_Main::SaveBeforeHostEnd() {
+    CommitFocusedEdit();
+    while (PlugIn() && PlugIn()->IsModified()) {
+        if (ShowMessageBox(QStringLiteral("Save changes to this Plug In?"), MessageKind::Question,
+                           MessageButtons::YesNo, 1) != IdYes)
+            return;
+        if (SavePlugIn())
+            return;
+    }
 }
 
 void TForm_Main::SetExitHandler(QWidget* control, std::function<void()> handler) {

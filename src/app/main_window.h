@@ -210,6 +210,7 @@ private:
     void LoadInstalledPlugIns();
     std::shared_ptr<vbs::ScriptUi> MakeScriptUi();
     void WMHostClosed();
+    void SaveBeforeHostEnd();
     bool HasHostObject() const { return bool(m_hostObject); }
     // Registers what leaving a control writes into the plug-in; it runs when the focus moves
     // to another control of the window and on CommitFocusedEdit.
@@ -260,6 +261,9 @@ private:
     static TSendPlugInItem* ItemOfNode(const QTreeWidgetItem* node);
     QTreeWidgetItem* NodeOfItem(const TSendPlugInItem* item) const;
     void ShortcutListSelect();
+    void ShortcutListBrowse(QTreeWidgetItem* node);
+    // The list's highlight moves to the node of what is shown.
+    void HighlightShownNode();
     void DockShortcutPanel();
     void HideShortcutPanel();
     void DropDownShortcutPanel();
@@ -337,6 +341,7 @@ private:
     ImageList m_defaultMenuImages;
     bool m_firstShow = true;
     bool m_hostClosing = false;
+    bool m_browsingList = false;
     QString m_pictureFolder;
 
     std::unique_ptr<scripting::HostLink> m_hostLink;

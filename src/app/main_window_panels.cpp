@@ -52,6 +52,7 @@ void TForm_Main::ShowSelectedItem(TSendPlugInItem* item) {
     CommitFocusedEdit();
     ShowPanel(Action_ViewMenuItems);
     ItemControls->Load(item);
+    HighlightShownNode();
 }
 
 TSendPlugInItem* TForm_Main::CurrentItem() const {

@@ -11,6 +11,7 @@
 #include "controls/task_header.h"
 #include "menus/bar_items.h"
 
+#include <QApplication>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -49,10 +50,12 @@ void TForm_Main::ShowPanel(QAction* viewAction) {
         hbOutBarButton_Main->SetCaption(viewAction->text());
         hbOutBarButton_Main->SetImageIndex(viewAction->property("imageIndex").toInt());
     }
-    if (Panel_Main->isVisible()) {
+    // Browsing the list with the keyboard leaves the focus in the list.
+    if (Panel_Main->isVisible() && !m_browsingList) {
         if (QWidget* target = firstFocusTarget(panel))
             target->setFocus(Qt::OtherFocusReason);
     }
+    HighlightShownNode();
     ActionList_ViewUpdate();
     ScheduleActionUpdate(); // the item commands act on the item panel only
 }
@@ -99,6 +102,8 @@ void TForm_Main::CreateShortcutList() {
     m_shortcutList->setRootIsDecorated(true);
     connect(m_shortcutList, &controls::TksTreeView::OnNodeSelect, this,
             &TForm_Main::ShortcutListSelect);
+    connect(m_shortcutList, &QTreeWidget::currentItemChanged, this,
+            &TForm_Main::ShortcutListBrowse);
 
     auto* split = new QSplitter(Qt::Vertical, DCHeaderPanel_Main);
     split->setChildrenCollapsible(false);
@@ -189,6 +194,37 @@ QTreeWidgetItem* TForm_Main::NodeOfItem(const TSendPlugInItem* item) const {
     return nullptr;
 }
 
+void TForm_Main::HighlightShownNode() {
+    QTreeWidgetItem* shown = nullptr;
+    if (m_currentPanel == Panel_MenuItems)
+        shown = CurrentItem() ? NodeOfItem(CurrentItem()) : m_menuItemsNode;
+    else
+        for (QTreeWidgetItemIterator it(m_shortcutList); *it && !shown; ++it)
+            if (QAction* action = viewActionOf(*it);
+                action && m_viewPanels.at(action) == m_currentPanel)
+                shown = *it;
+    if (!shown || shown == m_shortcutList->currentItem())
+        return;
+    const QSignalBlocker blocker(m_shortcutList);
+    m_shortcutList->setCurrentItem(shown);
+}
+
+// The keyboard moved the highlight in the docked list: what it rests on shows at once. (A
+// click shows its node when released; in the dropped-down list Return chooses.)
+void TForm_Main::ShortcutListBrowse(QTreeWidgetItem* node) {
+    if (!node || !m_shortcutList->hasFocus() || QApplication::mouseButtons() != Qt::NoButton ||
+        hbOutBarButton_Main->Down())
+        return;
+    m_browsingList = true;
+    if (QAction* action = viewActionOf(node); action && action != Action_ViewMenuItems) {
+        if (!action->isChecked())
+            action->trigger();
+    } else {
+        ShowSelectedItem(ItemOfNode(node)); // the "Menu Items" node: the view, no item
+    }
+    m_browsingList = false;
+}
+
 void TForm_Main::ShortcutListSelect() {
     QTreeWidgetItem* node = m_shortcutList->Selected();
     if (QAction* action = viewActionOf(node)) {
@@ -239,6 +275,7 @@ void TForm_Main::DropDownShortcutPanel() {
 void TForm_Main::CloseShortcutDropDown() {
     DCHeaderPanel_Main->hide();
     DCHeaderPanel_Main->SetBorderWidth(0, false);
+    HighlightShownNode(); // a drop-down closed without a choice leaves no other highlight
 }
 
 void TForm_Main::hbOutBarButton_MainClick() {

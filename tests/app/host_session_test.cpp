@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -93,16 +94,28 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
     EXPECT_EQ(applicationProperty(QStringLiteral("StatusText")).toString(),
               QStringLiteral("from the test menu"));
 
-    // Rivelin closes while the plug-in holds changes: a warning, no save question, the end.
-    window.PlugIn()->SetPlugInName(QStringLiteral("unsaved"));
+    // Rivelin closes while the plug-in holds changes: the warning, then the save question
+    // until a save succeeds (the first, into a folder that does not exist, fails).
+    QTemporaryDir saved;
+    const QString kept = saved.filePath(QStringLiteral("kept.rvplg"));
+    window.PlugIn()->SetCreator(QStringLiteral("unsaved"));
     QSignalSpy handled(&window, &TForm_Main::hostClosedHandled);
     prompter->boxes.clear();
+    prompter->answers = {IdOk, IdYes, IdYes};
+    prompter->files = {QStringList{saved.filePath(QStringLiteral("missing/x.rvplg"))},
+                       QStringList{kept}};
     quitHost();
     ASSERT_TRUE(handled.wait(15000));
+    const QString question = QStringLiteral("Save changes to this Plug In?");
     EXPECT_EQ(prompter->boxes,
-              QStringList{QStringLiteral("Since Rivelin has closed, this application must close.\n"
-                                         "Any changes you have made to open files have not been "
-                                         "saved.")});
+              QStringList({QStringLiteral("Since Rivelin has closed, this application must close.\n"
+                                          "Any changes you have made to open files have not been "
+                                          "saved."),
+                           question, question}));
+    EXPECT_EQ(prompter->errors.size(), 1);
+    TSendPlugIn reread;
+    reread.LoadFromFile(kept);
+    EXPECT_EQ(reread.Creator(), QStringLiteral("unsaved"));
     EXPECT_FALSE(window.isVisible());
 }
 

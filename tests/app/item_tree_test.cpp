@@ -203,6 +203,54 @@ TEST_F(Tree, DraggedItemsMoveByTheSameRules) {
     EXPECT_FALSE(plugIn().IsModified());
 }
 
+// The list's highlight and the view shown never disagree: the arrow keys show what they rest on
+// (keeping the focus in the list), the View menu moves the highlight, and Delete Item removes
+// the item highlighted.
+TEST_F(Tree, TheHighlightAndTheShownViewAgree) {
+    UseTree();
+    QTreeWidget* list = window->ShortcutList();
+    const auto highlighted = [list] { return list->currentItem()->text(0); };
+    list->setFocus(Qt::OtherFocusReason);
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_EQ(window->CurrentPanel(), window->Panel_Properties);
+
+    const struct {
+        Qt::Key key;
+        const char* highlight;
+        QWidget* panel;
+        const char* item; // "" for none
+    } steps[] = {{Qt::Key_Down, "Plug In Script Code Preview", window->Panel_CodePreview, ""},
+                 {Qt::Key_End, "C", window->Panel_MenuItems, "C"},
+                 {Qt::Key_Up, "B1", window->Panel_MenuItems, "B1"},
+                 {Qt::Key_Up, "B", window->Panel_MenuItems, "B"},
+                 {Qt::Key_Up, "A3", window->Panel_MenuItems, "A3"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(list, step.key);
+        EXPECT_EQ(highlighted(), QLatin1String(step.highlight));
+        EXPECT_EQ(window->CurrentPanel(), step.panel) << step.highlight;
+        EXPECT_EQ(window->CurrentItem() ? CurrentCaption() : QString(), QLatin1String(step.item));
+        EXPECT_TRUE(list->hasFocus()) << step.highlight;
+    }
+    Trigger(window->Action_MenuItemsDelete);
+    EXPECT_EQ(TreeText(), QStringLiteral("A(A1,A2) B(B1) C"));
+    EXPECT_EQ(highlighted(), CurrentCaption());
+
+    // Up to the "Menu Items" node: its view with no item, so item commands have none to act on.
+    list->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(highlighted(), QStringLiteral("Menu Items"));
+    EXPECT_EQ(window->CurrentPanel(), window->Panel_MenuItems);
+    EXPECT_EQ(window->CurrentItem(), nullptr);
+    EXPECT_TRUE(items().Edit_Caption->text().isEmpty());
+    Trigger(window->Action_MenuItemsDelete);
+    EXPECT_EQ(prompter->beeps, 1);
+    EXPECT_EQ(TreeText(), QStringLiteral("A(A1,A2) B(B1) C"));
+
+    Trigger(window->Action_ViewGlobalScript);
+    EXPECT_EQ(highlighted(), QStringLiteral("Plug In Global Script"));
+}
+
 } // namespace
 
 } // namespace rv::test
