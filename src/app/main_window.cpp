@@ -3,8 +3,10 @@
 #include "app/app_info.h"
 #include "app/artwork.h"
 #include "app/compile_checker.h"
+#include "app/focused_editor.h"
 #include "app/header_panel.h"
 #include "app/item_panel.h"
+#include "app/recovery_copy.h"
 #include "app/script_memo.h"
 #include "app/script_panel.h"
 #include "controls/out_bar.h"
@@ -76,6 +78,7 @@ TForm_Main::~TForm_Main() {
     m_actionUpdate.stop();
     m_installedPlugIns.reset();
     m_exitHandlers.clear();
+    m_recovery.reset(); // a clean end: the changes not saved were given up
     m_document->disconnect();
     m_document.reset();
     m_testScriptHost.reset();
@@ -104,6 +107,11 @@ void TForm_Main::FormCreate() {
     connect(m_document.get(), &PlugInDocument::replaced, this, &TForm_Main::PlugInReplaced);
     connect(m_document.get(), &PlugInDocument::modifiedChanged, this,
             &TForm_Main::ScheduleActionUpdate);
+    // Typing in a script memo counts before it is committed: the copy takes the memo's text.
+    m_recovery = std::make_unique<RecoveryCopy>(*m_document, [this] {
+        if (FocusedEditor::Current().Memo())
+            CommitFocusedEdit();
+    });
     ImageList_Main = LoadToolbarImages(this);
     LoadBuiltInMenuImages(ImageList_Menu);
     CreateActions();
@@ -297,6 +305,9 @@ void TForm_Main::CreateDataPanels() {
     Memo_Preview->setReadOnly(true);
     Panel_CodePreview = addPanel(preview, "Panel_CodePreview");
     ConnectCompileChecker();
+    for (ScriptMemo* memo :
+         {Memo_ScriptGlobal, ItemControls->Memo_OnExecute, ItemControls->Memo_OnUpdate})
+        connect(memo, &ScriptMemo::Edited, m_recovery.get(), &RecoveryCopy::Touch);
 }
 
 // While a script memo is edited, the plug-in's script is compiled after a pause in typing and
@@ -335,10 +346,13 @@ void TForm_Main::showEvent(QShowEvent* event) {
     if (!m_firstShow)
         return;
     m_firstShow = false;
-    if (!m_options.fileArgument.isEmpty()) {
-        // Once the window has been painted, so that an error box opens over it.
-        QTimer::singleShot(0, this, [this] { LoadPlugIn(m_options.fileArgument); });
-    }
+    // Once the window has been painted, so that a box opens over it.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_options.fileArgument.isEmpty())
+            LoadPlugIn(m_options.fileArgument);
+        else
+            RestoreRecovery({});
+    });
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {

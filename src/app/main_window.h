@@ -70,6 +70,7 @@ class HeaderPanel;
 class ImagesPanel;
 class ItemPanel;
 class PropertiesPanel;
+class RecoveryCopy;
 class ScriptMemo;
 class ScriptPanel;
 
@@ -241,6 +242,9 @@ private:
 
     // File commands (main_window_document_commands.cpp).
     bool QuerySavePlugIn();
+    // Offers a recovery copy of the file's unsaved changes (empty: of a plug-in never saved)
+    // left by an editor that did not end cleanly; true when it was restored.
+    bool RestoreRecovery(const QString& fileName);
     bool PromptForPlugInFile(QString& fileName, bool save);
     // Writes the plug-in to the file; a failure is shown.
     bool WritePlugIn(const QString& path);
@@ -350,6 +354,7 @@ private:
     std::unique_ptr<vbs::ScriptHost> m_testScriptHost;
     std::unique_ptr<menus::BarManager> m_barManager;
     CompileChecker* m_compileChecker = nullptr;
+    std::unique_ptr<RecoveryCopy> m_recovery;
 
     QWidget* Panel_Data = nullptr;
     QWidget* Panel_Bottom = nullptr;

@@ -7,11 +7,15 @@
 #include "app/compile_checker.h"
 #include "app/item_panel.h"
 #include "app/properties_panel.h"
+#include "app/recovery_copy.h"
 #include "controls/out_bar.h"
 #include "controls/shortcut_tree_view.h"
 #include "document/error.h"
 #include "menus/bar_items.h"
 #include "scripting/prompter.h"
+
+#include <QFileInfo>
+#include <QLocale>
 
 namespace rv::app {
 
@@ -76,6 +80,8 @@ bool TForm_Main::OpenPlugIn() {
 }
 
 bool TForm_Main::LoadPlugIn(const QString& path) {
+    if (RestoreRecovery(path))
+        return true;
     try {
         m_document->Load(path);
     } catch (const std::exception& error) {
@@ -83,6 +89,37 @@ bool TForm_Main::LoadPlugIn(const QString& path) {
         return false;
     }
     ShowPlugIn();
+    return true;
+}
+
+bool TForm_Main::RestoreRecovery(const QString& fileName) {
+    const std::optional<RecoveryCopy::Found> found = RecoveryCopy::Find(fileName);
+    if (!found)
+        return false;
+    const QString what = fileName.isEmpty()
+                             ? QStringLiteral("a new plug in")
+                             : QStringLiteral("\"%1\"").arg(QFileInfo(fileName).fileName());
+    const QString question =
+        QStringLiteral("Changes to %1 made until %2 were not saved when the editor last ended.\n"
+                       "Restore them? (No discards them.)")
+            .arg(what, QLocale().toString(found->written, QLocale::ShortFormat));
+    const bool restore =
+        ShowMessageBox(question, MessageKind::Question, MessageButtons::YesNo, 1) == IdYes;
+    if (restore) {
+        try {
+            m_document->Recover(found->copyPath, fileName);
+        } catch (const std::exception& error) {
+            ShowStandardError(error);
+            RecoveryCopy::Discard(*found);
+            return false;
+        }
+    }
+    RecoveryCopy::Discard(*found);
+    if (!restore)
+        return false;
+    ShowPlugIn();
+    m_document->MarkUnsaved();
+    m_recovery->WriteNow(); // this editor's own copy takes over at once
     return true;
 }
 

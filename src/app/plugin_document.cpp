@@ -45,6 +45,23 @@ void PlugInDocument::Close() {
         Replace(nullptr, true);
 }
 
+void PlugInDocument::Recover(const QString& copyPath, const QString& fileName) {
+    Close();
+    auto plugIn = std::make_unique<TSendPlugIn>();
+    plugIn->LoadFromFile(copyPath);
+    plugIn->FilePath = fileName;
+    SetFileName(fileName);
+    Replace(std::move(plugIn), true);
+    MarkUnsaved();
+}
+
+void PlugInDocument::MarkUnsaved() {
+    if (!m_plugIn)
+        return;
+    m_plugIn->SavedDigest.clear();
+    RefreshModified();
+}
+
 void PlugInDocument::Replace(std::unique_ptr<TSendPlugIn> plugIn, bool fresh) {
     emit aboutToReplace();
     m_plugIn = std::move(plugIn);
@@ -79,24 +96,28 @@ void PlugInDocument::ResetHistory() {
 void PlugInDocument::Record(const QString& what, const QString& mergeKey) {
     if (!m_plugIn)
         return;
-    m_history.Record(what, mergeKey);
+    if (m_history.Record(what, mergeKey))
+        emit contentChanged();
     RefreshModified();
 }
 
 void PlugInDocument::Record(const QString& what, const EditPlace& before) {
     if (!m_plugIn)
         return;
-    m_history.Record(what, before);
+    if (m_history.Record(what, before))
+        emit contentChanged();
     RefreshModified();
 }
 
 void PlugInDocument::Undo() {
     m_history.Undo();
+    emit contentChanged();
     RefreshModified();
 }
 
 void PlugInDocument::Redo() {
     m_history.Redo();
+    emit contentChanged();
     RefreshModified();
 }
 

@@ -57,6 +57,11 @@ public:
     void SaveTo(const QString& path);
     // Drops the plug-in, unsaved changes included.
     void Close();
+    // Reads a recovery copy of the file's unsaved changes (empty: of a plug-in never saved);
+    // throws when it cannot be read. What it holds differs from the file: it is modified.
+    void Recover(const QString& copyPath, const QString& fileName);
+    // The plug-in no longer counts as what its file holds.
+    void MarkUnsaved();
 
     // The current content is the saved state and the start of an empty undo history.
     void ResetHistory();
@@ -77,6 +82,8 @@ signals:
     // Another plug-in (or none) is held now: opened, created, closed or put back by a step.
     void replaced();
     void modifiedChanged(bool modified);
+    // A change was recorded, undone or redone.
+    void contentChanged();
     void fileNameChanged(const QString& fileName);
 
 private:

@@ -75,18 +75,19 @@ void PlugInHistory::Reset() {
     m_known = m_capture();
 }
 
-void PlugInHistory::Record(const QString& what, const QString& mergeKey) {
-    Record(what, Here(), mergeKey);
+bool PlugInHistory::Record(const QString& what, const QString& mergeKey) {
+    return Record(what, Here(), mergeKey);
 }
 
-void PlugInHistory::Record(const QString& what, const EditPlace& before, const QString& mergeKey) {
+bool PlugInHistory::Record(const QString& what, const EditPlace& before, const QString& mergeKey) {
     if (m_applying)
-        return;
+        return false;
     QByteArray now = m_capture();
     if (now == m_known)
-        return;
+        return false;
     QByteArray was = std::exchange(m_known, now);
     m_stack->push(new Step(*this, what, mergeKey, std::move(was), std::move(now), before, Here()));
+    return true;
 }
 
 void PlugInHistory::Undo() {

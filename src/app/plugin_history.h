@@ -49,9 +49,9 @@ public:
     void Reset();
     // Records the difference between the last known content and the current one as a step
     // (nothing when they are equal). before: where the change began (default: here). Steps of
-    // the same non-empty merge key in a row become one.
-    void Record(const QString& what, const QString& mergeKey = {});
-    void Record(const QString& what, const EditPlace& before, const QString& mergeKey = {});
+    // the same non-empty merge key in a row become one. Answers whether anything changed.
+    bool Record(const QString& what, const QString& mergeKey = {});
+    bool Record(const QString& what, const EditPlace& before, const QString& mergeKey = {});
     // The current place, for a change that moves it (a tree command).
     EditPlace Here() const { return m_locate(); }
 

@@ -3,12 +3,14 @@
 
 #include "editor_test_support.h"
 
+#include "app/recovery_copy.h"
 #include "app/script_memo.h"
 #include "document/error.h"
 #include "document/send_plugin.h"
 #include "menus/bar_items.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -268,6 +270,55 @@ TEST_F(DocumentCommands, AValueStillBeingTypedIsSaved) {
     TSendPlugIn reread;
     reread.LoadFromFile(path);
     EXPECT_EQ(reread.GlobalCode(), QStringLiteral("Dim typed\r\ntyped = 1"));
+}
+
+// Typing a killed editor never saved comes back at the next start, as a modified plug-in once
+// restored; No drops it. A clean end leaves no copy.
+TEST_F(DocumentCommands, AKilledEditorsChangesAreOfferedBack) {
+    const QString path = writeSample();
+    QDir recovery(app::RecoveryCopy::Folder());
+    recovery.removeRecursively();
+    QTemporaryDir left; // the copy as a killed editor leaves it
+    {
+        TForm_Main window(withoutHost(path));
+        showWindow(window);
+        window.Action_ViewGlobalScript->trigger();
+        QTest::keyClicks(window.Memo_ScriptGlobal, QStringLiteral("typed = 1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recovery.entryList(QDir::Files).size() == 2; },
+                                    5 * app::RecoveryCopy::kDelayMilliseconds));
+        for (const QString& name : recovery.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(recovery.filePath(name), left.filePath(name)));
+        window.PlugIn()->MarkUnmodified();
+    }
+    EXPECT_TRUE(recovery.entryList(QDir::Files).isEmpty());
+    const auto leaveCopy = [&] {
+        for (const QString& name : QDir(left.path()).entryList(QDir::Files))
+            QFile::copy(left.filePath(name), recovery.filePath(name));
+    };
+
+    leaveCopy();
+    prompter->answers = {IdNo};
+    {
+        TForm_Main window(withoutHost(path));
+        showWindow(window);
+        ASSERT_EQ(prompter->boxes.size(), 1);
+        EXPECT_TRUE(prompter->boxes[0].startsWith(QStringLiteral("Changes to \"sample.rvplg\"")))
+            << prompter->boxes[0].toStdString();
+        EXPECT_FALSE(window.PlugIn()->GlobalCode().contains(QStringLiteral("typed")));
+        EXPECT_FALSE(window.PlugIn()->IsModified());
+    }
+    EXPECT_TRUE(recovery.entryList(QDir::Files).isEmpty());
+
+    leaveCopy();
+    prompter->answers = {IdYes};
+    TForm_Main window(withoutHost(path));
+    showWindow(window);
+    EXPECT_TRUE(window.PlugIn()->GlobalCode().startsWith(QStringLiteral("typed = 1")));
+    EXPECT_TRUE(window.PlugIn()->IsModified());
+    EXPECT_EQ(window.FileName(), path);
+    EXPECT_EQ(recovery.entryList(QDir::Files).size(), 2); // until it is saved or given up
+    window.Action_FileSave->trigger();
+    EXPECT_TRUE(recovery.entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
