@@ -7,6 +7,7 @@
 #include "app/header_panel.h"
 #include "app/item_panel.h"
 #include "app/recovery_copy.h"
+#include "app/running_script.h"
 #include "app/script_memo.h"
 #include "app/script_panel.h"
 #include "controls/out_bar.h"
@@ -189,6 +190,7 @@ void TForm_Main::CreateStatusBar() {
     bar->addWidget(StatusPanel_EditStatus);
     bar->addWidget(StatusPanel_Hint, 1);
     bar->setMinimumHeight(kStatusBarHeight);
+    m_runningScript = new RunningScript(bar, StatusPanel_Hint, this);
 }
 
 void TForm_Main::CreateLayout() {

@@ -71,6 +71,7 @@ class ImagesPanel;
 class ItemPanel;
 class PropertiesPanel;
 class RecoveryCopy;
+class RunningScript;
 class ScriptMemo;
 class ScriptPanel;
 
@@ -355,6 +356,7 @@ private:
     std::unique_ptr<menus::BarManager> m_barManager;
     CompileChecker* m_compileChecker = nullptr;
     std::unique_ptr<RecoveryCopy> m_recovery;
+    RunningScript* m_runningScript = nullptr;
 
     QWidget* Panel_Data = nullptr;
     QWidget* Panel_Bottom = nullptr;

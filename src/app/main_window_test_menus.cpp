@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 
+#include "app/running_script.h"
 #include "document/error.h"
 #include "menus/bar_items.h"
 #include "menus/send_plugin_menus.h"
@@ -25,6 +26,7 @@ void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu)
     m_testScriptHost->setLanguage(QStringLiteral("VBScript"));
     m_testScriptHost->reset();
     m_testScriptHost->addObject(QStringLiteral("Rivelin"), m_hostObject, true);
+    m_runningScript->Watch(*m_testScriptHost);
 
     TSendPlugInMenuParams params;
     params.ScriptControl = m_testScriptHost.get();

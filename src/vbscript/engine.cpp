@@ -301,6 +301,7 @@ Variant Engine::runProtected(ModuleScope&, const std::function<Variant()>& body)
         startedAt_ = clock ? clock->milliseconds() : 0;
         ticks_ = 0;
         timedOut_ = false;
+        stopRequested_ = false;
     }
     try {
         return body();

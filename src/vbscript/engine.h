@@ -76,6 +76,7 @@ public:
     std::shared_ptr<ScriptUi> userInterface = std::make_shared<SilentScriptUi>();
     int timeout = ScriptHost::kDefaultTimeout;
     std::shared_ptr<ScriptClock> clock;
+    ScriptHost::RunWatcher runWatcher;
     ScriptErrorInfo error;
 
     // --- Context ------------------------------------------------------------------------
@@ -139,6 +140,12 @@ public:
     // Time spent stopped in a debugger does not count against the time-out.
     std::int64_t clockNow() const { return clock ? clock->milliseconds() : 0; }
     void excludeFromTimeout(std::int64_t since) { startedAt_ += clockNow() - since; }
+    // The next time-out check ends the running script as stopped (a run that starts later
+    // forgets the request).
+    void requestStop() {
+        stopRequested_ = true;
+        ticks_ = 0;
+    }
     // A debugger's evaluation in a frame, or at module level without one; the text is not
     // shown to the debugger as script text. Throws ScriptError.
     Variant debugEval(ModuleScope& module, const Frame* frame, const QString& text);
@@ -207,6 +214,7 @@ private:
     int ticks_ = 0;
     std::int64_t startedAt_ = 0;
     bool timedOut_ = false;
+    bool stopRequested_ = false;
     Debugger* debugger_ = nullptr;
 };
 

@@ -865,6 +865,12 @@ void Engine::checkTimeout() {
     if (timedOut_)
         throw TimeoutSignal();
     ticks_ = 4096;
+    if (runWatcher && clock)
+        runWatcher(clock->milliseconds() - startedAt_);
+    if (stopRequested_) {
+        ticks_ = 0;
+        throw TimeoutSignal();
+    }
     if (timeout < 0 || !clock)
         return;
     if (clock->milliseconds() - startedAt_ > timeout) {
@@ -1663,9 +1669,12 @@ Variant Engine::interpret(std::size_t entry) {
         } catch (const TimeoutSignal&) {
             timedOut_ = true;
             ScriptAbort abort(
-                place(ScriptError(err::Aborted, QStringLiteral("Script timed out: it ran longer "
-                                                               "than the time-out of %1 ms")
-                                                    .arg(timeout)),
+                place(ScriptError(err::Aborted,
+                                  stopRequested_
+                                      ? QStringLiteral("Script stopped: it was ended by the user")
+                                      : QStringLiteral("Script timed out: it ran longer than "
+                                                       "the time-out of %1 ms")
+                                            .arg(timeout)),
                       false, frames_.back().pc));
             unwindAll();
             throw abort;

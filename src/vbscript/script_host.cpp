@@ -150,6 +150,14 @@ void ScriptHost::setClock(std::shared_ptr<ScriptClock> clock) {
     engine_->clock = std::move(clock);
 }
 
+void ScriptHost::setRunWatcher(RunWatcher watcher) {
+    engine_->runWatcher = std::move(watcher);
+}
+
+void ScriptHost::requestStop() {
+    engine_->requestStop();
+}
+
 void ScriptHost::reset() {
     engine_->reset();
     clearModules();

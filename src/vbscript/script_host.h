@@ -148,6 +148,15 @@ public:
     void setTimeout(int milliseconds);
     void setClock(std::shared_ptr<ScriptClock> clock);
 
+    // Told now and then while a script runs (every few thousand steps) how many milliseconds
+    // the current run has lasted, time stopped in a debugger left out: a window keeps itself
+    // painted from here and takes a request to stop.
+    using RunWatcher = std::function<void(std::int64_t elapsed)>;
+    void setRunWatcher(RunWatcher watcher);
+    // Ends the running script at its next step as its time-out would, with an error that
+    // says it was stopped. Without a running script, nothing happens.
+    void requestStop();
+
     // Discards every module (but a fresh "Global"), all code, variables and added objects.
     // Modules handed out before stay valid objects but fail when used.
     void reset();

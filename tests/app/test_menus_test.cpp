@@ -4,13 +4,18 @@
 #include "../plugin_items.h"
 #include "editor_test_support.h"
 
+#include "app/running_script.h"
 #include "app/script_memo.h"
 #include "document/send_plugin.h"
 #include "menus/bar_items.h"
+#include "vbscript/script_host.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +99,47 @@ TEST_F(TestMenus, AClickRunsOnExecuteAndShortcutsOutliveTheCloseUp) {
     QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(prompter->boxes.contains(QStringLiteral("clicked")))
         << "the entries stay until the next opening";
+}
+
+// A handler that runs long keeps the window painted and says so, takes no input but a request
+// to stop, and Esc ends it as its time-out would, with a message saying it was stopped.
+TEST_F(TestMenus, ALongHandlerCanBeStoppedAndTakesNoOtherInput) {
+    window.PlugIn()->Items()[0]->SetOnExecuteCode(QStringLiteral("Do : n = n + 1 : Loop"));
+    shown(window.dxBarSubItem_SendToTestMain);
+    prompter->boxes.clear();
+    auto* button = qobject_cast<menus::BarButton*>(
+        menus::BarItem::fromAction(window.dxBarSubItem_SendToTestMain->Menu()->actions()[0]));
+    ASSERT_NE(button, nullptr);
+    QWidget* stop = window.findChild<QWidget*>(QStringLiteral("StopScript"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_FALSE(stop->isVisible());
+
+    bool shownWhileRunning = false;
+    QString hint;
+    // While the script runs: a key for the window goes nowhere, Esc stops the script.
+    QTimer::singleShot(app::RunningScript::kShowAfterMilliseconds + 300, &window, [&] {
+        shownWhileRunning = stop->isVisible() && QApplication::overrideCursor();
+        hint = window.StatusPanel_Hint->text();
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier); // New: would ask, then replace
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    QElapsedTimer took;
+    took.start();
+    button->Click();
+    EXPECT_LT(took.elapsed(), vbs::ScriptHost::kDefaultTimeout);
+    EXPECT_TRUE(shownWhileRunning);
+    EXPECT_TRUE(hint.contains(QStringLiteral("Esc"))) << hint.toStdString();
+    ASSERT_EQ(prompter->boxes.size(), 1) << prompter->boxes.join(u'|').toStdString();
+    EXPECT_TRUE(prompter->boxes[0].contains(QStringLiteral("Script stopped")))
+        << prompter->boxes[0].toStdString();
+    EXPECT_EQ(window.PlugIn()->PlugInName(), QStringLiteral("Tested"));
+
+    // Once it has ended the window is as before.
+    QApplication::processEvents();
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(window.StatusPanel_Hint->text().contains(QStringLiteral("Esc")));
+    window.dxBarSubItem_SendToTestMain->CloseUp();
 }
 
 TEST_F(TestMenus, AValueBeingTypedIsPartOfTheTest) {

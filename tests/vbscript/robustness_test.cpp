@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace rv::vbs;
 
 namespace {
@@ -40,6 +43,31 @@ TEST(Robustness, TimeoutEndsAnEndlessLoopWhateverOnError) {
     EXPECT_EQ(host.error().line, 3);
     // The host runs again afterwards.
     EXPECT_EQ(failureOf(host, QStringLiteral("y = 1")), 0);
+}
+
+// A window watching a long run may stop it: the run ends as a time-out does, saying it was
+// stopped, whatever On Error says; the next run is not stopped by the old request.
+TEST(Robustness, AWatcherStopsALongRun) {
+    ScriptHost host;
+    host.setTimeout(ScriptHost::kNoTimeout);
+    host.setClock(std::make_shared<SteppingClock>());
+    std::vector<std::int64_t> seen;
+    host.setRunWatcher([&](std::int64_t elapsed) {
+        seen.push_back(elapsed);
+        if (elapsed >= 600)
+            host.requestStop();
+    });
+    EXPECT_EQ(failureOf(host, QStringLiteral("On Error Resume Next\n"
+                                             "Do\n"
+                                             "  x = x + 1\n"
+                                             "Loop\n")),
+              std::int32_t(0x80004004u));
+    EXPECT_EQ(host.error().description, QStringLiteral("Script stopped: it was ended by the user"));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    host.requestStop(); // between runs: forgotten
+    host.setRunWatcher({});
+    EXPECT_EQ(failureOf(host, QStringLiteral("For i = 1 To 100000 : Next")), 0);
 }
 
 // Class_Terminate's errors end only Class_Terminate, but a time-out met while it runs ends
