@@ -1,0 +1,33 @@
+#pragma once
+
+// A problem the static checks found in a plug-in's code: which check, how bad, what to do, and
+// where the author wrote it.
+
+#include "document/script_line_map.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace rv::check {
+
+enum class Severity { Error, Warning, Hint };
+
+// "error", "warning" or "hint".
+QString SeverityName(Severity severity);
+
+struct Problem {
+    QString check; // the short name: syntax, undeclared, unknown-member, ...
+    Severity severity = Severity::Warning;
+    QString message;
+    // The section and its line (from 1) and column (from 0). Line 0: a problem of the item
+    // itself rather than of its code (two items with one shortcut).
+    SourcePlace place;
+};
+
+using Problems = std::vector<Problem>;
+
+// Whether any problem is an error, or (with warningsCount) a warning.
+bool HasFailures(const Problems& problems, bool warningsCount);
+
+} // namespace rv::check
