@@ -265,6 +265,12 @@ void BodyChecker::Statement(const ast::Stmt& s) {
     case ast::StmtKind::Procedure:
     case ast::StmtKind::Class:
         return; // checked on their own
+    case ast::StmtKind::OnErrorResumeNext:
+        m_resumeNext = true;
+        return;
+    case ast::StmtKind::OnErrorGoto0:
+        m_resumeNext = false;
+        return;
     case ast::StmtKind::Assign:
         Assignment(static_cast<const ast::AssignStmt&>(s));
         return;
@@ -334,6 +340,12 @@ void BodyChecker::AssignTarget(const ast::Expr& target) {
 
 void BodyChecker::AssignName(const ast::Expr& target) {
     switch (Resolve(target.name)) {
+    case Binding::Local: {
+        // A parameter given a value hands it back to the caller (ByRef): that is its use.
+        Local& local = *FindLocal(target.name);
+        local.read = local.read || local.parameter;
+        return;
+    }
     case Binding::HostMember: {
         const TypeInfo* owner = nullptr;
         const MemberInfo* member = HostMember(target.name, &owner);
@@ -382,8 +394,11 @@ ValueType BodyChecker::Expression(const ast::Expr& e) {
     case ast::ExprKind::Paren:
         return Expression(*e.left);
     case ast::ExprKind::Unary:
+        if (e.op == ast::Op::Plus)
+            return Expression(*e.left); // +x is x itself, an object too
+        [[fallthrough]];
     case ast::ExprKind::Binary:
-        // Operators give plain values whatever their operands are.
+        // Other operators give plain values whatever their operands are.
         Expression(*e.left);
         if (e.right)
             Expression(*e.right);
@@ -556,14 +571,18 @@ ValueType BodyChecker::LocalType(Local& local) {
 
 void BodyChecker::Report(const char* check, Severity severity, const QString& message,
                          ast::Pos pos) {
-    if (m_quiet)
+    // Code under On Error Resume Next may fail on purpose (to probe an object, say): what would
+    // fail only when it runs is not reported there.
+    if (m_quiet || (m_resumeNext && severity == Severity::Warning))
         return;
     m_result.findings.push_back(Finding{QString::fromLatin1(check), severity, message, pos});
 }
 
 void BodyChecker::ReportUnknownName(const ast::Expr& name) {
-    if (!m_checkNames)
+    // Once a body: the first use shows what to correct.
+    if (!m_checkNames || m_quiet || m_unknownNames.contains(name.name.toLower()))
         return;
+    m_unknownNames.insert(name.name.toLower());
     if (m_env.module.optionExplicit)
         Report("undeclared", Severity::Warning,
                QStringLiteral("'%1' is not declared: declare it with Dim or correct the name")

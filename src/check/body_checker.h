@@ -89,6 +89,8 @@ private:
     QHash<QString, Local> m_locals; // by lower-case name
     std::vector<ValueType> m_with;  // the objects of the With blocks around
     bool m_checkNames = true;
+    QSet<QString> m_unknownNames; // lower case: reported already
+    bool m_resumeNext = false; // after On Error Resume Next, in the order of the text
     int m_quiet = 0; // typing an expression again for a variable's type: no reports, no uses
 };
 

@@ -1,5 +1,7 @@
 #include "check/problem.h"
 
+#include "document/send_plugin.h"
+
 #include <algorithm>
 
 namespace rv::check {
@@ -14,6 +16,22 @@ QString SeverityName(Severity severity) {
         return QStringLiteral("hint");
     }
     return {};
+}
+
+QString PlaceName(const SourcePlace& place) {
+    const TSendPlugInItem* item = place.section.item;
+    if (!item)
+        return QStringLiteral("global script");
+    QStringList captions;
+    for (; item; item = item->Parent())
+        captions.prepend(item->Caption());
+    const QString path = QStringLiteral("\"%1\"").arg(captions.join(u'/'));
+    if (place.line == 0)
+        return path;
+    return QStringLiteral("%1 of %2")
+        .arg(place.section.part == ScriptPart::OnUpdate ? QStringLiteral("OnUpdate")
+                                                        : QStringLiteral("OnExecute"),
+             path);
 }
 
 bool HasFailures(const Problems& problems, bool warningsCount) {

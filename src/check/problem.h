@@ -27,6 +27,11 @@ struct Problem {
 
 using Problems = std::vector<Problem>;
 
+// Where a problem stands, in words: "global script", "OnExecute of \"Folders/Documents\"", or
+// for a problem of the item itself "\"Folders/Documents\"" (its captions from the top, joined
+// by slashes).
+QString PlaceName(const SourcePlace& place);
+
 // Whether any problem is an error, or (with warningsCount) a warning.
 bool HasFailures(const Problems& problems, bool warningsCount);
 
