@@ -17,8 +17,7 @@ void Visit(const ast::ExprPtr& expr, const std::function<void(const ast::Expr&)>
 
 } // namespace
 
-void ForEachNestedBlock(const ast::Stmt& s,
-                        const std::function<void(const ast::Block&)>& visit) {
+void ForEachNestedBlock(const ast::Stmt& s, const std::function<void(const ast::Block&)>& visit) {
     switch (s.kind) {
     case ast::StmtKind::If:
         for (const auto& branch : As<ast::IfStmt>(s).branches)
@@ -57,12 +56,12 @@ void ForEachStatement(const ast::Block& block, const std::function<void(const as
                       bool intoProcedures) {
     for (const ast::StmtPtr& statement : block) {
         const ast::Stmt& s = *statement;
-        if (!intoProcedures && (s.kind == ast::StmtKind::Procedure || s.kind == ast::StmtKind::Class))
+        if (!intoProcedures &&
+            (s.kind == ast::StmtKind::Procedure || s.kind == ast::StmtKind::Class))
             continue;
         visit(s);
-        ForEachNestedBlock(s, [&](const ast::Block& inner) {
-            ForEachStatement(inner, visit, intoProcedures);
-        });
+        ForEachNestedBlock(
+            s, [&](const ast::Block& inner) { ForEachStatement(inner, visit, intoProcedures); });
     }
 }
 
@@ -118,7 +117,8 @@ void ForEachExpressionOf(const ast::Stmt& s, const std::function<void(const ast:
     }
 }
 
-void ForEachSubExpression(const ast::Expr& expr, const std::function<void(const ast::Expr&)>& visit) {
+void ForEachSubExpression(const ast::Expr& expr,
+                          const std::function<void(const ast::Expr&)>& visit) {
     visit(expr);
     if (expr.left)
         ForEachSubExpression(*expr.left, visit);

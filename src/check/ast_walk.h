@@ -26,6 +26,7 @@ void ForEachExpressionOf(const ast::Stmt& statement,
                          const std::function<void(const ast::Expr&)>& visit);
 
 // The expression and every expression within it.
-void ForEachSubExpression(const ast::Expr& expr, const std::function<void(const ast::Expr&)>& visit);
+void ForEachSubExpression(const ast::Expr& expr,
+                          const std::function<void(const ast::Expr&)>& visit);
 
 } // namespace rv::check

@@ -158,7 +158,8 @@ void BodyChecker::NoteAssignments(const ast::Block& body) {
             ForEachExpressionOf(s, [&](const ast::Expr& e) {
                 ForEachSubExpression(e, [&](const ast::Expr& sub) {
                     if (sub.kind != ast::ExprKind::Call || !sub.left ||
-                        (sub.left->kind == ast::ExprKind::Name && IsBuiltinFunction(sub.left->name)))
+                        (sub.left->kind == ast::ExprKind::Name &&
+                         IsBuiltinFunction(sub.left->name)))
                         return;
                     for (const ast::ExprPtr& arg : sub.args)
                         if (arg && arg->kind == ast::ExprKind::Name)
@@ -473,7 +474,8 @@ ValueType BodyChecker::Name(const ast::Expr& name, int arguments, bool called) {
 
 ValueType BodyChecker::BuiltinCall(const ast::Expr& name, const ast::Expr* call, int arguments) {
     const Builtin& builtin = *Builtins().function(name.name);
-    if (arguments < builtin.minArgs || (builtin.maxArgs != kAnyArgCount && arguments > builtin.maxArgs))
+    if (arguments < builtin.minArgs ||
+        (builtin.maxArgs != kAnyArgCount && arguments > builtin.maxArgs))
         Report("arguments", Severity::Warning,
                ArgumentsMessage(builtin.name, builtin.minArgs, builtin.maxArgs, arguments),
                name.pos);
@@ -513,8 +515,7 @@ ValueType BodyChecker::Member(const ast::Expr& member, int arguments, bool assig
     const MemberInfo* info = type.Member(member.name);
     if (!info) {
         Report("unknown-member", Severity::Warning,
-               QStringLiteral("%1 has no member '%2'").arg(type.name, member.name),
-               member.namePos);
+               QStringLiteral("%1 has no member '%2'").arg(type.name, member.name), member.namePos);
         return {};
     }
     if (assigned) {

@@ -17,7 +17,8 @@ public:
     enum class Kind { Module, Procedure, Handler };
 
     BodyChecker(const CheckEnvironment& environment, PieceResult& result, Kind kind,
-                const ast::ProcedureDecl* procedure = nullptr, const ast::ClassDecl* owner = nullptr);
+                const ast::ProcedureDecl* procedure = nullptr,
+                const ast::ClassDecl* owner = nullptr);
 
     void Run(const ast::Block& body);
 
@@ -90,7 +91,7 @@ private:
     std::vector<ValueType> m_with;  // the objects of the With blocks around
     bool m_checkNames = true;
     QSet<QString> m_unknownNames; // lower case: reported already
-    bool m_resumeNext = false; // after On Error Resume Next, in the order of the text
+    bool m_resumeNext = false;    // after On Error Resume Next, in the order of the text
     int m_quiet = 0; // typing an expression again for a variable's type: no reports, no uses
 };
 

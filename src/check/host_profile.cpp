@@ -37,9 +37,9 @@ HostProfile PlugInHost(const ObjectModel& model) {
 HostProfile ConsoleHost(ObjectModel& model, const QStringList& wscriptMembers, bool withRivelin) {
     HostProfile host;
     host.hasHandlers = false;
-    host.objects.push_back(HostObject{
-        QStringLiteral("WScript"), model.AddNamedMembers(QStringLiteral("WScript"), wscriptMembers),
-        false});
+    host.objects.push_back(
+        HostObject{QStringLiteral("WScript"),
+                   model.AddNamedMembers(QStringLiteral("WScript"), wscriptMembers), false});
     if (withRivelin)
         host.objects.push_back(Rivelin(model));
     return host;

@@ -41,7 +41,8 @@ QStringView LineOfText(QStringView text, int line) {
             return text.sliced(start, end - start);
         if (end >= text.size())
             break;
-        start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        start =
+            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
     }
     return {};
 }

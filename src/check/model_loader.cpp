@@ -58,8 +58,8 @@ private:
     void ReadTypes() {
         for (auto rows = m_db.Execute(QString::fromLatin1(kTypes)); !rows.Eof(); rows.Next()) {
             const QVariant interfaceId = rows.Field(2);
-            m_typeRows.insert(rows.Integer(0), TypeRow{rows.Text(1), interfaceId.toInt(),
-                                                       rows.Field(3).isValid()});
+            m_typeRows.insert(rows.Integer(0),
+                              TypeRow{rows.Text(1), interfaceId.toInt(), rows.Field(3).isValid()});
             if (interfaceId.isValid())
                 m_interfaceNames.insert(interfaceId.toInt(), rows.Text(1));
         }

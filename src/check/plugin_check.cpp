@@ -28,9 +28,8 @@ struct Piece {
 };
 
 PlaceOf PlacesOf(const ScriptLineMap& map) {
-    return [map](int line, int column) {
-        return map.ToSource(line, column).value_or(SourcePlace{});
-    };
+    return
+        [map](int line, int column) { return map.ToSource(line, column).value_or(SourcePlace{}); };
 }
 
 SourcePlace FilePlace(int line, int column) {
@@ -155,11 +154,11 @@ void CheckHandlersOf(const TSendPlugInItems& items, const PlugInContext& context
                      std::vector<HandlerCheck>& checked) {
     for (const auto& item : items) {
         if (item->OnExecuteEnabled())
-            checked.push_back(CheckHandler(context, {ScriptPart::OnExecute, item.get()},
-                                           item->OnExecuteCode()));
+            checked.push_back(
+                CheckHandler(context, {ScriptPart::OnExecute, item.get()}, item->OnExecuteCode()));
         if (item->OnUpdateEnabled())
-            checked.push_back(CheckHandler(context, {ScriptPart::OnUpdate, item.get()},
-                                           item->OnUpdateCode()));
+            checked.push_back(
+                CheckHandler(context, {ScriptPart::OnUpdate, item.get()}, item->OnUpdateCode()));
         CheckHandlersOf(item->Items(), context, checked);
     }
 }

@@ -35,8 +35,8 @@ QString SarifLevel(check::Severity severity) {
 }
 
 QJsonObject SarifLocation(const CheckedFile& file, const Problem& problem) {
-    QJsonObject physical{{QStringLiteral("artifactLocation"),
-                          QJsonObject{{QStringLiteral("uri"), file.path}}}};
+    QJsonObject physical{
+        {QStringLiteral("artifactLocation"), QJsonObject{{QStringLiteral("uri"), file.path}}}};
     // A plug-in file's lines are not the code's: the handler is named as a logical place.
     if (!file.isPlugIn)
         physical.insert(QStringLiteral("region"),
@@ -45,13 +45,12 @@ QJsonObject SarifLocation(const CheckedFile& file, const Problem& problem) {
     QJsonObject location{{QStringLiteral("physicalLocation"), physical}};
     if (file.isPlugIn)
         location.insert(QStringLiteral("logicalLocations"),
-                        QJsonArray{QJsonObject{
-                            {QStringLiteral("fullyQualifiedName"),
-                             problem.place.line == 0
-                                 ? check::PlaceName(problem.place)
-                                 : QStringLiteral("%1, line %2")
-                                       .arg(check::PlaceName(problem.place))
-                                       .arg(problem.place.line)}}});
+                        QJsonArray{QJsonObject{{QStringLiteral("fullyQualifiedName"),
+                                                problem.place.line == 0
+                                                    ? check::PlaceName(problem.place)
+                                                    : QStringLiteral("%1, line %2")
+                                                          .arg(check::PlaceName(problem.place))
+                                                          .arg(problem.place.line)}}});
     return location;
 }
 

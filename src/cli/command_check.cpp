@@ -66,8 +66,8 @@ check::ObjectModel loadModel(const QString& path) {
         database.Open(path);
         return check::ObjectModel::Load(database);
     } catch (const rv::Error& error) {
-        printError(QStringLiteral("rvplg: %1 (members and types are not checked)")
-                       .arg(error.message()));
+        printError(
+            QStringLiteral("rvplg: %1 (members and types are not checked)").arg(error.message()));
     }
     return {};
 }
@@ -83,7 +83,8 @@ check::Problems checkScriptFile(const QString& path, check::ObjectModel& model, 
                         QStringLiteral("%1: %2").arg(path, file.errorString()));
     const QString text = QString::fromUtf8(
         readAtMost(file, readLimits().script, QStringLiteral("file \"%1\"").arg(path)));
-    return check::CheckScriptFile(text, model, check::ConsoleHost(model, wscriptMemberNames(), rivelin));
+    return check::CheckScriptFile(text, model,
+                                  check::ConsoleHost(model, wscriptMemberNames(), rivelin));
 }
 
 } // namespace

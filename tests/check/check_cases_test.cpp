@@ -40,12 +40,11 @@ struct Checked {
 std::unique_ptr<Checked> CheckOne(const char* global, const char* code, bool onUpdate) {
     auto checked = std::make_unique<Checked>();
     checked->plugIn.SetGlobalCode(QString::fromUtf8(global));
-    TSendPlugInItem* folders = rv::test::addItem(checked->plugIn.Items(), QStringLiteral("Folders"));
-    checked->item = onUpdate
-                        ? rv::test::addItem(folders->Items(), QStringLiteral("Documents"), {},
-                                            Code(code))
-                        : rv::test::addItem(folders->Items(), QStringLiteral("Documents"),
-                                            Code(code));
+    TSendPlugInItem* folders =
+        rv::test::addItem(checked->plugIn.Items(), QStringLiteral("Folders"));
+    checked->item =
+        onUpdate ? rv::test::addItem(folders->Items(), QStringLiteral("Documents"), {}, Code(code))
+                 : rv::test::addItem(folders->Items(), QStringLiteral("Documents"), Code(code));
     checked->problems = CheckPlugIn(checked->plugIn, SampleModel());
     return checked;
 }
@@ -62,8 +61,7 @@ TEST_P(CheckCase, ReportsTheFaultAndNotTheCorrectForm) {
     ASSERT_EQ(faulty->problems.size(), 1u) << qPrintable(Describe(faulty->problems));
     const Problem& problem = faulty->problems.front();
     EXPECT_EQ(problem.check, QLatin1String(c.check));
-    EXPECT_TRUE(problem.message.contains(QLatin1String(c.message)))
-        << qPrintable(problem.message);
+    EXPECT_TRUE(problem.message.contains(QLatin1String(c.message))) << qPrintable(problem.message);
     if (c.line > 0) {
         EXPECT_EQ(problem.place.section.item, faulty->item);
         EXPECT_EQ(problem.place.section.part,
@@ -82,8 +80,8 @@ const Case kCases[] = {
      "Name redefined"},
     {"undeclared", "Option Explicit", "count = 1\nMsgBox count",
      "Dim count\ncount = 1\nMsgBox count", "undeclared", 1, 0, "'count' is not declared"},
-    {"undeclared_global_known", "Option Explicit\nDim total", "totl = 1", "total = 1",
-     "undeclared", 1, 0, "'totl'"},
+    {"undeclared_global_known", "Option Explicit\nDim total", "totl = 1", "total = 1", "undeclared",
+     1, 0, "'totl'"},
     {"unassigned", "", "count = 1\nMsgBox cuont", "count = 1\nMsgBox count", "unassigned", 2, 7,
      "'cuont' is read but never assigned"},
     {"unknown_member", "", "Rivelin.Sned \"Mail\", \"x\"", "Rivelin.Send \"Mail\", \"x\"",
@@ -91,8 +89,8 @@ const Case kCases[] = {
     {"unknown_member_chain", "", "MsgBox Rivelin.ActiveDocument.SelTxt",
      "MsgBox Rivelin.ActiveDocument.SelText", "unknown-member", 1, 30,
      "Document has no member 'SelTxt'"},
-    {"unknown_member_global_member", "", "MsgBox ActiveDocument.Nme",
-     "MsgBox ActiveDocument.Name", "unknown-member", 1, 22, "Document has no member 'Nme'"},
+    {"unknown_member_global_member", "", "MsgBox ActiveDocument.Nme", "MsgBox ActiveDocument.Name",
+     "unknown-member", 1, 22, "Document has no member 'Nme'"},
     {"unknown_member_aitem", "", "AItem.Caption2 = \"x\"", "AItem.Caption = \"x\"",
      "unknown-member", 1, 6, "ISendMenuItem has no member 'Caption2'", true},
     {"unknown_member_regexp", "", "Dim re\nSet re = New RegExp\nre.Patern = \"a\"",
@@ -100,35 +98,34 @@ const Case kCases[] = {
      "RegExp has no member 'Patern'"},
     {"unknown_member_dictionary", "",
      "Dim d\nSet d = CreateObject(\"Scripting.Dictionary\")\nd.Ad \"k\", 1",
-     "Dim d\nSet d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"k\", 1", "unknown-member",
-     3, 2, "Dictionary has no member 'Ad'"},
+     "Dim d\nSet d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"k\", 1", "unknown-member", 3,
+     2, "Dictionary has no member 'Ad'"},
     {"unknown_member_err", "", "Err.Rase 5", "Err.Raise 5", "unknown-member", 1, 4,
      "Err has no member 'Rase'"},
     {"unknown_member_with", "", "With Rivelin.ActiveDocument\n.Activat\nEnd With",
      "With Rivelin.ActiveDocument\n.Activate\nEnd With", "unknown-member", 2, 1,
      "Document has no member 'Activat'"},
-    {"arguments_member", "", "Rivelin.Send \"Mail\"", "Rivelin.Send \"Mail\", \"x\"",
-     "arguments", 1, 8, "Application.Send takes 2 arguments, not 1"},
-    {"arguments_builtin", "", "MsgBox Len(\"a\", \"b\")", "MsgBox Len(\"a\")", "arguments", 1,
-     7, "Len takes 1 argument, not 2"},
+    {"arguments_member", "", "Rivelin.Send \"Mail\"", "Rivelin.Send \"Mail\", \"x\"", "arguments",
+     1, 8, "Application.Send takes 2 arguments, not 1"},
+    {"arguments_builtin", "", "MsgBox Len(\"a\", \"b\")", "MsgBox Len(\"a\")", "arguments", 1, 7,
+     "Len takes 1 argument, not 2"},
     {"arguments_procedure", "Sub Greet(who)\nMsgBox who\nEnd Sub", "Greet", "Greet \"x\"",
      "arguments", 1, 0, "'Greet' takes 1 argument, not 0"},
     {"read_only", "", "Rivelin.Name = \"x\"", "Rivelin.StatusText = \"x\"", "read-only", 1, 8,
      "Application.Name is read-only"},
     {"read_only_global_member", "", "Version = \"2\"", "StatusText = \"2\"", "read-only", 1, 0,
      "Application.Version is read-only"},
-    {"read_only_aitem", "", "AItem.InContextMenu = True", "AItem.Checked = True", "read-only", 1,
-     6, "ISendMenuItem.InContextMenu is read-only", true},
+    {"read_only_aitem", "", "AItem.InContextMenu = True", "AItem.Checked = True", "read-only", 1, 6,
+     "ISendMenuItem.InContextMenu is read-only", true},
     {"set_missing", "", "Dim doc\ndoc = Rivelin.ActiveDocument\nMsgBox doc.Name",
      "Dim doc\nSet doc = Rivelin.ActiveDocument\nMsgBox doc.Name", "set", 2, 0,
      "'ActiveDocument' is an object (Document): assign it with Set"},
-    {"set_extra", "", "Dim t\nSet t = Rivelin.Name\nMsgBox t",
-     "Dim t\nt = Rivelin.Name\nMsgBox t", "set", 2, 0,
-     "'Name' is a String, not an object: leave out Set"},
+    {"set_extra", "", "Dim t\nSet t = Rivelin.Name\nMsgBox t", "Dim t\nt = Rivelin.Name\nMsgBox t",
+     "set", 2, 0, "'Name' is a String, not an object: leave out Set"},
     {"unused_variable", "", "Dim unusedOne\nMsgBox 1", "Dim usedOne\nusedOne = 1\nMsgBox usedOne",
      "unused", 1, 4, "Variable 'unusedOne' is never used"},
-    {"unused_parameter", "Sub Greet(who)\nMsgBox 1\nEnd Sub", "Greet 1", "Greet 1", "unused", 0,
-     0, "Parameter 'who' is never used", false, "Sub Greet(who)\nMsgBox who\nEnd Sub"},
+    {"unused_parameter", "Sub Greet(who)\nMsgBox 1\nEnd Sub", "Greet 1", "Greet 1", "unused", 0, 0,
+     "Parameter 'who' is never used", false, "Sub Greet(who)\nMsgBox who\nEnd Sub"},
     {"unused_procedure", "Sub Helper()\nEnd Sub", "MsgBox 1", "Helper", "unused", 0, 0,
      "Sub 'Helper' is never called"},
 };
@@ -139,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Checks, CheckCase, testing::ValuesIn(kCases),
 TEST(CheckPlaces, GlobalProblemsNameTheGlobalCodeAndItsLine) {
     const auto checked = CheckOne("Sub Helper()\nEnd Sub", "Helper\nHelper 1", false);
     ASSERT_EQ(checked->problems.size(), 1u) << qPrintable(Describe(checked->problems));
-    EXPECT_EQ(PlaceName(checked->problems[0].place), QStringLiteral("OnExecute of \"Folders/Documents\""));
+    EXPECT_EQ(PlaceName(checked->problems[0].place),
+              QStringLiteral("OnExecute of \"Folders/Documents\""));
     EXPECT_EQ(checked->problems[0].place.line, 2);
     const auto unused = CheckOne("\n\nSub Helper()\nEnd Sub", "MsgBox 1", false);
     ASSERT_EQ(unused->problems.size(), 1u);
@@ -164,8 +162,8 @@ TEST(CheckSyntax, EveryHandlerIsCompiledOnItsOwn) {
 }
 
 TEST(CheckIgnore, CommentSilencesTheNamedCheckOnItsLineOnly) {
-    EXPECT_TRUE(CheckOne("", "Rivelin.Sned 1, 2 ' check: ignore unknown-member", false)
-                    ->problems.empty());
+    EXPECT_TRUE(
+        CheckOne("", "Rivelin.Sned 1, 2 ' check: ignore unknown-member", false)->problems.empty());
     EXPECT_TRUE(CheckOne("", "Rivelin.Sned 1 ' Check: Ignore arguments, unknown-member", false)
                     ->problems.empty());
     EXPECT_EQ(CheckOne("", "Rivelin.Sned 1, 2 ' check: ignore arguments", false)->problems.size(),
@@ -181,8 +179,8 @@ TEST(CheckTypes, SaysNothingWhereTheTypeIsUnknown) {
                              "Dim o\nSet o = New RegExp\nSet o = CreateObject(\"X.Y\")\no.Whatever",
                              "Dim d\nSet d = Rivelin.ActiveDocument\nSwap d\nd.Whatever",
                              "On Error Resume Next\nRivelin.Whatever\nOn Error GoTo 0"}) {
-        const auto checked = CheckOne("Sub Swap(x)\nSet x = Nothing\nEnd Sub\nSwap Nothing", code,
-                                      false);
+        const auto checked =
+            CheckOne("Sub Swap(x)\nSet x = Nothing\nEnd Sub\nSwap Nothing", code, false);
         EXPECT_TRUE(checked->problems.empty()) << code << "\n"
                                                << qPrintable(Describe(checked->problems));
     }
@@ -212,8 +210,8 @@ TEST(CheckHandlerApi, OneHandlerAgainstAPreparedContextFindsWhatTheWholeCheckFin
     const auto whole = CheckOne("Option Explicit\nDim total", "totl = 1", false);
     const PlugInContext context(SampleModel(), PlugInHost(SampleModel()),
                                 whole->plugIn.GlobalCode());
-    const HandlerCheck alone = CheckHandler(
-        context, {ScriptPart::OnExecute, whole->item}, whole->item->OnExecuteCode());
+    const HandlerCheck alone =
+        CheckHandler(context, {ScriptPart::OnExecute, whole->item}, whole->item->OnExecuteCode());
     ASSERT_EQ(alone.problems.size(), 1u);
     EXPECT_EQ(Describe(alone.problems[0]), Describe(whole->problems[0]));
 }

@@ -31,9 +31,9 @@ TEST(CleanCode, ScriptsThatRunWithoutErrorHaveNoFaults) {
     const QString folder = QStringLiteral(RV_SOURCE_DIR "/tests/vbscript/scripts");
     ObjectModel model = test::LoadSampleModel(); // the console host adds WScript to it
     const HostProfile host = ConsoleHost(model, cli::wscriptMemberNames(), false);
-    const QStringList faults = {QStringLiteral("syntax"),    QStringLiteral("undeclared"),
+    const QStringList faults = {QStringLiteral("syntax"),         QStringLiteral("undeclared"),
                                 QStringLiteral("unknown-member"), QStringLiteral("arguments"),
-                                QStringLiteral("read-only"), QStringLiteral("set")};
+                                QStringLiteral("read-only"),      QStringLiteral("set")};
     int checked = 0;
     QDirIterator it(folder, {QStringLiteral("*.vbs")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
