@@ -58,7 +58,7 @@ ValueType LiteralType(const Variant& value) {
         return ValueType::ObjectOf(nullptr);
     if (value.isEmpty() || value.isNull())
         return {};
-    return ValueType::Plain_(lib::typeNameOf(value));
+    return ValueType::PlainOf(lib::typeNameOf(value));
 }
 
 } // namespace
@@ -350,11 +350,7 @@ void BodyChecker::AssignName(const ast::Expr& target) {
     case Binding::HostMember: {
         const TypeInfo* owner = nullptr;
         const MemberInfo* member = HostMember(target.name, &owner);
-        if (member->readOnly)
-            Report("read-only", Severity::Warning,
-                   QStringLiteral("%1.%2 is read-only: it cannot be assigned")
-                       .arg(owner->name, member->name),
-                   target.pos);
+        MemberAssignment(*owner, *member, target.pos);
         return;
     }
     case Binding::Unknown:
@@ -403,7 +399,7 @@ ValueType BodyChecker::Expression(const ast::Expr& e) {
         Expression(*e.left);
         if (e.right)
             Expression(*e.right);
-        return ValueType::Plain_(QStringLiteral("value"));
+        return ValueType::PlainOf(QStringLiteral("value"));
     case ast::ExprKind::Me:
         return {};
     }
@@ -463,7 +459,7 @@ ValueType BodyChecker::Name(const ast::Expr& name, int arguments, bool called) {
     case Binding::BuiltinFunction:
         return BuiltinCall(name, nullptr, arguments);
     case Binding::BuiltinConstant:
-        return ValueType::Plain_(QStringLiteral("constant"));
+        return ValueType::PlainOf(QStringLiteral("constant"));
     case Binding::Unknown:
         ReportUnknownName(name);
         return {};
@@ -519,14 +515,23 @@ ValueType BodyChecker::Member(const ast::Expr& member, int arguments, bool assig
         return {};
     }
     if (assigned) {
-        if (info->readOnly)
-            Report("read-only", Severity::Warning,
-                   QStringLiteral("%1.%2 is read-only: it cannot be assigned")
-                       .arg(type.name, info->name),
-                   member.namePos);
+        MemberAssignment(type, *info, member.namePos);
         return {};
     }
     return MemberUse(type, *info, arguments, member.namePos);
+}
+
+void BodyChecker::MemberAssignment(const TypeInfo& type, const MemberInfo& member, ast::Pos pos) {
+    const auto report = [&](const char* what) {
+        Report("read-only", Severity::Warning,
+               QStringLiteral("%1.%2 is %3: it cannot be assigned")
+                   .arg(type.name, member.name, QLatin1StringView(what)),
+               pos);
+    };
+    if (member.argumentsKnown && !member.isProperty)
+        report("a method");
+    else if (member.readOnly)
+        report("read-only");
 }
 
 ValueType BodyChecker::MemberUse(const TypeInfo& type, const MemberInfo& member, int arguments,
@@ -554,14 +559,17 @@ ValueType BodyChecker::LocalType(Local& local) {
         ++m_quiet;
         const std::vector<ValueType> types = [&] {
             std::vector<ValueType> all;
+            // Set x = Nothing lets go of the object; it leaves no other type behind.
             for (const ast::Expr* value : local.sets)
-                all.push_back(Expression(*value));
+                if (value->kind != ast::ExprKind::Literal || !value->value.isNothing())
+                    all.push_back(Expression(*value));
             return all;
         }();
         --m_quiet;
-        const bool one = std::all_of(types.begin(), types.end(), [&](const ValueType& t) {
-            return t.IsKnownObject() && t.type == types.front().type;
-        });
+        const bool one =
+            !types.empty() && std::all_of(types.begin(), types.end(), [&](const ValueType& t) {
+                return t.IsKnownObject() && t.type == types.front().type;
+            });
         local.type = one ? types.front() : ValueType{};
         local.state = Local::Typed;
     }

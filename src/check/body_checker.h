@@ -71,6 +71,7 @@ private:
     ValueType Call(const ast::Expr& call);
     ValueType Name(const ast::Expr& name, int arguments, bool called);
     ValueType Member(const ast::Expr& member, int arguments, bool assigned = false);
+    void MemberAssignment(const TypeInfo& type, const MemberInfo& member, ast::Pos pos);
     ValueType MemberUse(const TypeInfo& type, const MemberInfo& member, int arguments,
                         ast::Pos pos);
     ValueType BuiltinCall(const ast::Expr& name, const ast::Expr* call, int arguments);

@@ -36,7 +36,6 @@ HostProfile PlugInHost(const ObjectModel& model) {
 
 HostProfile ConsoleHost(ObjectModel& model, const QStringList& wscriptMembers, bool withRivelin) {
     HostProfile host;
-    host.hasHandlers = false;
     host.objects.push_back(
         HostObject{QStringLiteral("WScript"),
                    model.AddNamedMembers(QStringLiteral("WScript"), wscriptMembers), false});

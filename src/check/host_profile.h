@@ -21,7 +21,6 @@ struct HostObject {
 
 struct HostProfile {
     std::vector<HostObject> objects;
-    bool hasHandlers = true;               // a plug-in: handlers, and AItem in OnUpdate
     const TypeInfo* handlerItem = nullptr; // AItem's type; null when unknown
 
     const HostObject* Object(const QString& name) const;

@@ -112,7 +112,7 @@ private:
             return ValueType::ObjectOf(m_byId.value(row.interfaceId));
         if (row.name.isEmpty() || kUntyped.contains(row.name.toLower()))
             return {};
-        return ValueType::Plain_(row.name);
+        return ValueType::PlainOf(row.name);
     }
 
     // Each interface gets the members declared by it and by its ancestors.

@@ -25,7 +25,7 @@ struct ValueType {
     const TypeInfo* type = nullptr; // Object: the object's type, when known
     QString name;                   // Plain: the type's name ("String", "Long"); Object: too
 
-    static ValueType Plain_(const QString& name) { return {Plain, nullptr, name}; }
+    static ValueType PlainOf(const QString& name) { return {Plain, nullptr, name}; }
     static ValueType ObjectOf(const TypeInfo* type);
     bool IsKnownObject() const { return kind == Object && type != nullptr; }
 };

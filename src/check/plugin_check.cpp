@@ -27,9 +27,10 @@ struct Piece {
     PlaceOf place;
 };
 
+// The map must outlive the places function.
 PlaceOf PlacesOf(const ScriptLineMap& map) {
     return
-        [map](int line, int column) { return map.ToSource(line, column).value_or(SourcePlace{}); };
+        [&map](int line, int column) { return map.ToSource(line, column).value_or(SourcePlace{}); };
 }
 
 SourcePlace FilePlace(int line, int column) {
@@ -166,9 +167,9 @@ void CheckHandlersOf(const TSendPlugInItems& items, const PlugInContext& context
 } // namespace
 
 PlugInContext::PlugInContext(const ObjectModel& model, HostProfile host, const QString& globalCode)
-    : m_model(model), m_host(std::move(host)) {
-    const ScriptLineMap map = ScriptLineMap::OfSection(ScriptSection{}, globalCode);
-    const Piece piece{map.Script(), PlacesOf(map)};
+    : m_model(model), m_host(std::move(host)),
+      m_globalMap(ScriptLineMap::OfSection(ScriptSection{}, globalCode)) {
+    const Piece piece{m_globalMap.Script(), PlacesOf(m_globalMap)};
     const std::optional<ast::Unit> unit = Parse(piece, m_global.problems);
     if (!unit) {
         m_module.complete = false;
@@ -201,10 +202,10 @@ Problems PlugInWideProblems(const TSendPlugIn& plugIn, const PlugInContext& cont
                             const std::vector<const HandlerCheck*>& handlers) {
     std::vector<const HandlerCheck*> pieces = handlers;
     pieces.push_back(&context.Global());
-    const ScriptLineMap map = ScriptLineMap::OfSection(ScriptSection{}, plugIn.GlobalCode());
-    Problems problems = context.Module().complete
-                            ? UnusedProcedures(context.Module(), PlacesOf(map), pieces)
-                            : Problems{};
+    Problems problems =
+        context.Module().complete
+            ? UnusedProcedures(context.Module(), PlacesOf(context.GlobalMap()), pieces)
+            : Problems{};
     for (Problem& problem : SharedShortCuts(plugIn))
         problems.push_back(std::move(problem));
     return problems;

@@ -56,10 +56,13 @@ public:
     // The global code's own problems, in order.
     const Problems& GlobalProblems() const { return m_global.problems; }
     const HandlerCheck& Global() const { return m_global; }
+    // The global code as it was checked, with the way back to its lines.
+    const ScriptLineMap& GlobalMap() const { return m_globalMap; }
 
 private:
     const ObjectModel& m_model;
     HostProfile m_host;
+    ScriptLineMap m_globalMap;
     ModuleNames m_module;
     HandlerCheck m_global;
 };
