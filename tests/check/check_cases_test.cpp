@@ -233,3 +233,25 @@ TEST(CheckModel, WithoutTheHelpDatabaseNothingIsGuessed) {
 
 } // namespace
 } // namespace rv::check
+
+namespace rv::check {
+namespace {
+
+TEST(CheckScriptFiles, ConsoleHostOffersWScriptAndRivelinOnlyWhenAsked) {
+    ObjectModel model = test::LoadSampleModel();
+    const HostProfile plain = ConsoleHost(model, {QStringLiteral("Echo")}, false);
+    const HostProfile rivelin = ConsoleHost(model, {QStringLiteral("Echo")}, true);
+    const QString code = QStringLiteral("Option Explicit\nWScript.Ech 1\nRivelin.Sned 1, 2\n");
+    const Problems withoutRivelin = CheckScriptFile(code, model, plain);
+    ASSERT_EQ(withoutRivelin.size(), 2u) << qPrintable(Describe(withoutRivelin));
+    EXPECT_EQ(Describe(withoutRivelin[0]),
+              QStringLiteral("unknown-member global script 2:8 WScript has no member 'Ech'"));
+    EXPECT_EQ(withoutRivelin[1].check, QStringLiteral("undeclared"));
+    const Problems withRivelin = CheckScriptFile(code, model, rivelin);
+    ASSERT_EQ(withRivelin.size(), 2u) << qPrintable(Describe(withRivelin));
+    EXPECT_EQ(Describe(withRivelin[1]),
+              QStringLiteral("unknown-member global script 3:8 Application has no member 'Sned'"));
+}
+
+} // namespace
+} // namespace rv::check
