@@ -10,7 +10,7 @@ _rvplg() {
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W '--help --version' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W 'info dump build script vbs menu help' -- "$cur"))
+            COMPREPLY=($(compgen -W 'info dump build script vbs menu check help' -- "$cur"))
         fi
         return
     fi
@@ -37,6 +37,23 @@ _rvplg() {
                 COMPREPLY=($(compgen -W '--rivelin --' -- "$cur"))
             else
                 _filedir vbs
+            fi
+            ;;
+        check)
+            case $prev in
+                --format)
+                    COMPREPLY=($(compgen -W 'text json sarif' -- "$cur"))
+                    return
+                    ;;
+                --db)
+                    _filedir dat
+                    return
+                    ;;
+            esac
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W '--format --werror --rivelin --db' -- "$cur"))
+            else
+                _filedir '@(rvplg|vbs)'
             fi
             ;;
         menu)

@@ -29,6 +29,7 @@ int runBuild(const QStringList& arguments);
 int runScript(const QStringList& arguments);
 int runMenu(const QStringList& arguments);
 int runApi(const QStringList& arguments);
+int runCheck(const QStringList& arguments);
 
 const Command* findCommand(const QString& name);
 

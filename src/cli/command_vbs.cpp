@@ -204,6 +204,11 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
         [&] { return runFiles(files, scriptArgs, rivelin.get(), &debugger, out, err, in); });
 }
 
+QStringList wscriptMemberNames() {
+    QTextStream none;
+    return WScriptObject(none, none, {}, {}).memberNames();
+}
+
 int runVbsCommand(const QStringList& args) {
     QTextStream out(stdout);
     QTextStream err(stderr);

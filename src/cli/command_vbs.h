@@ -14,6 +14,8 @@
 namespace rv::cli {
 
 int runVbsCommand(const QStringList& args);
+// The names the console host's WScript object answers to.
+QStringList wscriptMemberNames();
 int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in);
 
 } // namespace rv::cli

@@ -32,6 +32,10 @@ const Command kCommands[] = {
      "the scripting object model tree; with PATH (captions joined by /) that node opened and its "
      "page as HTML",
      runApi, true},
+    {"check", "check FILE... [--format text|json|sarif] [--werror] [--rivelin] [--db FILE]",
+     "static checks of plug-ins and .vbs files: one line a problem; exit status 1 on errors (with "
+     "--werror also on warnings)",
+     runCheck},
 };
 
 void printHelp(FILE* out) {

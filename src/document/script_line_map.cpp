@@ -82,20 +82,40 @@ ScriptLineMap::ScriptLineMap(const TSendPlugIn& plugIn, const CodeSource& code) 
         return current ? *current : StoredCode(plugIn, section);
     };
     Writer out(m_script);
-    out.Add(u"'Plugin Global Script Code Section Begin\n\n");
+    AppendGlobal(out, codeOf(ScriptSection{}));
+    out.Add(u"'Plugin Global Script Code Section End\n\n"
+            u"'Menu Item Event Script Code Section Begin\n\n");
+    AppendItems(out, plugIn.Items(), codeOf);
+    out.Add(u"\n\n'Menu Item Event Script Code Section End");
+}
 
+ScriptLineMap ScriptLineMap::OfSection(const ScriptSection& section, const QString& code) {
+    ScriptLineMap map;
+    Writer out(map.m_script);
+    switch (section.part) {
+    case ScriptPart::Global:
+        map.AppendGlobal(out, code);
+        break;
+    case ScriptPart::OnExecute:
+        map.AppendHandler(out, section, section.item->GetExecuteHandlerName(), {}, code);
+        break;
+    case ScriptPart::OnUpdate:
+        map.AppendHandler(out, section, section.item->GetUpdateHandlerName(),
+                          QStringLiteral("AItem"), code);
+        break;
+    }
+    return map;
+}
+
+void ScriptLineMap::AppendGlobal(Writer& out, const QString& code) {
+    out.Add(u"'Plugin Global Script Code Section Begin\n\n");
     Block global{ScriptSection{}, out.Line(), out.Line(), 0, 0};
-    const QString globalCode = TrimmedEnd(codeOf(global.section));
+    const QString globalCode = TrimmedEnd(code);
     out.Add(globalCode);
     global.codeLines = globalCode.isEmpty() ? 0 : out.Line() - global.codeLine + 1;
     out.Add(u"\n\n");
     global.lastLine = out.Line() - 1;
     m_blocks.push_back(global);
-
-    out.Add(u"'Plugin Global Script Code Section End\n\n"
-            u"'Menu Item Event Script Code Section Begin\n\n");
-    AppendItems(out, plugIn.Items(), codeOf);
-    out.Add(u"\n\n'Menu Item Event Script Code Section End");
 }
 
 void ScriptLineMap::AppendItems(Writer& out, const TSendPlugInItems& items,

@@ -45,6 +45,10 @@ public:
     // Assembles the plug-in's script with each section's code taken from `code`.
     explicit ScriptLineMap(const TSendPlugIn& plugIn, const CodeSource& code = {});
 
+    // The script of one section alone, wrapped as the assembly wraps it (a handler in its Sub,
+    // with its parameters), so that a section can be compiled and checked on its own.
+    static ScriptLineMap OfSection(const ScriptSection& section, const QString& code);
+
     const QString& Script() const { return m_script; }
 
     // The section place of a script place (line from 1, column from 0); nothing for the lines
@@ -68,6 +72,8 @@ private:
     };
     class Writer;
 
+    ScriptLineMap() = default;
+    void AppendGlobal(Writer& out, const QString& code);
     void AppendItems(Writer& out, const TSendPlugInItems& items,
                      const std::function<QString(const ScriptSection&)>& code);
     void AppendHandler(Writer& out, const ScriptSection& section, const QString& name,

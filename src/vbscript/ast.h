@@ -69,6 +69,8 @@ struct Expr {
     std::vector<ExprPtr> args;
     // Call: written with parentheses (`F(1)` as opposed to the statement form `F 1`).
     bool parens = false;
+    // Member: where the member's name stands (pos is where the whole chain starts).
+    Pos namePos;
 };
 
 enum class StmtKind : std::uint8_t {

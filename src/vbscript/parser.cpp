@@ -1036,6 +1036,7 @@ ExprPtr Parser::parsePostfixFrom(ExprPtr e) {
              e->kind == ExprKind::Call || e->kind == ExprKind::Me || e->kind == ExprKind::Paren)) {
             advance();
             auto m = makeExpr(ExprKind::Member, e->pos);
+            m->namePos = pos();
             m->name = expectMemberName();
             m->left = std::move(e);
             e = std::move(m);
@@ -1082,6 +1083,7 @@ ExprPtr Parser::parsePrimary() {
     case Tok::Dot: {
         advance();
         auto e = makeExpr(ExprKind::Member, at);
+        e->namePos = pos();
         e->name = expectMemberName();
         return e;
     }

@@ -26,7 +26,7 @@ complete_line() {
 }
 
 cases=(
-    "rvplg |build dump help info menu script vbs"
+    "rvplg |build check dump help info menu script vbs"
     "rvplg s|script"
     "rvplg --|--help --version"
     "rvplg info |a.rvplg sub"
@@ -44,6 +44,9 @@ cases=(
     "rvplg menu a.rvplg --click |"
     "rvplg menu a.rvplg --click Folders |"
     "rvplg menu a.rvplg |"
+    "rvplg check |a.rvplg c.vbs sub"
+    "rvplg check a.rvplg --|--db --format --rivelin --werror"
+    "rvplg check --format |json sarif text"
     "rvplg unknown |"
 )
 failures=0

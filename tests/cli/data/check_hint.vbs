@@ -1,0 +1,4 @@
+Sub Greet(who)
+	WScript.Echo "Hello"
+End Sub
+Greet "you"
