@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <cerrno>
+
 namespace rv::vbs {
 
 namespace {
@@ -64,10 +66,15 @@ void FileChannel::writeByteOrderMark() {
 void FileChannel::flush() {
     if (pending_.isEmpty())
         return;
-    const qint64 written = file_->write(pending_);
+    const bool whole = file_->write(pending_) == pending_.size() && file_->flush();
+    const int error = errno;
     pending_.clear();
-    if (written < 0 || !file_->flush())
-        raiseLastFileError(err::DeviceIoError);
+    if (whole)
+        return;
+    // A file being replaced keeps its old content: nothing of this stream reaches it.
+    if (auto* save = dynamic_cast<QSaveFile*>(file_.get()))
+        save->cancelWriting();
+    raise(fileErrorOf(error, err::DeviceIoError));
 }
 
 void FileChannel::close() {
