@@ -218,7 +218,7 @@ FolderEntries::FolderEntries(QString folder, EntryKind kind)
     : DispatchObject(members()), folder_(std::move(folder)), kind_(kind) {}
 
 QStringList FolderEntries::paths() const {
-    return matchingEntries(folder_, QStringLiteral("*"), kind_);
+    return entries(folder_, kind_);
 }
 
 Ref<Dispatch> FolderEntries::item(const QString& name) const {

@@ -102,16 +102,26 @@ bool hasWildcards(const QString& path) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-QStringList matchingEntries(const QString& folder, const QString& pattern, EntryKind kind) {
-    const QString wildcard = pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
-    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(wildcard));
+QStringList entries(const QString& folder, EntryKind kind) {
     const QDir::Filters filters = (kind == EntryKind::Files ? QDir::Files : QDir::Dirs) |
                                   QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     QStringList paths;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(filters, QDir::Name))
-        if (match.match(name).hasMatch())
-            paths << dir.absoluteFilePath(name);
+        paths << dir.absoluteFilePath(name);
+    return paths;
+}
+
+QStringList matchingEntries(const QString& folder, const QString& pattern, EntryKind kind) {
+    const QString wildcard = pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
+    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(wildcard));
+    const bool dotNames = pattern.startsWith(QLatin1Char('.'));
+    QStringList paths;
+    for (const QString& path : entries(folder, kind)) {
+        const QString name = fileName(path);
+        if ((dotNames || !name.startsWith(QLatin1Char('.'))) && match.match(name).hasMatch())
+            paths << path;
+    }
     return paths;
 }
 

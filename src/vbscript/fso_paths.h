@@ -28,9 +28,11 @@ bool endsWithSeparator(const QString& path);
 
 // Whether the last part of a path holds the wildcards * or ?.
 bool hasWildcards(const QString& path);
-// The absolute paths of the entries of a folder whose names match `pattern` (with * and ?;
-// "*.*" matches every name), files or folders as asked, in name order.
 enum class EntryKind { Files, Folders };
+// The absolute paths of a folder's files or sub folders, hidden ones included, in name order.
+QStringList entries(const QString& folder, EntryKind kind);
+// Those whose names match `pattern` (with * and ?; "*.*" matches every name). As in the
+// shell, a name that starts with a dot matches only a pattern that does.
 QStringList matchingEntries(const QString& folder, const QString& pattern, EntryKind kind);
 
 } // namespace rv::vbs::fso

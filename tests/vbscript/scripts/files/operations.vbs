@@ -89,7 +89,14 @@ fso.DeleteFile "src\deep\*.txt"
 fso.DeleteFolder "out\s*"
 WScript.Echo "[" & Names("src\deep") & "]", Names("out")
 '> [] noext renamed.log again/
+' As in the shell, a wildcard takes a name that starts with a dot only when it does too.
+Make "out\.keep", "k"
 fso.DeleteFile "out\*"
+WScript.Echo Names("out")
+'> .keep again/
+fso.DeleteFile "out\.k*"
+WScript.Echo Names("out")
+'> again/
 fso.DeleteFolder "*"
 WScript.Echo fso.FolderExists("out"), fso.FolderExists("src"), fso.FolderExists("moved")
 '> False False False
