@@ -49,7 +49,7 @@ Variant sizeOf(qint64 size) {
 
 std::int32_t attributesOf(const QFileInfo& info) {
     std::int32_t attributes = 0;
-    if (!info.permission(QFileDevice::WriteOwner))
+    if (isReadOnly(info))
         attributes |= kReadOnly;
     if (info.fileName().startsWith(QLatin1Char('.')))
         attributes |= kHidden;

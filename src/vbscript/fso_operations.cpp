@@ -18,15 +18,6 @@ namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
 
-bool isReadOnly(const QFileInfo& info) {
-    return info.exists() && !info.permission(QFileDevice::WriteOwner);
-}
-
-void requireExistingFolder(const QString& folder) {
-    if (!QFileInfo(folder).isDir())
-        raise(err::PathNotFound);
-}
-
 // The path with its links resolved, as far as it exists.
 QString canonicalOf(const QString& path) {
     const QFileInfo info(path);
@@ -221,6 +212,15 @@ QString createFolder(const QString& path) {
     if (!QDir().mkdir(folder))
         raiseLastFileError(err::PermissionDenied);
     return folder;
+}
+
+bool isReadOnly(const QFileInfo& info) {
+    return info.exists() && !info.permission(QFileDevice::WriteOwner);
+}
+
+void requireExistingFolder(const QString& folder) {
+    if (!QFileInfo(folder).isDir())
+        raise(err::PathNotFound);
 }
 
 QFileDevice::Permissions modeOf(const QFileInfo& info) {

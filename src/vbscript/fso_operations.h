@@ -22,6 +22,10 @@ void deleteFolder(const QString& spec, bool force);
 // The absolute path of the new folder; 58 when the name exists.
 QString createFolder(const QString& path);
 
+// Whether an existing file or folder is read-only: its owner may not write it.
+bool isReadOnly(const QFileInfo& info);
+// Error 76 unless the folder exists.
+void requireExistingFolder(const QString& folder);
 // The permission bits of the file's mode (owner, group, others), without what Qt adds for
 // the user running the script (to whom, as root, every file is writable).
 QFileDevice::Permissions modeOf(const QFileInfo& info);

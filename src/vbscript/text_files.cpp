@@ -2,6 +2,7 @@
 
 #include "vbscript/file_channel.h"
 #include "vbscript/file_errors.h"
+#include "vbscript/fso_operations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,14 +12,9 @@ namespace rv::vbs::fso {
 
 namespace {
 
-void requireFolderOf(const QFileInfo& file) {
-    if (!file.dir().exists())
-        raise(err::PathNotFound);
-}
-
 // A file may be replaced or extended: not a folder, not read-only.
 void requireWritable(const QFileInfo& file) {
-    if (file.isDir() || (file.exists() && !file.permission(QFileDevice::WriteOwner)))
+    if (file.isDir() || isReadOnly(file))
         raise(err::PermissionDenied);
 }
 
@@ -72,7 +68,7 @@ Ref<TextStream> openTextFile(const QString& path, int ioMode, bool create, int f
         raise(err::InvalidCall);
     const TextFormat textFormat = formatOf(format);
     const QFileInfo info(path);
-    requireFolderOf(info);
+    requireExistingFolder(info.absolutePath());
     if (info.isDir())
         raise(err::PermissionDenied);
     if (!info.exists() && !create)
@@ -88,7 +84,7 @@ Ref<TextStream> openTextFile(const QString& path, int ioMode, bool create, int f
 
 Ref<TextStream> createTextFile(const QString& path, bool overwrite, bool unicode) {
     const QFileInfo info(path);
-    requireFolderOf(info);
+    requireExistingFolder(info.absolutePath());
     if (info.exists() && !overwrite)
         raise(err::FileAlreadyExists);
     requireWritable(info);
