@@ -11,7 +11,10 @@ fi
 cmake --build "$build" --target vbscript_bench >/dev/null
 
 json=$(mktemp)
-trap 'rm -f "$json"' EXIT
+text=$(mktemp)
+trap 'rm -f "$json" "$text" "$text.copy"' EXIT
+"$build/bin/vbscript_bench" --write-text "$text"
+export RV_BENCH_TEXT=$text
 "$build/bin/vbscript_bench" --benchmark_format=json >"$json" 2>/dev/null
 
 printf "%-12s %12s %12s %12s %10s %10s\n" program "VBScript ms" "Lua 5.4 ms" "Python 3 ms" "vbs/lua" "vbs/py"

@@ -3,12 +3,18 @@
 // handlers see it. compare.sh sets these figures beside the same programs in Lua 5.4 and
 // Python 3. Each program runs again with a debugger attached that has no breakpoint
 // (NAME_with_debugger).
+//
+// text_file reads the file named by RV_BENCH_TEXT: `vbscript_bench --write-text FILE` writes
+// it (10 MB of text lines, as compare.sh gives all three languages); without the variable the
+// benchmark writes one into a temporary folder of its own.
 
 #include "vbscript/debugger.h"
 #include "vbscript/script_host.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -99,9 +105,36 @@ void runProgram(benchmark::State& state, const QString& code, bool withDebugger)
     }
 }
 
+// Lines of words of 1 to 12 letters, some of them from the upper half of the code page, up to
+// 10 MB; the same every time.
+bool writeText(const QString& path) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz\xE9\xE0\xFC\xDF";
+    QRandomGenerator random(20261217);
+    QByteArray text;
+    while (text.size() < 10 * 1024 * 1024) {
+        const int words = 1 + int(random.bounded(16));
+        for (int w = 0; w < words; ++w) {
+            for (int n = 1 + int(random.bounded(12)); n > 0; --n)
+                text += letters[random.bounded(int(sizeof letters) - 1)];
+            text += w + 1 < words ? ' ' : '\n';
+        }
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--write-text") == 0)
+        return writeText(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    QTemporaryDir scratch;
+    if (!qEnvironmentVariableIsSet("RV_BENCH_TEXT")) {
+        const QString path = scratch.filePath(QStringLiteral("text.txt"));
+        if (!writeText(path))
+            return 1;
+        qputenv("RV_BENCH_TEXT", path.toLocal8Bit());
+    }
     const QDir dir(QStringLiteral(RV_BENCH_PROGRAMS));
     for (const QString& name : dir.entryList({QStringLiteral("*.vbs")}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(name));

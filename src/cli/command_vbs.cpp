@@ -1,17 +1,19 @@
 #include "cli/command_vbs.h"
 
 #include "cli/command.h"
+#include "cli/console_channel.h"
 #include "cli/console_ui.h"
 #include "cli/debug_places.h"
-#include "cli/text_stream_object.h"
 #include "document/bounded_read.h"
 #include "document/error.h"
 #include "scripting/host_link.h"
 #include "vbscript/script_host.h"
 #include "vbscript/script_ui.h"
+#include "vbscript/text_stream.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -77,13 +79,20 @@ private:
     QStringList values_;
 };
 
+Ref<TextStream> consoleStream(QTextStream& stream, TextStream::Mode mode) {
+    return makeRef<TextStream>(std::make_unique<ConsoleChannel>(stream), mode);
+}
+
 class WScriptObject final : public DispatchObject {
 public:
-    WScriptObject(QTextStream& out, QTextStream& err, QStringList arguments, QString scriptPath)
+    WScriptObject(QTextStream& out, QTextStream& err, QTextStream& in, QStringList arguments,
+                  QString scriptPath)
         : DispatchObject(members()), out_(out),
           arguments_(makeRef<ArgumentsObject>(std::move(arguments))),
-          stdOut_(makeRef<TextStreamObject>(out)), stdErr_(makeRef<TextStreamObject>(err)),
-          scriptPath_(std::move(scriptPath)) {}
+          stdIn_(consoleStream(in, TextStream::Mode::Read)),
+          stdOut_(consoleStream(out, TextStream::Mode::Write)),
+          stdErr_(consoleStream(err, TextStream::Mode::Write)), scriptPath_(std::move(scriptPath)) {
+    }
 
 private:
     static WScriptObject& self(DispatchObject& o) { return static_cast<WScriptObject&>(o); }
@@ -102,14 +111,32 @@ private:
                     raise(err::WrongArgumentCount);
                 return Variant(Ref<Dispatch>(self(o).arguments_));
             });
-            t.method(QStringLiteral("StdOut"), [](DispatchObject& o, Args) {
+            t.method(QStringLiteral("StdIn"), [](DispatchObject& o, Args a) {
+                if (!a.empty())
+                    raise(err::WrongArgumentCount);
+                return Variant(Ref<Dispatch>(self(o).stdIn_));
+            });
+            t.method(QStringLiteral("StdOut"), [](DispatchObject& o, Args a) {
+                if (!a.empty())
+                    raise(err::WrongArgumentCount);
                 return Variant(Ref<Dispatch>(self(o).stdOut_));
             });
-            t.method(QStringLiteral("StdErr"), [](DispatchObject& o, Args) {
+            t.method(QStringLiteral("StdErr"), [](DispatchObject& o, Args a) {
+                if (!a.empty())
+                    raise(err::WrongArgumentCount);
                 return Variant(Ref<Dispatch>(self(o).stdErr_));
             });
             t.method(QStringLiteral("Quit"), [](DispatchObject&, Args a) -> Variant {
                 throw ScriptQuit(a.has(0) ? a[0].toLong() : 0);
+            });
+            t.method(QStringLiteral("Sleep"), [](DispatchObject&, Args a) {
+                if (a.size() != 1)
+                    raise(err::WrongArgumentCount);
+                const std::int32_t milliseconds = a[0].toLong();
+                if (milliseconds < 0)
+                    raise(err::InvalidCall);
+                QThread::msleep(static_cast<unsigned long>(milliseconds));
+                return Variant();
             });
             t.method(QStringLiteral("ScriptFullName"), [](DispatchObject& o, Args) {
                 return Variant(QFileInfo(self(o).scriptPath_).absoluteFilePath());
@@ -124,8 +151,9 @@ private:
 
     QTextStream& out_;
     Ref<ArgumentsObject> arguments_;
-    Ref<TextStreamObject> stdOut_;
-    Ref<TextStreamObject> stdErr_;
+    Ref<TextStream> stdIn_;
+    Ref<TextStream> stdOut_;
+    Ref<TextStream> stdErr_;
     QString scriptPath_;
 };
 
@@ -146,7 +174,7 @@ int runFiles(const QStringList& files, const QStringList& scriptArgs, scripting:
     host.setDebugger(debugger);
     host.setUi(std::make_shared<ConsoleUi>(out, in));
     host.addObject(QStringLiteral("WScript"),
-                   makeRef<WScriptObject>(out, err, scriptArgs, files.front()));
+                   makeRef<WScriptObject>(out, err, in, scriptArgs, files.front()));
     if (rivelin) {
         try {
             host.addObject(QStringLiteral("Rivelin"), rivelin->scriptObject(), true);

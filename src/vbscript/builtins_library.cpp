@@ -24,8 +24,17 @@ std::int32_t longArg(Args args, int index, std::int32_t fallback) {
     return args.has(index) ? args[index].toLong() : fallback;
 }
 
+bool boolArg(Args args, int index, bool fallback) {
+    return args.has(index) ? args[index].toBool() : fallback;
+}
+
 void requireArgs(Args args, int count) {
     if (args.size() != count)
+        raise(err::WrongArgumentCount);
+}
+
+void requireArgs(Args args, int min, int max) {
+    if (args.size() < min || args.size() > max)
         raise(err::WrongArgumentCount);
 }
 

@@ -23,6 +23,9 @@ Qt::CaseSensitivity compareArg(Args args, int index);
 // An optional argument as a Long, `fallback` when omitted; 94 for Null.
 std::int32_t longArg(Args args, int index, std::int32_t fallback);
 
+// An optional argument as a Boolean, `fallback` when omitted.
+bool boolArg(Args args, int index, bool fallback);
+
 // Variant arrays with lower bound 0, as Array(), Split() and Keys() give them.
 Variant arrayOf(std::vector<Variant> values);
 // What TypeName gives for a value.
@@ -52,6 +55,8 @@ private:
 // A member without parameters must refuse arguments this way: the engine then indexes the
 // member's value instead (`d.Keys(0)`, `m.SubMatches(1)`).
 void requireArgs(Args args, int count);
+// Error 450 unless the call has from `min` to `max` arguments.
+void requireArgs(Args args, int min, int max);
 
 inline Variant integer(int value) {
     return Variant::integer(static_cast<std::int16_t>(value));

@@ -1,6 +1,7 @@
 // String functions: Asc, Chr, InStr, Left, Mid, Replace, StrComp, ... and their B and W forms.
 
 #include "vbscript/builtins_library.h"
+#include "vbscript/code_page.h"
 #include "vbscript/convert.h"
 
 #include <algorithm>
@@ -10,29 +11,6 @@ namespace rv::vbs {
 namespace {
 
 using lib::compareArg;
-
-// Characters 0x80-0x9F of the Western code page (Windows-1252), which Asc and Chr use for
-// codes between 128 and 255; the other codes are the same in Unicode.
-constexpr char16_t kWestern[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QChar charFromCode(int code) {
-    if (code >= 0x80 && code < 0xA0)
-        return QChar(kWestern[code - 0x80]);
-    return QChar(static_cast<char16_t>(code));
-}
-
-int codeFromChar(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u < 0x100))
-        return u;
-    for (int i = 0; i < 32; ++i)
-        if (kWestern[i] == u)
-            return 0x80 + i;
-    return '?'; // not in the code page
-}
 
 QString firstCharOf(const Variant& v) {
     const QString s = v.toString();
@@ -62,7 +40,7 @@ qsizetype findFrom(const QString& s, const QString& what, qsizetype from, Qt::Ca
 }
 
 Variant fnAsc(Context&, Args a) {
-    return lib::integer(codeFromChar(firstCharOf(a[0])[0]));
+    return lib::integer(codepage::codeFromChar(firstCharOf(a[0])[0]));
 }
 Variant fnAscW(Context&, Args a) {
     return Variant::integer(static_cast<std::int16_t>(firstCharOf(a[0])[0].unicode()));
@@ -75,7 +53,7 @@ Variant fnChr(Context&, Args a) {
     const std::int32_t code = a[0].toLong();
     if (code < 0 || code > 255)
         raise(err::InvalidCall);
-    return Variant(QString(charFromCode(code)));
+    return Variant(QString(codepage::charFromCode(static_cast<unsigned char>(code))));
 }
 
 Variant fnChrW(Context&, Args a) {
@@ -234,8 +212,10 @@ Variant fnString(Context&, Args a) {
         return Variant::null();
     const qsizetype count = nonNegative(a[0]);
     const Variant character = a[1].valueOf();
-    const QChar c = character.isString() ? firstCharOf(character)[0]
-                                         : charFromCode(((character.toLong() % 256) + 256) % 256);
+    const QChar c =
+        character.isString()
+            ? firstCharOf(character)[0]
+            : codepage::charFromCode(static_cast<unsigned char>(character.toLong() % 256));
     return Variant(repeated(count, c));
 }
 

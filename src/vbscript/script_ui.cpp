@@ -2,6 +2,11 @@
 
 namespace rv::vbs {
 
+int ScriptUi::popup(const QString& text, int, const QString& title, int type,
+                    quintptr ownerWindow) {
+    return msgBox(text, type, title, ownerWindow);
+}
+
 int SilentScriptUi::msgBox(const QString&, int buttons, const QString&, quintptr) {
     // The first button of the set: OK, OK, Abort, Yes, Yes, Retry.
     static const int firstButton[] = {1, 1, 3, 6, 6, 4};

@@ -24,6 +24,11 @@ public:
     // Empty).
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText, quintptr ownerWindow) = 0;
+
+    // WScript.Shell's Popup: `type` as MsgBox's buttons. A UI that can close the box after
+    // `seconds` (when above 0) answers -1 then; by default the box is a MsgBox.
+    virtual int popup(const QString& text, int seconds, const QString& title, int type,
+                      quintptr ownerWindow);
 };
 
 // Shows nothing: MsgBox answers OK (or the first button), InputBox is cancelled. The host's

@@ -88,6 +88,18 @@ if(PRLIMIT)
   if(differs)
     list(APPEND failures "file_too_large: the previous file was damaged")
   endif()
+  # A script's text file likewise: the write fails with "Disk full", the old text stays.
+  file(WRITE ${WORK}/kept.txt "old text")
+  file(WRITE ${WORK}/too_large.vbs
+       "Set f = CreateObject(\"Scripting.FileSystemObject\").CreateTextFile(\"${WORK}/kept.txt\")\n"
+       "f.Write String(100000, \"x\")\n"
+       "f.Close\n")
+  case(text_file_too_large STATUS 1 OUTPUT "Line: 2, Column: 0\n  Description: Disk full\n  Number: 61"
+       COMMAND ${PRLIMIT} --fsize=65536 ${RVPLG} vbs ${WORK}/too_large.vbs)
+  file(READ ${WORK}/kept.txt kept)
+  if(NOT kept STREQUAL "old text")
+    list(APPEND failures "text_file_too_large: the previous file was damaged")
+  endif()
 endif()
 
 if(failures)

@@ -190,6 +190,48 @@ TEST(ScriptHost, MsgBoxAndInputBoxGoThroughTheUi) {
     EXPECT_EQ(host.eval(QStringLiteral("t")).toString(), QStringLiteral("x!"));
 }
 
+// WScript.Shell's Popup: a UI that closes boxes by itself is given the wait and answers -1 when
+// it runs out; any other shows a MsgBox, titled as the shell titles it by default.
+TEST(ScriptHost, PopupGoesThroughTheUi) {
+    class TimingOutUi final : public ScriptUi {
+    public:
+        int msgBox(const QString&, int, const QString&, quintptr) override { return 1; }
+        std::optional<QString> inputBox(const QString&, const QString&, const QString&,
+                                        quintptr) override {
+            return std::nullopt;
+        }
+        int popup(const QString& text, int seconds, const QString& title, int type,
+                  quintptr owner) override {
+            calls << QStringLiteral("%1|%2|%3|%4|%5")
+                         .arg(text)
+                         .arg(seconds)
+                         .arg(title)
+                         .arg(type)
+                         .arg(owner);
+            return -1;
+        }
+        QStringList calls;
+    };
+    const QString code = QStringLiteral("Set sh = CreateObject(\"WScript.Shell\")\n"
+                                        "r = sh.Popup(\"Saved\", 3, \"Notes\", vbOKCancel)\n"
+                                        "s = sh.Popup(\"Done\")\n");
+
+    ScriptHost timed;
+    auto timing = std::make_shared<TimingOutUi>();
+    timed.setUi(timing);
+    timed.setSitehWnd(5);
+    timed.addCode(code);
+    EXPECT_EQ(timing->calls, QStringList({"Saved|3|Notes|1|5", "Done|0|Windows Script Host|0|5"}));
+    EXPECT_EQ(timed.eval(QStringLiteral("r")).toLong(), -1);
+
+    ScriptHost plain;
+    auto recording = std::make_shared<RecordingUi>();
+    plain.setUi(recording);
+    plain.addCode(code);
+    EXPECT_EQ(recording->calls, QStringList({"Saved|1|Notes|0", "Done|0|Windows Script Host|0"}));
+    EXPECT_EQ(plain.eval(QStringLiteral("r")).toLong(), 7);
+}
+
 TEST(ScriptHost, ObjectsKeptByScriptsLiveUntilReset) {
     ScriptHost host;
     Ref<HostObject> item = makeRef<HostObject>();

@@ -8,6 +8,10 @@
 //   '! N L C     the run must end with error number N at line L (from 1), column C (from 0)
 //                after printing the '> lines; without it the run must succeed.
 //
+// Each script runs in a fresh temporary folder of its own, which is also its current folder,
+// home (HOME) and temporary folder (TMPDIR): scripts that make files and
+// folders touch nothing else, and the folder goes when the case ends.
+//
 // Example (tests/vbscript/scripts/errors/division.vbs):
 //
 //   WScript.Echo 1 + 1
@@ -20,6 +24,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +78,38 @@ int field(const QString& errText, const char* pattern) {
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+// The folder a script runs in, set up as its home, temporary and current folder while it
+// lives; the process's settings come back afterwards.
+class ScratchHome {
+public:
+    ScratchHome() : previousFolder_(QDir::currentPath()) {
+        for (const char* name : kVariables) {
+            saved_.push_back(qgetenv(name));
+            wasSet_.push_back(qEnvironmentVariableIsSet(name));
+            qputenv(name, folder_.path().toLocal8Bit());
+        }
+        QDir::setCurrent(folder_.path());
+    }
+    ~ScratchHome() {
+        QDir::setCurrent(previousFolder_);
+        for (size_t i = 0; i < std::size(kVariables); ++i) {
+            if (wasSet_[i])
+                qputenv(kVariables[i], saved_[i]);
+            else
+                qunsetenv(kVariables[i]);
+        }
+    }
+    bool isValid() const { return folder_.isValid(); }
+
+private:
+    static constexpr const char* kVariables[] = {"HOME", "TMPDIR", "XDG_CONFIG_HOME",
+                                                 "XDG_DATA_HOME"};
+    QTemporaryDir folder_;
+    QString previousFolder_;
+    std::vector<QByteArray> saved_;
+    std::vector<bool> wasSet_;
+};
+
 class ScriptTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScriptTest, Runs) {
@@ -81,6 +118,8 @@ TEST_P(ScriptTest, Runs) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const Expectation want = expectationsOf(QString::fromUtf8(f.readAll()));
 
+    const ScratchHome home;
+    ASSERT_TRUE(home.isValid());
     QString outText, errText, inText = want.input;
     QTextStream out(&outText), err(&errText), in(&inText);
     const int status = rv::cli::runVbsCommand({path}, out, err, in);

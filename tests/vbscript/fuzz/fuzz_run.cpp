@@ -38,6 +38,10 @@ void runScript(const QString& text) {
     host.setClock(std::make_shared<SteppingClock>());
     host.setTimeout(10); // readings of the stepping clock: about 40,000 loop steps
     host.addObject(QStringLiteral("WScript"), makeRef<QuietWScript>());
+    // Generated programs must not reach the disk or start programs.
+    for (const char* progId : {"Scripting.FileSystemObject", "WScript.Shell"})
+        host.addProgId(QString::fromLatin1(progId),
+                       [](Context&) -> Ref<Dispatch> { raise(err::CantCreateObject); });
     try {
         host.addCode(text);
         host.eval(QStringLiteral("1"));
