@@ -234,7 +234,7 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
 
 QStringList wscriptMemberNames() {
     QTextStream none;
-    return WScriptObject(none, none, {}, {}).memberNames();
+    return WScriptObject(none, none, none, {}, {}).memberNames();
 }
 
 int runVbsCommand(const QStringList& args) {
