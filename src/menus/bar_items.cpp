@@ -258,6 +258,9 @@ void BarButton::Click() {
 }
 
 BarSubItem::BarSubItem(QObject* parent) : BarItem(parent), m_menu(std::make_unique<QMenu>()) {
+    // An empty menu would open as a window of no size, which X11 never shows, then or after
+    // entries came: the menu would not open again.
+    m_menu->setMinimumSize(1, 1);
     m_menu->installEventFilter(new StayOpenFilter(m_menu.get()));
     connect(m_menu.get(), &QMenu::aboutToShow, this, &BarSubItem::MenuAboutToShow);
     connect(m_menu.get(), &QMenu::aboutToHide, this, &BarSubItem::CloseUp);
