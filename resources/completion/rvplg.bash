@@ -33,8 +33,9 @@ _rvplg() {
             for ((i = 2; i < cword; i++)); do
                 [[ ${words[i]} == -- ]] && { _filedir; return; }
             done
+            [[ $prev == --timeout ]] && return
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W '--rivelin --' -- "$cur"))
+                COMPREPLY=($(compgen -W '--rivelin --timeout --' -- "$cur"))
             else
                 _filedir vbs
             fi

@@ -11,6 +11,7 @@
 #include "menus/menu_text.h"
 #include "menus/send_plugin_menus.h"
 #include "scripting/host_link.h"
+#include "scripting/plugin_scripts.h"
 #include "vbscript/script_host.h"
 
 #include <QTextStream>
@@ -77,6 +78,9 @@ public:
 
     void Click(const QString& path) { menus::clickPath(m_root, path.split(u'/')); }
 
+    // Whether a script failure was reported: the script did not load or a handler failed.
+    bool Failed() const { return m_failed; }
+
 private:
     void Prepare() {
         m_plugIn.Items().FreeBarItems();
@@ -92,6 +96,7 @@ private:
         params.ItemLinks = &m_root.ItemLinks();
         params.ShowErrors = true;
         params.InContextMenu = m_options.inContextMenu;
+        params.OnScriptFailure = [this](const ScriptFailure&) { m_failed = true; };
         if (m_plugIn.PrepareMenus(params))
             m_plugIn.RunUpdates(IsKeyDown(VK_CONTROL));
     }
@@ -103,9 +108,11 @@ private:
     vbs::Debugger* m_debugger;
     menus::BarSubItem m_root;
     std::unique_ptr<vbs::ScriptHost> m_host;
+    bool m_failed = false;
 };
 
-// Shows the menu, then clicks along each path and shows it again.
+// Shows the menu, then clicks along each path and shows it again; fails when a script failure
+// was reported.
 int showMenu(TSendPlugIn& plugIn, const MenuOptions& options, vbs::ScriptUi& ui,
              scripting::HostLink* rivelin, vbs::Debugger* debugger, QTextStream& out) {
     TerminalMenu menu(plugIn, options, ui, rivelin ? rivelin->scriptObject() : nullptr, debugger);
@@ -116,7 +123,7 @@ int showMenu(TSendPlugIn& plugIn, const MenuOptions& options, vbs::ScriptUi& ui,
             << QStringLiteral("After clicking %1:").arg(terminalText(path)) << Qt::endl
             << menu.Describe() << Qt::endl;
     }
-    return 0;
+    return menu.Failed() ? 1 : 0;
 }
 
 } // namespace

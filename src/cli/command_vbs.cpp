@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace rv::cli {
@@ -166,15 +167,39 @@ void printError(QTextStream& err, const QString& file, const ScriptErrorInfo& e)
         << QStringLiteral("  Text: ") << e.text << Qt::endl;
 }
 
+// --timeout SECONDS among the options, taken out of them: the host's time-out in
+// milliseconds, or none.
+int takeTimeout(QStringList& options) {
+    const qsizetype at = options.indexOf(QStringLiteral("--timeout"));
+    if (at < 0)
+        return ScriptHost::kNoTimeout;
+    bool ok = false;
+    const int seconds = at + 1 < options.size() ? options[at + 1].toInt(&ok) : 0;
+    constexpr int kMaxSeconds = std::numeric_limits<int>::max() / 1000;
+    if (!ok || seconds < 1 || seconds > kMaxSeconds)
+        throw UsageError{
+            QStringLiteral("--timeout takes a number of seconds from 1 to %1").arg(kMaxSeconds)};
+    options.remove(at, 2);
+    return seconds * 1000;
+}
+
+// The files and how to run them.
+struct VbsRun {
+    QStringList files;
+    QStringList scriptArgs;
+    int timeout = ScriptHost::kNoTimeout;
+};
+
 // Runs the files in a fresh host; a debugger, when given, sees all of their code.
-int runFiles(const QStringList& files, const QStringList& scriptArgs, scripting::HostLink* rivelin,
-             Debugger* debugger, QTextStream& out, QTextStream& err, QTextStream& in) {
+int runFiles(const VbsRun& run, scripting::HostLink* rivelin, Debugger* debugger, QTextStream& out,
+             QTextStream& err, QTextStream& in) {
+    const QStringList& files = run.files;
     ScriptHost host;
-    host.setTimeout(ScriptHost::kNoTimeout);
+    host.setTimeout(run.timeout);
     host.setDebugger(debugger);
     host.setUi(std::make_shared<ConsoleUi>(out, in));
     host.addObject(QStringLiteral("WScript"),
-                   makeRef<WScriptObject>(out, err, in, scriptArgs, files.front()));
+                   makeRef<WScriptObject>(out, err, in, run.scriptArgs, files.front()));
     if (rivelin) {
         try {
             host.addObject(QStringLiteral("Rivelin"), rivelin->scriptObject(), true);
@@ -207,10 +232,13 @@ int runFiles(const QStringList& files, const QStringList& scriptArgs, scripting:
 
 int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in) {
     const qsizetype dashes = args.indexOf(QStringLiteral("--"));
-    QStringList files = dashes < 0 ? args : args.mid(0, dashes);
-    const QStringList scriptArgs = dashes < 0 ? QStringList() : args.mid(dashes + 1);
+    VbsRun run;
+    QStringList& files = run.files;
+    files = dashes < 0 ? args : args.mid(0, dashes);
+    run.scriptArgs = dashes < 0 ? QStringList() : args.mid(dashes + 1);
     const bool withRivelin = files.removeAll(QStringLiteral("--rivelin")) > 0;
     const bool debug = files.removeAll(QStringLiteral("--debug")) > 0;
+    run.timeout = takeTimeout(files);
     if (files.isEmpty())
         throw UsageError{QStringLiteral("no script file given")};
     // Connects as the editor does, starting Rivelin when it does not run.
@@ -224,12 +252,11 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
         }
     }
     if (!debug)
-        return runFiles(files, scriptArgs, rivelin.get(), nullptr, out, err, in);
+        return runFiles(run, rivelin.get(), nullptr, out, err, in);
     const FilePlaces places(files);
     const std::unique_ptr<LineInput> input = consoleLineInput(in);
     ConsoleDebugger debugger(places, *input, out);
-    return debugger.session(
-        [&] { return runFiles(files, scriptArgs, rivelin.get(), &debugger, out, err, in); });
+    return debugger.session([&] { return runFiles(run, rivelin.get(), &debugger, out, err, in); });
 }
 
 QStringList wscriptMemberNames() {

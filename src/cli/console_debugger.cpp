@@ -324,8 +324,9 @@ ConsoleDebugger::After ConsoleDebugger::cmdRun(const QString&) {
 }
 
 ConsoleDebugger::After ConsoleDebugger::cmdContinue(const QString&) {
+    // Only run starts the script: a continue after its end must not run it again.
     if (!running_)
-        return After::Run;
+        throw DebugCommandError{QStringLiteral("The script is not running.")};
     resume();
     return After::Resume;
 }

@@ -134,17 +134,9 @@ QString PlugInPlaces::scriptPlace(int line, std::optional<int> column) const {
         column ? QStringLiteral(", column %1").arg(at ? at->column : *column) : QString();
     if (!at)
         return QStringLiteral("script line %1").arg(line) + columnText;
-    if (at->section.part == ScriptPart::Global)
-        return QStringLiteral("global code, line %1").arg(at->line) + columnText;
-    QStringList path;
-    for (const TSendPlugInItem* i = at->section.item; i; i = i->Parent())
-        path.prepend(i->Caption());
-    return QStringLiteral("%1 of \"%2\", line %3")
-               .arg(at->section.part == ScriptPart::OnExecute ? QStringLiteral("OnExecute")
-                                                              : QStringLiteral("OnUpdate"),
-                    path.join(u'/'))
-               .arg(at->line) +
-           columnText;
+    const QString section = at->section.part == ScriptPart::Global ? QStringLiteral("global code")
+                                                                   : SectionName(at->section);
+    return QStringLiteral("%1, line %2").arg(section).arg(at->line) + columnText;
 }
 
 QString PlugInPlaces::place(const vbs::DebugText* text, int line, int column) const {

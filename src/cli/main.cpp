@@ -21,8 +21,9 @@ const Command kCommands[] = {
     {"dump", "dump FILE", "the whole plug-in as JSON on standard output", runDump},
     {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
     {"script", "script FILE", "the assembled script text on standard output", runScript},
-    {"vbs", "vbs [--rivelin] [--debug] FILE... [-- ARGS]",
-     "runs VBScript files in a console host (with --debug under the console debugger)",
+    {"vbs", "vbs [--rivelin] [--debug] [--timeout SECONDS] FILE... [-- ARGS]",
+     "runs VBScript files in a console host (with --debug under the console debugger; with "
+     "--timeout a script that runs longer is stopped)",
      runVbsCommand},
     {"menu", "menu FILE [--context] [--ctrl] [--rivelin] [--debug] [--click PATH]...",
      "the plug-in's live \"Send To\" menu as text; clicks entries along PATH (captions joined by "

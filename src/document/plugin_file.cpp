@@ -230,7 +230,8 @@ private:
         try {
             readValue(name);
         } catch (const Error& inner) {
-            const QString prefix = QStringLiteral("Error reading %1.%2: ").arg(objectName, name);
+            const QString prefix =
+                QStringLiteral("Error reading %1.%2: ").arg(objectName, shortenedForMessage(name));
             // Sub items fail inside sub items of the same kind; naming each level would make
             // the message as long as the tree is deep, so a run of them is named once.
             if (inner.message().startsWith(prefix))
@@ -241,7 +242,7 @@ private:
 
     [[noreturn]] static void noSuchProperty(const QString& name) {
         throw Error(QStringLiteral("EReadError"),
-                    QStringLiteral("Property %1 does not exist").arg(name));
+                    QStringLiteral("Property %1 does not exist").arg(shortenedForMessage(name)));
     }
 
     template <class Object>
@@ -298,7 +299,7 @@ private:
         if (m_in.readTag() != ValueTag::Collection)
             throwInvalidPropertyValue();
         if (++m_depth > kMaxItemDepth)
-            throwInvalidPropertyValue();
+            throw Error(QStringLiteral("EReadError"), ItemsTooDeepMessage());
         if (!m_in.endOfList())
             items.Clear();
         while (!m_in.endOfList()) {

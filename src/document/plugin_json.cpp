@@ -2,6 +2,7 @@
 
 #include "document/error.h"
 #include "document/json_syntax.h"
+#include "document/muted_stderr.h"
 #include "document/plugin_id.h"
 #include "document/published_properties.h"
 #include "document/send_plugin.h"
@@ -19,6 +20,7 @@ namespace rv {
 namespace {
 
 const QString kImages = QStringLiteral("Images");
+constexpr int kMenuPictureSize = 16;
 
 [[noreturn]] void fail(const QString& message) {
     throw Error(QStringLiteral("EJsonError"), message);
@@ -136,8 +138,7 @@ private:
         if (!value.isArray())
             wrongType(path, "an array of items");
         if (++m_depth > kMaxItemDepth)
-            fail(
-                QStringLiteral("Items are nested too deeply at %1").arg(shortenedForMessage(path)));
+            fail(ItemsTooDeepMessage());
         items.Clear();
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
@@ -155,21 +156,21 @@ private:
         --m_depth;
     }
 
-    // The pictures give the list its size (16 by 16 unless a file said otherwise); they must
-    // all have the size of the first.
+    // The pictures are 16 by 16, the first one first.
     static void readImages(ImageList& list, const QJsonValue& value) {
         if (!value.isArray())
             wrongType(kImages, "an array of PNG pictures in base64");
         list.Clear();
         const QJsonArray array = value.toArray();
         if (!array.isEmpty()) {
+            // Menus show 16 by 16 pictures: the editor adds no other size, nor does a build.
             const QImage first = pictureOf(array[0], QStringLiteral("Images[0]"));
-            if (!ImageList::IsValidSize(first.width(), first.height()))
+            if (first.width() != kMenuPictureSize || first.height() != kMenuPictureSize)
                 fail(QStringLiteral("Invalid value of property Images[0]: the picture is %1 by "
-                                    "%2; pictures are from 1 to %3 pixels on a side")
+                                    "%2; menu pictures are %3 by %3")
                          .arg(first.width())
                          .arg(first.height())
-                         .arg(ImageList::kMaxSize));
+                         .arg(kMenuPictureSize));
             list.SetSize(first.width(), first.height());
         }
         for (qsizetype i = 0; i < array.size(); ++i) {
@@ -188,8 +189,13 @@ private:
     }
 
     static QImage pictureOf(const QJsonValue& value, const QString& path) {
-        const QImage picture =
-            QImage::fromData(QByteArray::fromBase64(value.toString().toLatin1()), "PNG");
+        const QByteArray bytes = QByteArray::fromBase64(value.toString().toLatin1());
+        QImage picture;
+        {
+            // A damaged picture is told of by the message below alone.
+            const StandardErrorMuted muted;
+            picture = QImage::fromData(bytes, "PNG");
+        }
         if (!value.isString() || picture.isNull())
             wrongType(path, "a PNG picture in base64");
         return picture;

@@ -4,7 +4,10 @@
 
 #include "document/script_line_map.h"
 
+#include "document/error.h"
 #include "document/send_plugin.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -54,6 +57,18 @@ std::vector<QStringView> BodyLines(QStringView body) {
 }
 
 } // namespace
+
+QString SectionName(const ScriptSection& section) {
+    if (section.part == ScriptPart::Global || !section.item)
+        return QStringLiteral("the global script");
+    QStringList path;
+    for (const TSendPlugInItem* item = section.item; item; item = item->Parent())
+        path.prepend(item->Caption());
+    return QStringLiteral("%1 of \"%2\"")
+        .arg(section.part == ScriptPart::OnExecute ? QStringLiteral("OnExecute")
+                                                   : QStringLiteral("OnUpdate"),
+             shortenedForMessage(path.join(u'/')));
+}
 
 // The growing script and the number of the line its end stands on.
 class ScriptLineMap::Writer {

@@ -36,6 +36,10 @@ struct SourcePlace {
     bool exact = true;
 };
 
+// How messages name a section: "the global script", or the handler and the path of captions of
+// its item ("OnExecute of \"Folders/Documents\"").
+QString SectionName(const ScriptSection& section);
+
 class ScriptLineMap {
 public:
     // The code of a section as it stands now; nothing (or no source at all): the code stored

@@ -7,6 +7,11 @@
 
 namespace rv {
 
+QString ItemsTooDeepMessage() {
+    return QStringLiteral("The items nest too deep: at most %1 levels are read")
+        .arg(kMaxItemDepth - 1);
+}
+
 // ---- TSendPlugInItems
 
 TSendPlugInItems::~TSendPlugInItems() {

@@ -31,6 +31,7 @@ namespace rv {
 class TSendPlugIn;
 class TSendPlugInItem;
 struct TSendPlugInMenuParams;
+struct ScriptFailure;
 
 // A 16-bit keyboard shortcut: the low byte is the virtual-key code, 0x2000 adds Shift, 0x4000
 // Ctrl and 0x8000 Alt; 0 means none.
@@ -41,6 +42,8 @@ using TShortCut = std::uint16_t;
 // The JSON form takes two levels per collection under the plug-in object, and JSON readers
 // stop at 1024 levels, so every tree a file may hold also converts to JSON and back.
 inline constexpr int kMaxItemDepth = 512;
+// Why a deeper tree is refused, naming the deepest level of items read.
+QString ItemsTooDeepMessage();
 
 // An ordered collection of menu items owned by a plug-in (the top level) or by an item (its
 // sub items). Items are created by Add and destroyed by the collection.
@@ -257,6 +260,8 @@ public:
     bool ShowErrors = false;
     bool MenusBound = false;
     std::function<void(TSendPlugIn*)> OnBeforeExecute;
+    // Told where the script failed after each failure reported in a box (scripting library).
+    std::function<void(const ScriptFailure&)> OnScriptFailure;
 
 private:
     QString m_creator;

@@ -6,6 +6,10 @@
 #include <QDBusConnectionInterface>
 #include <QTimer>
 
+#include <dbus/dbus.h>
+
+#include <limits>
+
 namespace rv::host {
 
 namespace bus = scripting::bus;
@@ -19,6 +23,18 @@ namespace {
 // keep it alive.
 constexpr int endTimeoutMs = 1000;
 
+// The bus library stops reading a connection while the messages it read and that are still
+// alive exceed a limit (63 MB unless set), and starts again from the thread that frees the
+// message that brings them below it. Qt handles calls on the main thread while the connection
+// lives on a thread of its own, and a socket notifier cannot be enabled from another thread:
+// after one call of more than the limit the host would never read again. Without a limit of
+// the connection's own the bus daemon's bounds apply (it queues little more than a gigabyte
+// for one connection, one message at most 128 MB), and reading never stops.
+void liftReadLimit(const QDBusConnection& connection) {
+    if (auto* raw = static_cast<DBusConnection*>(connection.internalPointer()))
+        dbus_connection_set_max_received_size(raw, std::numeric_limits<long>::max());
+}
+
 } // namespace
 
 HostService::~HostService() {
@@ -31,6 +47,7 @@ bool HostService::start() {
         error_ = QStringLiteral("No D-Bus session bus: %1").arg(connection_.lastError().message());
         return false;
     }
+    liftReadLimit(connection_);
     if (!connection_.registerVirtualObject(QString(bus::applicationPath), &server_,
                                            QDBusConnection::SubPath)) {
         error_ = QStringLiteral("Cannot register %1 on the session bus.").arg(bus::applicationPath);

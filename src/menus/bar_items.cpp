@@ -2,8 +2,10 @@
 
 #include "document/error.h"
 #include "document/shortcut_keys.h"
+#include "scripting/held_reports.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBitmap>
 #include <QMenu>
 #include <QMouseEvent>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace rv::menus {
 
@@ -33,7 +36,32 @@ QIcon iconOf(const QImage& glyph) {
     return QIcon(pixmap);
 }
 
-// Keeps a menu open when a button that does not close submenus is clicked in it.
+// Closes every open menu, innermost first, so that a box that follows gets the keyboard and the
+// mouse (an open menu holds both).
+void closeOpenMenus() {
+    QWidget* popup = QApplication::activePopupWidget();
+    while (popup) {
+        popup->close();
+        QWidget* next = QApplication::activePopupWidget();
+        if (next == popup)
+            break;
+        popup = next;
+    }
+}
+
+// Runs reports held while a menu was busy once it is done, the menus closed first.
+void runHeldReports(std::vector<Report> reports) {
+    if (reports.empty())
+        return;
+    QTimer::singleShot(0, qApp, [reports = std::move(reports)] {
+        closeOpenMenus();
+        for (const Report& report : reports)
+            report();
+    });
+}
+
+// Keeps a menu open when a button that does not close submenus is clicked in it. The click
+// runs inside the open menu's event: its error reports wait until the menu is done with it.
 class StayOpenFilter : public QObject {
 public:
     using QObject::QObject;
@@ -47,10 +75,17 @@ protected:
         auto* button = action ? qobject_cast<BarButton*>(action->parent()) : nullptr;
         if (!button || button->CloseSubMenuOnClick() || !button->Enabled())
             return false;
+        ReportHold hold;
         button->Click();
+        runHeldReports(hold.Take());
         return true;
     }
 };
+
+// An error kept for a report that runs later.
+template <class E> Report reportOf(const E& error) {
+    return [error] { errorReporter()(error); };
+}
 
 } // namespace
 
@@ -63,9 +98,9 @@ void runGuarded(const std::function<void()>& handler) {
         handler();
     } catch (const rv::Error& error) {
         if (error.className() != u"EAbort")
-            errorReporter()(error);
+            RunReport(reportOf(error));
     } catch (const std::exception& error) {
-        errorReporter()(error);
+        RunReport(reportOf(std::runtime_error(error.what())));
     }
 }
 
@@ -223,8 +258,11 @@ void BarButton::Click() {
 }
 
 BarSubItem::BarSubItem(QObject* parent) : BarItem(parent), m_menu(std::make_unique<QMenu>()) {
+    // An empty menu would open as a window of no size, which X11 never shows, then or after
+    // entries came: the menu would not open again.
+    m_menu->setMinimumSize(1, 1);
     m_menu->installEventFilter(new StayOpenFilter(m_menu.get()));
-    connect(m_menu.get(), &QMenu::aboutToShow, this, &BarSubItem::Popup);
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &BarSubItem::MenuAboutToShow);
     connect(m_menu.get(), &QMenu::aboutToHide, this, &BarSubItem::CloseUp);
     UpdateAction();
 }
@@ -238,12 +276,24 @@ QAction* BarSubItem::action() const {
     return m_menu->menuAction();
 }
 
+void BarSubItem::SetEmptyText(const QString& value) {
+    m_emptyText = value;
+    ScheduleRebuild();
+}
+
 void BarSubItem::Popup() {
     runGuarded([this] {
         if (OnPopup)
             OnPopup(this);
     });
     Rebuild();
+}
+
+void BarSubItem::MenuAboutToShow() {
+    // Qt is in the middle of opening the menu: a box now would let the menu close under it.
+    ReportHold hold;
+    Popup();
+    runHeldReports(hold.Take());
 }
 
 void BarSubItem::CloseUp() {
@@ -276,6 +326,8 @@ void BarSubItem::Rebuild() {
         m_menu->addAction(link->Item()->action());
         anyShown = true;
     }
+    if (!anyShown && !m_emptyText.isEmpty())
+        m_menu->addAction(m_emptyText)->setEnabled(false);
 }
 
 } // namespace rv::menus

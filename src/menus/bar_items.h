@@ -163,6 +163,10 @@ public:
     BarItemLinks& ItemLinks() { return m_links; }
     const BarItemLinks& ItemLinks() const { return m_links; }
 
+    // Shown as the one disabled entry of a submenu that shows no entries; none when empty.
+    const QString& EmptyText() const { return m_emptyText; }
+    void SetEmptyText(const QString& value);
+
     // Run before the submenu opens (its entries may still change) and after it closed.
     std::function<void(BarSubItem* sender)> OnPopup;
     std::function<void(BarSubItem* sender)> OnCloseUp;
@@ -179,17 +183,20 @@ public:
 
 private:
     friend class BarItemLinks;
+    // Popup as the menu opens; error reports wait until it has opened (see held_reports.h).
+    void MenuAboutToShow();
     void ScheduleRebuild();
     void Rebuild();
 
     BarItemLinks m_links{this};
     std::unique_ptr<QMenu> m_menu;
+    QString m_emptyText;
     bool m_rebuildPending = false;
 };
 
 // Runs an event handler of an entry; an rv::Error or other exception that escapes it is
 // reported the way the application reports errors of event handlers (see setErrorReporter),
-// so that no exception crosses Qt's event loop.
+// so that no exception crosses Qt's event loop. While a menu opens, the report waits.
 void runGuarded(const std::function<void()>& handler);
 void setErrorReporter(std::function<void(const std::exception&)> reporter);
 

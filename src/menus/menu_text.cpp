@@ -30,6 +30,12 @@ QString entryLine(const BarItem& item, int depth) {
     return line;
 }
 
+// An entry of the menu's own, such as the text of an empty submenu.
+QString plainLine(const QAction& action, int depth) {
+    return QString(2 * depth, u' ') + action.text() +
+           (action.isEnabled() ? QString() : QStringLiteral("  [disabled]"));
+}
+
 [[noreturn]] void fail(const QString& message) {
     throw rv::Error(QStringLiteral("EMenuError"), message);
 }
@@ -52,8 +58,10 @@ QStringList describeMenu(BarSubItem& menu, int depth) {
             continue;
         }
         BarItem* item = BarItem::fromAction(action);
-        if (!item)
+        if (!item) {
+            lines << plainLine(*action, depth);
             continue;
+        }
         lines << entryLine(*item, depth);
         if (auto* nested = qobject_cast<BarSubItem*>(item)) {
             lines << describeMenu(*nested, depth + 1);

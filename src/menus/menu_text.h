@@ -12,8 +12,8 @@ class BarSubItem;
 
 // Opens the submenu as a user would (its popup handler runs, then its nested submenus open in
 // turn) and lists what it shows: "<indent><caption>", then "  <shortcut>" when it has one and
-// "  [submenu, disabled, checked]" for the states that apply; "<indent>----" for a separator.
-// Each level is indented by two more blanks.
+// "  [submenu, disabled, checked]" for the states that apply; "<indent>----" for a separator;
+// the text of an empty submenu as a disabled entry. Each level is indented by two more blanks.
 QStringList describeMenu(BarSubItem& menu, int depth = 0);
 
 // Opens the submenus along the path of captions (as shown, "&" included), closes the menus as

@@ -22,6 +22,9 @@ constexpr int kInstalledPlugInsTimeout = 45000;
 const QString kLoadFailedMessage = QStringLiteral(
     "The following \"Send To\" Plug In failed to load.\n\nPlug In File: %s\n\nError (%s) %s");
 
+// What a submenu shows when the folder holds no plug-in that loads.
+const QString kNoPlugInsText = QStringLiteral("(No plug-ins)");
+
 QString normalizedExtension(const QString& extension) {
     return extension.isEmpty() || extension.startsWith(u'.') ? extension : u'.' + extension;
 }
@@ -84,6 +87,7 @@ void TSendPlugInsControl::LoadAll(const TSendPlugInsControlLoadParams& params,
         scriptTexts.push_back(plugIn->GetScriptText());
     for (std::size_t i = 0; i < params.SubItems.size(); ++i) {
         const TSendPlugInsSubItem& entry = params.SubItems[i];
+        entry.SubItem->SetEmptyText(kNoPlugInsText);
         TSendPlugInMenuParams menuParams;
         menuParams.ScriptControl = m_scriptControl.get();
         menuParams.ItemLinks = &entry.SubItem->ItemLinks();

@@ -65,6 +65,7 @@ bool TSendPlugIn::PrepareMenus(const TSendPlugInMenuParams& params, const QStrin
     ShowErrors = params.ShowErrors;
     InContextMenu = params.InContextMenu;
     OnBeforeExecute = params.OnBeforeExecute;
+    OnScriptFailure = params.OnScriptFailure;
     const bool loaded = LoadScriptCode(*params.ScriptControl, scriptText);
     if (loaded) {
         m_items.BindTo(*params.ItemLinks);

@@ -25,6 +25,8 @@ struct TSendPlugInMenuParams {
     bool ShowErrors = false;                  // whether load errors are reported
     bool InContextMenu = false;               // handed to every ISendMenuItem
     std::function<void(TSendPlugIn*)> OnBeforeExecute;
+    // Told where the script failed after each reported failure (see ScriptFailure).
+    std::function<void(const ScriptFailure&)> OnScriptFailure;
 };
 
 } // namespace rv

@@ -2,6 +2,7 @@
 
 #include "document/error.h"
 #include "document/send_plugin.h"
+#include "scripting/held_reports.h"
 #include "scripting/prompter.h"
 #include "vbscript/script_host.h"
 
@@ -13,21 +14,51 @@ const QString kOleException = QStringLiteral("EOleException");
 
 const QString kLoadMessage = QStringLiteral(
     "An error occurred while loading the \"Send To\" Plug In script code.\n\nPlug In Name: %s\n\n"
-    "Error (%s) on Line %d, Col %d\nError Desc: %s (%d)\nScript Code: \"%s\"");
+    "Error (%s) %s\nError Desc: %s (%d)\nScript Code: \"%s\"");
 const QString kExecuteMessage =
     QStringLiteral("An error while executing a \"Send To\" Plug In menu item.\n\nPlug In Name: "
                    "%s\nMenu Item: %s\n\n"
-                   "Error (%s) on Line %d, Col %d\nError Desc: %s (%d)\nScript Code: \"%s\"\n\n"
+                   "Error (%s) %s\nError Desc: %s (%d)\nScript Code: \"%s\"\n\n"
                    "Error Class: %s\nError Msg: %s");
 const QString kUpdateMessage = QStringLiteral(
     "An error occurred while updating a \"Send To\" Plug In menu item state.\n\nPlug In Name: %s\n"
-    "Menu Item: %s\n\nError (%s) on Line %d, Col %d\nError Desc: %s (%d)\nScript Code: \"%s\"\n\n"
+    "Menu Item: %s\n\nError (%s) %s\nError Desc: %s (%d)\nScript Code: \"%s\"\n\n"
     "Error Class: %s\nError Msg: %s");
 
+// Where the host's error is in the author's code; none for a line outside every section.
+std::optional<SourcePlace> sourcePlaceOf(const TSendPlugIn& plugIn,
+                                         const vbs::ScriptErrorInfo& error) {
+    if (error.line < 1)
+        return std::nullopt;
+    return ScriptLineMap(plugIn).ToSource(error.line, error.column);
+}
+
+// "in OnExecute of "Folders/Documents" on Line 2, Col 4"; the assembled script's line and
+// column for a place outside every section.
+QString placeText(const std::optional<SourcePlace>& place, const vbs::ScriptErrorInfo& error) {
+    if (!place)
+        return QStringLiteral("on Line %1, Col %2").arg(error.line).arg(error.column);
+    return QStringLiteral("in %1 on Line %2, Col %3")
+        .arg(SectionName(place->section))
+        .arg(place->line)
+        .arg(place->column);
+}
+
 // The error details of the host, as the messages list them after the names.
-QStringList errorDetails(const vbs::ScriptErrorInfo& error) {
-    return {error.source,      QString::number(error.line),   QString::number(error.column),
-            error.description, QString::number(error.number), error.text};
+QStringList errorDetails(const vbs::ScriptErrorInfo& error,
+                         const std::optional<SourcePlace>& place) {
+    return {error.source, placeText(place, error), error.description, QString::number(error.number),
+            error.text};
+}
+
+// Shows the message and then tells the plug-in where its script failed; while a menu opens,
+// both wait until it has opened.
+void reportFailure(const TSendPlugIn& plugIn, ScriptFailure failure, const QString& message) {
+    RunReport([message, failure = std::move(failure), tell = plugIn.OnScriptFailure] {
+        ShowErrorBox(message);
+        if (tell)
+            tell(failure);
+    });
 }
 
 // Texts of the common failure codes, for a failure that brings no description of its own.
@@ -60,7 +91,7 @@ struct RunningHandler {
 };
 
 void callHandler(TSendPlugInItem& item, const QString& name, std::vector<vbs::Variant> args,
-                 bool report, const QString& message, bool clearError) {
+                 bool report, ScriptFailure::Stage stage, const QString& message, bool clearError) {
     TSendPlugIn* plugIn = item.GetPlugIn();
     if (!plugIn || !plugIn->ScriptModule || !plugIn->ScriptControl)
         return;
@@ -71,10 +102,13 @@ void callHandler(TSendPlugInItem& item, const QString& name, std::vector<vbs::Va
         if (!report)
             return;
         vbs::ScriptErrorInfo& error = plugIn->ScriptControl->error();
-        ShowErrorBox(formatMessage(
-            message, QStringList{plugIn->PlugInName(), item.Caption()}
-                         << errorDetails(error) << kOleException
-                         << oleExceptionMessage(failure.number(), failure.description())));
+        const ScriptFailure reported{stage, error, sourcePlaceOf(*plugIn, error)};
+        reportFailure(
+            *plugIn, reported,
+            formatMessage(message,
+                          QStringList{plugIn->PlugInName(), item.Caption()}
+                              << errorDetails(error, reported.place) << kOleException
+                              << oleExceptionMessage(failure.number(), failure.description())));
         if (clearError)
             error.clear();
     }
@@ -107,8 +141,11 @@ bool TSendPlugIn::LoadScriptCode(vbs::ScriptHost& host, const QString& scriptTex
     } catch (const vbs::ScriptHostError&) {
         if (ShowErrors) {
             vbs::ScriptErrorInfo& error = host.error();
-            ShowErrorBox(
-                formatMessage(kLoadMessage, QStringList{PlugInName()} << errorDetails(error)));
+            const ScriptFailure reported{ScriptFailure::Stage::Load, error,
+                                         sourcePlaceOf(*this, error)};
+            reportFailure(*this, reported,
+                          formatMessage(kLoadMessage, QStringList{PlugInName()}
+                                                          << errorDetails(error, reported.place)));
             error.clear();
         }
         return false;
@@ -116,7 +153,8 @@ bool TSendPlugIn::LoadScriptCode(vbs::ScriptHost& host, const QString& scriptTex
 }
 
 void CallExecuteHandler(TSendPlugInItem& item) {
-    callHandler(item, item.GetExecuteHandlerName(), {}, true, kExecuteMessage, true);
+    callHandler(item, item.GetExecuteHandlerName(), {}, true, ScriptFailure::Stage::Execute,
+                kExecuteMessage, true);
 }
 
 void CallUpdateHandler(TSendPlugInItem& item, vbs::Ref<vbs::Dispatch> menuItem) {
@@ -124,7 +162,7 @@ void CallUpdateHandler(TSendPlugInItem& item, vbs::Ref<vbs::Dispatch> menuItem) 
     std::vector<vbs::Variant> args;
     args.emplace_back(std::move(menuItem));
     callHandler(item, item.GetUpdateHandlerName(), std::move(args), plugIn && plugIn->ShowErrors,
-                kUpdateMessage, false);
+                ScriptFailure::Stage::Update, kUpdateMessage, false);
 }
 
 } // namespace rv

@@ -1824,6 +1824,7 @@ struct Compiler::Impl {
         unit = &out;
         optionExplicit = u.optionExplicit || module.optionExplicit;
         out.optionExplicit = u.optionExplicit;
+        source->optionExplicit = u.optionExplicit;
         out.immediate = std::make_unique<Procedure>();
         out.immediate->kind = Procedure::Immediate;
         out.immediate->module = &module;
@@ -1881,7 +1882,7 @@ struct Compiler::Impl {
         return out;
     }
 
-    std::unique_ptr<Procedure> expression(const Expr& e) {
+    std::unique_ptr<Procedure> expression(const Expr& e, bool explicitNames) {
         auto p = std::make_unique<Procedure>();
         p->kind = Procedure::Immediate;
         p->module = &module;
@@ -1890,7 +1891,7 @@ struct Compiler::Impl {
         Func top;
         top.proc = p.get();
         top.cls = localClass;
-        optionExplicit = module.optionExplicit;
+        optionExplicit = explicitNames || module.optionExplicit;
         f = &top;
         p->resultSlot = f->newSlot();
         statement(e.pos);
@@ -1913,8 +1914,8 @@ CompiledUnit Compiler::compileProgram(const ast::Unit& unit) {
     return d->program(unit);
 }
 
-std::unique_ptr<Procedure> Compiler::compileExpression(const ast::Expr& expr) {
-    return d->expression(expr);
+std::unique_ptr<Procedure> Compiler::compileExpression(const ast::Expr& expr, bool explicitNames) {
+    return d->expression(expr, explicitNames);
 }
 
 } // namespace rv::vbs

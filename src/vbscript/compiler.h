@@ -40,7 +40,9 @@ public:
 
     // Throws CompileError.
     CompiledUnit compileProgram(const ast::Unit& unit);
-    std::unique_ptr<Procedure> compileExpression(const ast::Expr& expr);
+    // explicitNames: its names must be declared, as under the Option Explicit of the text it
+    // is evaluated in (the debugger's evaluations).
+    std::unique_ptr<Procedure> compileExpression(const ast::Expr& expr, bool explicitNames = false);
 
 private:
     struct Func;

@@ -431,7 +431,8 @@ void Engine::executeText(const QString& text, bool global) {
 
 // Eval and Execute see the frame's locals and, in class code, its object's members; without a
 // frame they see the module's names alone.
-Variant Engine::evalIn(ModuleScope& module, const Frame* frame, const QString& text, bool shown) {
+Variant Engine::evalIn(ModuleScope& module, const Frame* frame, const QString& text, bool shown,
+                       bool explicitNames) {
     LocalScope local{frame ? frame->proc : nullptr, frame ? frame->base : nullptr};
     ScriptObject* me = frame ? frame->me : nullptr;
     ClassInfo* cls = me ? &me->cls() : nullptr;
@@ -444,7 +445,7 @@ Variant Engine::evalIn(ModuleScope& module, const Frame* frame, const QString& t
     }
     std::unique_ptr<Procedure> proc;
     try {
-        proc = Compiler(*this, module, source, &local, cls).compileExpression(*tree);
+        proc = Compiler(*this, module, source, &local, cls).compileExpression(*tree, explicitNames);
     } catch (const CompileError& e) {
         throw compileError(e, *source);
     }
@@ -494,7 +495,9 @@ void Engine::setDebugger(Debugger* debugger) {
 }
 
 Variant Engine::debugEval(ModuleScope& module, const Frame* frame, const QString& text) {
-    return evalIn(module, frame, text, false);
+    // A name the frame's code could not use unless declared is no variable to look at either.
+    const bool explicitNames = frame && frame->proc->source && frame->proc->source->optionExplicit;
+    return evalIn(module, frame, text, false, explicitNames);
 }
 
 void Engine::debugExecute(ModuleScope& module, const Frame* frame, const QString& text) {

@@ -183,7 +183,8 @@ private:
     Variant interpret(std::size_t entryFrame);
     [[gnu::noinline]] void debugStatement(const Instr& in);
     void debugError(const ScriptError& e, const Instr* pc);
-    Variant evalIn(ModuleScope& module, const Frame* frame, const QString& text, bool shown);
+    Variant evalIn(ModuleScope& module, const Frame* frame, const QString& text, bool shown,
+                   bool explicitNames = false);
     void executeIn(ModuleScope& module, const Frame* frame, const QString& text, bool global,
                    bool shown);
     // A text to compile, shown to the attached debugger unless it is the debugger's own.

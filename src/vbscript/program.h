@@ -293,6 +293,7 @@ struct NameSite {
 // A source text compiled as one unit; Text of errors comes from it.
 struct SourceText {
     QString text;
+    bool optionExplicit = false; // the text declares Option Explicit (known once compiled)
     QString lineText(int line) const;
 };
 

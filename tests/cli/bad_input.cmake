@@ -53,12 +53,18 @@ file(WRITE ${WORK}/key.json "{\"\\u001b[2J\": 1}")
 case(error_escapes STATUS 1 OUTPUT "^Property \\\\x1B.2J does not exist\n$"
      COMMAND ${RVPLG} build ${WORK}/key.json ${WORK}/never.rvplg)
 
-# Every file dump accepts builds again; a file with an invalid ID is refused.
-foreach(file demo-picture-8-wide)
-  execute_process(COMMAND ${RVPLG} dump ${DATA}/${file}.rvplg OUTPUT_FILE ${WORK}/${file}.json)
-  case(round_trip_${file} STATUS 0 OUTPUT "^$"
-       COMMAND ${RVPLG} build ${WORK}/${file}.json ${WORK}/${file}.rvplg)
-endforeach()
+# Menu pictures are 16 by 16: a build refuses other sizes, also those of a file that has them
+# (which still reads and dumps); a file with an invalid ID is refused.
+case(dump_picture_8_wide STATUS 0 OUTPUT "\"Images\""
+     COMMAND ${RVPLG} dump ${DATA}/demo-picture-8-wide.rvplg)
+execute_process(COMMAND ${RVPLG} dump ${DATA}/demo-picture-8-wide.rvplg
+                OUTPUT_FILE ${WORK}/demo-picture-8-wide.json)
+case(build_picture_8_wide STATUS 1
+     OUTPUT "^Invalid value of property Images.0.: the picture is 8 by 16; menu pictures are 16 by 16\n$"
+     COMMAND ${RVPLG} build ${WORK}/demo-picture-8-wide.json ${WORK}/never.rvplg)
+case(build_picture_17_by_16 STATUS 1
+     OUTPUT "^Invalid value of property Images.0.: the picture is 17 by 16; menu pictures are 16 by 16\n$"
+     COMMAND ${RVPLG} build ${DATA}/picture-17-by-16.json ${WORK}/never.rvplg)
 case(invalid_plug_in_id STATUS 1 OUTPUT "^Error reading TSendPlugIn.PlugInID: Invalid property value\n$"
      COMMAND ${RVPLG} info ${DATA}/demo-bad-id.rvplg)
 
@@ -66,6 +72,34 @@ case(invalid_plug_in_id STATUS 1 OUTPUT "^Error reading TSendPlugIn.PlugInID: In
 case(no_qt_messages STATUS 1
      OUTPUT "^Invalid value of property Images\\[0\\]: expected a PNG picture in base64\n$"
      COMMAND ${RVPLG} build ${DATA}/huge-picture.json ${WORK}/never.rvplg)
+case(no_libpng_messages STATUS 1
+     OUTPUT "^Invalid value of property Images.0.: expected a PNG picture in base64\n$"
+     COMMAND ${RVPLG} build ${DATA}/picture-bad-header.json ${WORK}/never.rvplg)
+
+# A menu whose script fails prints the error, naming the place as the author wrote it, and
+# ends with status 1: an OnExecute error, a script that does not load, an OnUpdate error that
+# Ctrl shows.
+file(WRITE ${WORK}/failing.json [=[{"Items": [{"Caption": "Folders", "Items": [{"Caption":
+  "Documents", "OnExecuteEnabled": true, "OnExecuteCode": "a = 1\n  x = 1 / 0",
+  "OnUpdateEnabled": true, "OnUpdateCode": "Err.Raise 5"}]}]}]=])
+execute_process(COMMAND ${RVPLG} build ${WORK}/failing.json ${WORK}/failing.rvplg)
+case(menu_execute_error STATUS 1
+     OUTPUT "After clicking Folders/Documents:.*in OnExecute of \"Folders/Documents\" on Line 2, Col 2\n"
+     COMMAND ${RVPLG} menu ${WORK}/failing.rvplg --click Folders/Documents)
+case(menu_update_error_with_ctrl STATUS 1
+     OUTPUT "in OnUpdate of \"Folders/Documents\" on Line 1, Col 0\n"
+     COMMAND ${RVPLG} menu ${WORK}/failing.rvplg --ctrl)
+file(WRITE ${WORK}/not-loading.json [=[{"GlobalCode": "Dim a\nIf Then", "Items": [{"Caption": "A"}]}]=])
+execute_process(COMMAND ${RVPLG} build ${WORK}/not-loading.json ${WORK}/not-loading.rvplg)
+case(menu_load_error STATUS 1 OUTPUT "Error .Microsoft VBScript compilation error. in the global script on Line 2, Col 3\n"
+     COMMAND ${RVPLG} menu ${WORK}/not-loading.rvplg)
+
+# A script that runs on and on is stopped by --timeout; none by default.
+file(WRITE ${WORK}/endless.vbs "Do\nLoop\n")
+case(vbs_timeout STATUS 1 OUTPUT "endless.vbs: Microsoft VBScript runtime error\n.*Description: Script timed out"
+     COMMAND ${RVPLG} vbs --timeout 1 ${WORK}/endless.vbs)
+case(vbs_timeout_not_a_number STATUS 2 OUTPUT "--timeout takes a number of seconds"
+     COMMAND ${RVPLG} vbs --timeout soon ${WORK}/endless.vbs)
 
 # Usage: every command takes --help; wrong usage ends with status 2.
 case(vbs_help STATUS 0 OUTPUT "^Usage: rvplg vbs " COMMAND ${RVPLG} vbs --help)

@@ -266,6 +266,16 @@ TEST(PlugInFile, FailuresCarryTheSystemsTexts) {
         EXPECT_EQ(errorOf([&] { load(c.bytes); }), c.message) << c.what;
 }
 
+TEST(PlugInFile, LongNamesAreCutInMessages) {
+    const QString name(200, u'X');
+    const QByteArray entry = "C8 " + name.toLatin1().toHex(' ') + " 06 01 41";
+    const QString shown = name.left(80) + QStringLiteral("\u2026 (200 characters)");
+    EXPECT_EQ(errorOf([&] { load(exampleWithItemEntry(entry.constData())); }),
+              QStringLiteral("Error reading TSendPlugIn.Items: Error reading TSendPlugInItem.%1: "
+                             "Property %1 does not exist")
+                  .arg(shown));
+}
+
 TEST(PlugInFile, BrokenPictureDataFails) {
     QByteArray bytes = hex(kWorkedExample);
     const QByteArray imageList = hex("0A 54 49 6D 61 67 65 4C 69 73 74 00 00");

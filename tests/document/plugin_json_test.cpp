@@ -110,38 +110,49 @@ TEST(PlugInJson, FileAndJsonAgreeOnTheDeepestTree) {
     const auto beyond = nested(deepest + 1);
     const QString fileError = errorOf([&] { TSendPlugIn().LoadFromBytes(beyond->SaveToBytes()); });
     EXPECT_EQ(fileError, QStringLiteral("Error reading TSendPlugIn.Items: Error reading "
-                                        "TSendPlugInItem.Items: Invalid property value"));
+                                        "TSendPlugInItem.Items: The items nest too deep: at "
+                                        "most 511 levels are read"));
     const QString jsonError = errorOf([&] { plugInFromJson(plugInToJson(*beyond)); });
     EXPECT_TRUE(jsonError.startsWith(u"Invalid JSON at offset") ||
-                jsonError.startsWith(u"Items are nested too deeply"))
+                jsonError == u"The items nest too deep: at most 511 levels are read")
         << jsonError.toStdString();
     EXPECT_LT(jsonError.size(), 200);
 }
 
-TEST(PlugInJson, PicturesKeepTheSizeTheListHas) {
-    TSendPlugIn plugIn;
-    plugIn.Images().SetSize(8, 12);
-    QImage picture(8, 12, QImage::Format_ARGB32);
-    picture.fill(qRgb(10, 20, 30));
-    picture.setPixel(0, 0, 0);
-    plugIn.Images().Add(picture);
-    plugIn.Images().Add(picture.mirrored());
-
-    const auto built = plugInFromJson(plugInToJson(plugIn));
-    EXPECT_EQ(built->Images().Width(), 8);
-    EXPECT_EQ(built->Images().Height(), 12);
-    EXPECT_TRUE(built->Images().SamePictures(plugIn.Images()));
-    EXPECT_EQ(built->SaveToBytes(), plugIn.SaveToBytes());
-
-    QJsonObject json = QJsonDocument::fromJson(plugInToJson(plugIn)).object();
-    QJsonArray images = json.value(u"Images").toArray();
-    images.append(QJsonDocument::fromJson(plugInToJson(*rv::test::richPlugIn()))
-                      .object()
-                      .value(u"Images")
-                      .toArray()
-                      .at(0));
-    json.insert(u"Images", images);
-    EXPECT_EQ(errorOf([&] { plugInFromJson(QJsonDocument(json).toJson()); }),
-              QStringLiteral("Invalid value of property Images[2]: the picture is 16 by 16, not 8 "
-                             "by 12"));
+// Menus show 16 by 16 pictures: a build takes no other size, as the editor adds none.
+TEST(PlugInJson, PicturesAreSixteenBySixteen) {
+    const auto jsonWith = [](const std::vector<QSize>& sizes) {
+        TSendPlugIn plugIn;
+        QJsonArray images;
+        for (const QSize size : sizes) {
+            TSendPlugIn one;
+            one.Images().SetSize(size.width(), size.height());
+            QImage picture(size, QImage::Format_ARGB32);
+            picture.fill(qRgb(10, 20, 30));
+            one.Images().Add(picture);
+            images.append(QJsonDocument::fromJson(plugInToJson(one)).object().value(u"Images")[0]);
+        }
+        QJsonObject json = QJsonDocument::fromJson(plugInToJson(plugIn)).object();
+        json.insert(u"Images", images);
+        return QJsonDocument(json).toJson();
+    };
+    const struct {
+        std::vector<QSize> sizes;
+        const char* error;
+    } cases[] = {
+        {{QSize(16, 16), QSize(16, 16)}, "(no error)"},
+        {{QSize(17, 16)},
+         "Invalid value of property Images[0]: the picture is 17 by 16; menu pictures are 16 by "
+         "16"},
+        {{QSize(8, 12), QSize(8, 12)},
+         "Invalid value of property Images[0]: the picture is 8 by 12; menu pictures are 16 by "
+         "16"},
+        {{QSize(16, 16), QSize(16, 15)},
+         "Invalid value of property Images[1]: the picture is 16 by 15, not 16 by 16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const QByteArray json = jsonWith(c.sizes);
+        EXPECT_EQ(errorOf([&] { plugInFromJson(json); }), QString::fromUtf8(c.error));
+    }
 }

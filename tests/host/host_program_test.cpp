@@ -203,6 +203,29 @@ TEST_F(ProgramTest, TheHistoryOptionBoundsWhatIsKeptNotWhatIsCounted) {
     EXPECT_EQ(reply.arguments().value(0).toInt(), 1000) << reply.errorMessage().toStdString();
 }
 
+// A call larger than what the bus connection holds in memory at once (63 MB) is refused, and
+// the host goes on answering: its connection used to stop reading for good after one, at
+// times the first, always within a few.
+TEST_F(ProgramTest, OversizeCallsAreRefusedAndTheNextOnesAnswered) {
+    start({QStringLiteral("--automation"), QStringLiteral("-p"), temporary.path()});
+    auto send =
+        QDBusMessage::createMethodCall(QString(bus::serviceName), QString(bus::applicationPath),
+                                       QString(bus::applicationInterface), QStringLiteral("Send"));
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        send.setArguments({QStringLiteral("Mail"), QString(67'000'000 + i, u'x')});
+        const QDBusMessage refused =
+            QDBusConnection::sessionBus().call(send, QDBus::Block, 120'000);
+        EXPECT_EQ(refused.type(), QDBusMessage::ErrorMessage);
+        EXPECT_TRUE(refused.errorMessage().contains(u"Rivelin takes at most 1048576"))
+            << refused.errorMessage().toStdString();
+        send.setArguments({QStringLiteral("Mail"), QStringLiteral("small")});
+        const QDBusMessage answered = QDBusConnection::sessionBus().call(send, QDBus::Block, 5'000);
+        ASSERT_EQ(answered.arguments().value(0).toInt(), i)
+            << answered.errorMessage().toStdString();
+    }
+}
+
 // A bus that stops answering (here: a private bus daemon that is stopped) must not keep a host
 // that was told to end alive.
 TEST(ProgramOnADeadBus, TerminationEndsTheHost) {

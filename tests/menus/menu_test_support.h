@@ -16,23 +16,26 @@
 
 namespace rv::test {
 
-// Records every box instead of showing it; answers with the default button.
+// Records every box instead of showing it; answers with the first button.
 class RecordingPrompter : public Prompter {
 public:
     int MessageBox(const QString& text, MessageKind, MessageButtons buttons, int) override {
-        boxes << text;
+        Record(text);
         return buttonIds(buttons).front();
     }
-    void StandardErrorBox(const QString& text) override { boxes << text; }
+    void StandardErrorBox(const QString& text) override { Record(text); }
 
     QStringList boxes;
+
+protected:
+    virtual void Record(const QString& text) { boxes << text; }
 };
 
 // Installs a recording prompter for the life of the scope.
 class PrompterScope {
 public:
-    PrompterScope() {
-        auto recorder = std::make_unique<RecordingPrompter>();
+    explicit PrompterScope(
+        std::unique_ptr<RecordingPrompter> recorder = std::make_unique<RecordingPrompter>()) {
         m_recorder = recorder.get();
         m_previous = setPrompter(std::move(recorder));
     }

@@ -116,7 +116,7 @@ TEST(InstalledPlugIns, NothingIsAnnouncedWithShowErrorsOff) {
     installed.writeRaw(QStringLiteral("broken.rvplg"), "TPF0");
     installed.start(false);
     EXPECT_TRUE(installed.prompter.boxes().isEmpty());
-    EXPECT_TRUE(installed.shown(installed.mainMenu).isEmpty());
+    EXPECT_EQ(installed.shown(installed.mainMenu), QStringList{"(No plug-ins)  [disabled]"});
 }
 
 TEST(InstalledPlugIns, ChangesOfTheFolderReloadWithoutMessages) {
@@ -178,10 +178,10 @@ TEST(InstalledPlugIns, EntriesFollowTheActiveState) {
     EXPECT_EQ(installed.shown(installed.mainMenu), QStringList{"One"});
 }
 
-TEST(InstalledPlugIns, AMissingFolderGivesEmptySubmenus) {
+TEST(InstalledPlugIns, AMissingFolderGivesSubmenusThatSaySo) {
     Installed installed;
     installed.folder.remove();
     installed.start();
-    EXPECT_TRUE(installed.shown(installed.mainMenu).isEmpty());
+    EXPECT_EQ(installed.shown(installed.mainMenu), QStringList{"(No plug-ins)  [disabled]"});
     EXPECT_TRUE(installed.prompter.boxes().isEmpty());
 }

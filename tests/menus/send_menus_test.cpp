@@ -4,6 +4,7 @@
 #include "menus/bar_manager.h"
 #include "menus/menu_text.h"
 #include "menus/send_plugin_menus.h"
+#include "test_menu.h"
 
 #include <QImage>
 #include <QMenu>
@@ -16,40 +17,7 @@ using namespace rv;
 using rv::menus::BarSubItem;
 using rv::menus::describeMenu;
 using rv::test::addItem;
-
-namespace {
-
-// The open plug-in bound to a "Send To" submenu as the test menus do it: prepared and updated
-// at every opening, reset at close-up.
-struct TestMenu {
-    test::PrompterScope prompter;
-    vbs::Ref<test::LogObject> log = vbs::makeRef<test::LogObject>();
-    std::unique_ptr<vbs::ScriptHost> host;
-    TSendPlugIn plugIn;
-    BarSubItem root;
-    bool inContextMenu = false;
-    bool showErrors = true;
-
-    TestMenu() {
-        root.SetCaption(QStringLiteral("Send To"));
-        root.OnPopup = [this](BarSubItem*) {
-            host = test::makeHost(log);
-            TSendPlugInMenuParams params;
-            params.ScriptControl = host.get();
-            params.ItemLinks = &root.ItemLinks();
-            params.ShowErrors = showErrors;
-            params.InContextMenu = inContextMenu;
-            if (plugIn.PrepareMenus(params))
-                plugIn.RunUpdates(showErrors);
-        };
-        root.OnCloseUp = [this](BarSubItem*) { plugIn.ResetMenuItems(true); };
-    }
-
-    QStringList open() { return describeMenu(root); }
-    void click(const QStringList& path) { menus::clickPath(root, path); }
-};
-
-} // namespace
+using rv::test::TestMenu;
 
 TEST(SendMenus, SeparatorsFollowTheGroupFlags) {
     const struct {

@@ -1,4 +1,5 @@
 #include "../menus/menu_test_support.h"
+#include "scripting/held_reports.h"
 #include "scripting/plugin_scripts.h"
 #include "scripting/send_menu_item.h"
 
@@ -57,7 +58,7 @@ TEST(PlugInScripts, TwoPlugInsInOneHostRunTheirOwnHandlers) {
     EXPECT_TRUE(f.prompter.boxes().isEmpty());
 }
 
-TEST(PlugInScripts, LoadErrorNamesThePlugInAndTheLineOfTheAssembledText) {
+TEST(PlugInScripts, LoadErrorNamesThePlugInAndThePlaceAsTheAuthorWroteIt) {
     Fixture f;
     TSendPlugIn plugIn;
     plugIn.SetPlugInName(QStringLiteral("Broken"));
@@ -69,7 +70,8 @@ TEST(PlugInScripts, LoadErrorNamesThePlugInAndTheLineOfTheAssembledText) {
         f.prompter.boxes()[0],
         QStringLiteral("An error occurred while loading the \"Send To\" Plug In script code.\n\n"
                        "Plug In Name: Broken\n\n"
-                       "Error (Microsoft VBScript compilation error) on Line 4, Col 3\n"
+                       "Error (Microsoft VBScript compilation error) in the global script on Line "
+                       "2, Col 3\n"
                        "Error Desc: Expected expression (1023)\nScript Code: \"If Then\""));
     EXPECT_EQ(f.host->error().number, 0); // cleared after the report
 
@@ -92,7 +94,8 @@ TEST(PlugInScripts, ExecuteFailuresAreAlwaysShownUpdateFailuresOnlyWithShowError
     EXPECT_EQ(f.prompter.boxes()[0],
               QStringLiteral("An error while executing a \"Send To\" Plug In menu item.\n\n"
                              "Plug In Name: Faulty\nMenu Item: Divide\n\n"
-                             "Error (Microsoft VBScript runtime error) on Line 11, Col 1\n"
+                             "Error (Microsoft VBScript runtime error) in OnExecute of "
+                             "\"Divide\" on Line 1, Col 0\n"
                              "Error Desc: Division by zero (11)\nScript Code: \"\tx = 1 / 0\"\n\n"
                              "Error Class: EOleException\nError Msg: Division by zero"));
     EXPECT_EQ(f.host->error().number, 0);
@@ -111,8 +114,71 @@ TEST(PlugInScripts, ExecuteFailuresAreAlwaysShownUpdateFailuresOnlyWithShowError
     EXPECT_TRUE(f.prompter.boxes()[1].startsWith(
         QStringLiteral("An error occurred while updating a \"Send To\" Plug In menu item state.\n\n"
                        "Plug In Name: Faulty\nMenu Item: Divide\n\n"
-                       "Error (Microsoft VBScript runtime error) on Line 16, Col 1\n")));
+                       "Error (Microsoft VBScript runtime error) in OnUpdate of \"Divide\" on "
+                       "Line 2, Col 0\n")));
     EXPECT_EQ(f.host->error().number, 5); // not cleared after an update failure
+}
+
+TEST(PlugInScripts, FailuresTellThePlugInTheirPlaceAfterTheBox) {
+    Fixture f;
+    TSendPlugIn plugIn;
+    plugIn.SetGlobalCode(QStringLiteral("Sub Fail()\n  Err.Raise 5\nEnd Sub"));
+    TSendPlugInItem* folders = addItem(plugIn.Items(), QStringLiteral("Folders"));
+    TSendPlugInItem* documents = addItem(folders->Items(), QStringLiteral("Documents"),
+                                         QStringLiteral("a = 1\n  x = 1 / 0"));
+    TSendPlugInItem* other =
+        addItem(folders->Items(), QStringLiteral("Other"), QStringLiteral("Fail"));
+    std::vector<ScriptFailure> told;
+    plugIn.OnScriptFailure = [&](const ScriptFailure& failure) {
+        EXPECT_EQ(f.prompter.boxes().size(), told.size() + 1); // the box came first
+        told.push_back(failure);
+    };
+    ASSERT_TRUE(plugIn.LoadScriptCode(*f.host));
+
+    CallExecuteHandler(*documents);
+    CallExecuteHandler(*other);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].stage, ScriptFailure::Stage::Execute);
+    EXPECT_EQ(told[0].error.number, 11);
+    ASSERT_TRUE(told[0].place);
+    EXPECT_EQ(told[0].place->section, (ScriptSection{ScriptPart::OnExecute, documents}));
+    EXPECT_EQ(told[0].place->line, 2);
+    EXPECT_EQ(told[0].place->column, 2);
+    EXPECT_TRUE(f.prompter.boxes()[0].contains(
+        QStringLiteral("in OnExecute of \"Folders/Documents\" on Line 2, Col 2\n")));
+    // A failure inside a procedure of the global script is placed there.
+    ASSERT_TRUE(told[1].place);
+    EXPECT_EQ(told[1].place->section, ScriptSection{});
+    EXPECT_EQ(told[1].place->line, 2);
+    EXPECT_TRUE(
+        f.prompter.boxes()[1].contains(QStringLiteral("in the global script on Line 2, Col 2\n")));
+}
+
+TEST(PlugInScripts, HeldReportsWaitUntilTaken) {
+    Fixture f;
+    TSendPlugIn plugIn;
+    TSendPlugInItem* item =
+        addItem(plugIn.Items(), QStringLiteral("A"), QStringLiteral("Err.Raise 5"));
+    int told = 0;
+    plugIn.OnScriptFailure = [&](const ScriptFailure&) { ++told; };
+    ASSERT_TRUE(plugIn.LoadScriptCode(*f.host));
+    std::vector<Report> reports;
+    {
+        ReportHold outer;
+        {
+            ReportHold inner;
+            CallExecuteHandler(*item);
+        } // what the inner hold did not take goes to the outer one
+        CallExecuteHandler(*item);
+        EXPECT_TRUE(f.prompter.boxes().isEmpty());
+        EXPECT_EQ(told, 0);
+        reports = outer.Take();
+    }
+    ASSERT_EQ(reports.size(), 2u);
+    for (const Report& report : reports)
+        report();
+    EXPECT_EQ(f.prompter.boxes().size(), 2);
+    EXPECT_EQ(told, 2);
 }
 
 TEST(SendMenuItem, MembersReadAndWriteTheEntryUntilItIsGone) {

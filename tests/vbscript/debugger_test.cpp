@@ -179,6 +179,20 @@ TEST_P(DebugSession, TranscriptHoldsTheExpectedLines) {
 INSTANTIATE_TEST_SUITE_P(Commands, DebugSession, testing::ValuesIn(kSessions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DebugSession, ContinueAfterTheEndDoesNotRunTheScriptAgain) {
+    const QString transcript =
+        runSession(QStringLiteral("WScript.Echo \"ran\"\n"), QStringLiteral("run\ncontinue\n"));
+    expectInOrder(transcript, {"ran", "exit status 0", "The script is not running."});
+    EXPECT_EQ(transcript.count(QStringLiteral("ran\n")), 1) << transcript.toStdString();
+}
+
+TEST(DebugSession, PrintOfAnUndeclaredNameUnderOptionExplicitFailsAndCreatesNothing) {
+    const QString transcript = runSession(QStringLiteral("Option Explicit\nDim a\na = 1\nStop\n"),
+                                          QStringLiteral("run\nprint zzz\nglobals\nprint a\n"));
+    expectInOrder(transcript, {"Error 500: Variable is undefined", "a = 1 (Integer)", "= 1"});
+    EXPECT_FALSE(transcript.contains(QStringLiteral("zzz ="))) << transcript.toStdString();
+}
+
 // --- a plug-in's handlers ------------------------------------------------------------------------
 
 struct PlugInFixture {
