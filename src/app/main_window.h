@@ -38,7 +38,8 @@ class QTreeWidgetItem;
 
 namespace rv {
 class TSendPlugInsControl;
-}
+struct ScriptFailure;
+} // namespace rv
 namespace rv::vbs {
 class ScriptHost;
 class ScriptUi;
@@ -333,6 +334,7 @@ private:
 
     // The "Just This Plug In" test menus (main_window_test_menus.cpp).
     void PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu);
+    void ShowFailurePlace(const ScriptFailure& failure);
 
     // The scripting object model pane (main_window_scripting_pane.cpp).
     void SetUpScriptingPane();

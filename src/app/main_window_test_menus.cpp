@@ -4,11 +4,14 @@
 
 #include "app/main_window.h"
 
+#include "app/item_panel.h"
 #include "app/running_script.h"
+#include "app/script_memo.h"
 #include "document/error.h"
 #include "menus/bar_items.h"
 #include "menus/send_plugin_menus.h"
 #include "scripting/host_link.h"
+#include "scripting/plugin_scripts.h"
 #include "vbscript/script_host.h"
 
 namespace rv::app {
@@ -33,9 +36,46 @@ void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu)
     params.ItemLinks = &subItem->ItemLinks();
     params.ShowErrors = dxBarButton_TestShowErrors->Down();
     params.InContextMenu = inContextMenu;
+    params.OnScriptFailure = [this](const ScriptFailure& failure) { ShowFailurePlace(failure); };
     if (!PlugIn()->PrepareMenus(params))
         return; // the silent abort: the submenu opens empty
     PlugIn()->RunUpdates(dxBarButton_TestShowErrors->Down());
+}
+
+namespace {
+
+bool holds(const TSendPlugInItems& items, const TSendPlugInItem* item) {
+    for (const auto& entry : items)
+        if (entry.get() == item || holds(entry->Items(), item))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// After the error box: the handler as the author wrote it, with the caret on the failing line
+// and the line marked, as a compile error is marked.
+void TForm_Main::ShowFailurePlace(const ScriptFailure& failure) {
+    if (!failure.place || !PlugIn())
+        return;
+    const SourcePlace& place = *failure.place;
+    ScriptMemo* memo = Memo_ScriptGlobal;
+    if (place.section.part == ScriptPart::Global) {
+        Action_ViewGlobalScript->trigger();
+    } else {
+        // The plug-in may have been replaced while the box was open.
+        auto* item = const_cast<TSendPlugInItem*>(place.section.item);
+        if (!holds(PlugIn()->Items(), item))
+            return;
+        const bool onExecute = place.section.part == ScriptPart::OnExecute;
+        RebuildShortcutList(item);
+        ItemControls->PageControl_ItemEvents->setCurrentWidget(
+            onExecute ? ItemControls->TabSheet_OnExecute : ItemControls->TabSheet_OnUpdate);
+        memo = onExecute ? ItemControls->Memo_OnExecute : ItemControls->Memo_OnUpdate;
+    }
+    memo->setFocus(Qt::OtherFocusReason);
+    memo->setCursorPosition(place.line - 1, place.exact ? place.column : 0);
+    memo->MarkError(place.line, place.exact ? place.column : -1, failure.error.description);
 }
 
 } // namespace rv::app

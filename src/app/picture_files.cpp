@@ -1,5 +1,7 @@
 #include "app/picture_files.h"
 
+#include "document/muted_stderr.h"
+
 #include "document/error.h"
 #include "document/image_list.h"
 
@@ -29,7 +31,11 @@ QString PictureOpenFilter() {
 
 void AddPictureFile(ImageList& images, const QString& path) {
     QImageReader reader(path);
-    QImage picture = reader.read();
+    QImage picture;
+    {
+        const StandardErrorMuted muted; // the error box says what went wrong
+        picture = reader.read();
+    }
     if (picture.isNull())
         throw Error(QStringLiteral("EInvalidGraphic"), reader.errorString());
     if (picture.width() != 16 || picture.height() != 16)

@@ -70,8 +70,10 @@ void RunningScript::Hide() {
     m_host = nullptr;
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
-    m_stop->hide();
-    m_label->setText(m_labelText);
+    if (m_stop)
+        m_stop->hide();
+    if (m_label)
+        m_label->setText(m_labelText);
     m_sincePaint.invalidate();
 }
 
@@ -113,7 +115,7 @@ bool RunningScript::IsBlockedInput(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         // The window hands mouse events on to its widgets: the widget decides.
         const auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && widget != m_stop;
+        return widget && widget != m_stop.data();
     }
     default:
         return false;

@@ -9,14 +9,14 @@
 //     running.Watch(host);   // before the host runs anything
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdint>
 
-class QLabel;
-class QPushButton;
 class QStatusBar;
 
 namespace rv::vbs {
@@ -49,8 +49,9 @@ private:
     // Whether the event is one of the user's that only the Stop button may take now.
     bool IsBlockedInput(QObject* watched, QEvent* event);
 
-    QLabel* m_label;
-    QPushButton* m_stop;
+    // The window's widgets may go before this object does.
+    QPointer<QLabel> m_label;
+    QPointer<QPushButton> m_stop;
     QString m_labelText; // what the label said before
     vbs::ScriptHost* m_host = nullptr;
     QTimer m_ended; // fires once the event loop runs outside the script

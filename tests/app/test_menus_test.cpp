@@ -142,6 +142,41 @@ TEST_F(TestMenus, ALongHandlerCanBeStoppedAndTakesNoOtherInput) {
     window.dxBarSubItem_SendToTestMain->CloseUp();
 }
 
+// After an error box the editor shows the failing line as the author wrote it: the handler's
+// memo (or the global script) with the caret on the line and the line marked.
+TEST_F(TestMenus, AfterAnErrorBoxTheFailingLineShows) {
+    const struct {
+        const char* name;
+        const char* global;
+        const char* onExecute;
+        QWidget* panel;
+        int line;
+    } cases[] = {
+        {"OnExecute", "Dim n", "n = 1\r\nn = n / 0", window.Panel_MenuItems, 2},
+        {"global", "Dim n\r\n\r\nn = 1 / 0", "n = 1", window.Panel_Global, 3},
+    };
+    for (const auto& c : cases) {
+        window.PlugIn()->SetGlobalCode(QString::fromLatin1(c.global));
+        window.PlugIn()->Items()[0]->SetOnExecuteCode(QString::fromLatin1(c.onExecute));
+        window.RebuildShortcutList(nullptr); // the memos show the code
+        window.Action_ViewScriptProperties->trigger();
+        shown(window.dxBarSubItem_SendToTestMain);
+        if (QAction* first = window.dxBarSubItem_SendToTestMain->Menu()->actions().value(0))
+            if (auto* button = qobject_cast<menus::BarButton*>(menus::BarItem::fromAction(first)))
+                button->Click();
+        window.dxBarSubItem_SendToTestMain->CloseUp();
+        QApplication::processEvents(); // the box waits until the menu is done
+        EXPECT_EQ(window.CurrentPanel(), c.panel) << c.name;
+        auto* memo = qobject_cast<app::ScriptMemo*>(QApplication::focusWidget());
+        ASSERT_NE(memo, nullptr) << c.name;
+        EXPECT_EQ(memo->CaretLine(), c.line) << c.name;
+        EXPECT_EQ(memo->ErrorLine(), c.line) << c.name;
+        EXPECT_TRUE(memo->ErrorMessage().contains(QStringLiteral("Division by zero")))
+            << memo->ErrorMessage().toStdString();
+        prompter->boxes.clear();
+    }
+}
+
 TEST_F(TestMenus, AValueBeingTypedIsPartOfTheTest) {
     window.Action_ViewGlobalScript->trigger();
     ASSERT_TRUE(window.Memo_ScriptGlobal->hasFocus());
