@@ -36,7 +36,8 @@ sleep 2
 
 # The box: its title is the program's name as the boxes show it.
 box_window() {
-  xdotool search --onlyvisible --name '^Rvplgedit$' 2>/dev/null | head -n 1
+  # Nothing found yet is no failure: the caller polls.
+  xdotool search --onlyvisible --name '^Rvplgedit$' 2>/dev/null | head -n 1 || true
 }
 
 for attempt in 1 2; do
