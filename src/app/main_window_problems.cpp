@@ -65,9 +65,8 @@ void TForm_Main::CreateProblemsPane() {
     dock->setWidget(ProblemsList);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide(); // until chosen
-    connect(dock, &QDockWidget::visibilityChanged, Action_ViewProblems, [this, dock] {
-        Action_ViewProblems->setChecked(dock->isVisible());
-    });
+    connect(dock, &QDockWidget::visibilityChanged, Action_ViewProblems,
+            [this, dock] { Action_ViewProblems->setChecked(dock->isVisible()); });
     connect(ProblemsList, &ProblemsPane::PlaceChosen, this, &TForm_Main::ShowProblemPlace);
 }
 

@@ -34,14 +34,13 @@ QString CountsMessage(const check::Problems& problems) {
                              [&](const check::Problem& p) { return p.severity == severity; });
     };
     QStringList parts;
-    const std::pair<check::Severity, const char*> kinds[] = {
-        {check::Severity::Error, "error"},
-        {check::Severity::Warning, "warning"},
-        {check::Severity::Hint, "hint"}};
+    const std::pair<check::Severity, const char*> kinds[] = {{check::Severity::Error, "error"},
+                                                             {check::Severity::Warning, "warning"},
+                                                             {check::Severity::Hint, "hint"}};
     for (const auto& [severity, name] : kinds)
         if (const auto n = count(severity); n > 0)
             parts << QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(name),
-                                                       n == 1 ? QString() : QStringLiteral("s"));
+                                                          n == 1 ? QString() : QStringLiteral("s"));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -119,8 +118,8 @@ void ProblemsChecker::StartPass() {
     const QString globalCode = CodeOf(ScriptSection{}, plugIn->GlobalCode());
     if (!m_context || globalCode != m_contextCode) {
         m_handlers.clear(); // what a handler may use comes from the global code
-        m_context = std::make_unique<check::PlugInContext>(m_model, check::PlugInHost(m_model),
-                                                           globalCode);
+        m_context =
+            std::make_unique<check::PlugInContext>(m_model, check::PlugInHost(m_model), globalCode);
         m_contextCode = globalCode;
     }
     m_pass.running = true;
@@ -162,10 +161,10 @@ void ProblemsChecker::RunSlice() {
 
 void ProblemsChecker::CheckNext() {
     const Pending& pending = m_pass.todo[m_pass.next++];
-    m_handlers.insert(KeyOf(pending.section),
-                      Cached{pending.code, std::make_shared<const check::HandlerCheck>(
-                                               check::CheckHandler(*m_context, pending.section,
-                                                                   pending.code))});
+    m_handlers.insert(
+        KeyOf(pending.section),
+        Cached{pending.code, std::make_shared<const check::HandlerCheck>(
+                                 check::CheckHandler(*m_context, pending.section, pending.code))});
 }
 
 void ProblemsChecker::FinishPass() {

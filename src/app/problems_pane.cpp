@@ -48,8 +48,8 @@ QIcon BadgedIcon(const QIcon& base, check::Severity severity) {
 
 ProblemsPane::ProblemsPane(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(3);
-    setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Message"),
-                     QStringLiteral("Place")});
+    setHeaderLabels(
+        {QStringLiteral("Severity"), QStringLiteral("Message"), QStringLiteral("Place")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -71,10 +71,10 @@ void ProblemsPane::SetProblems(const check::Problems& problems) {
     m_places.clear();
     QList<QTreeWidgetItem*> rows;
     for (const check::Problem& problem : problems) {
-        auto* row = new QTreeWidgetItem(
-            {check::SeverityName(problem.severity),
-             QStringLiteral("%1 [%2]").arg(problem.message, problem.check),
-             ProblemPlaceText(problem.place)});
+        auto* row =
+            new QTreeWidgetItem({check::SeverityName(problem.severity),
+                                 QStringLiteral("%1 [%2]").arg(problem.message, problem.check),
+                                 ProblemPlaceText(problem.place)});
         row->setIcon(int(ProblemColumn::Severity), SeverityIcon(problem.severity));
         row->setToolTip(int(ProblemColumn::Message), problem.message);
         rows << row;

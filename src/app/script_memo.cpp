@@ -307,9 +307,8 @@ void ScriptMemo::SetMarks(std::vector<MemoMark> marks) {
         SendScintilla(SCI_SETINDICATORCURRENT, indicator);
         SendScintilla(SCI_INDICATORCLEARRANGE, 0L, SendScintilla(SCI_GETLENGTH));
     }
-    std::erase_if(marks, [this](const MemoMark& mark) {
-        return mark.line < 1 || mark.line > lines();
-    });
+    std::erase_if(marks,
+                  [this](const MemoMark& mark) { return mark.line < 1 || mark.line > lines(); });
     m_marks = std::move(marks);
     // Each fill carries its mark's number (from 1), so a tooltip finds the message under it.
     for (std::size_t i = 0; i < m_marks.size(); ++i)
