@@ -5,6 +5,7 @@
 
 #include "apitree/api_tree.h"
 #include "app/artwork.h"
+#include "app/hot_key_edit.h"
 #include "app/item_panel.h"
 #include "app/problems_checker.h"
 #include "app/problems_pane.h"
@@ -119,8 +120,14 @@ void TForm_Main::ShowProblemPlace(const SourcePlace& place) {
     if (!PlugIn())
         return;
     ScriptMemo* memo = ShowProblemSection(place.section);
-    if (!memo || place.line < 1)
+    if (!memo)
         return;
+    if (place.line < 1) {
+        // A problem of the item itself: its shortcut is what the author has to change.
+        if (place.section.item)
+            ItemControls->HotKey_ShortCut->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     memo->setFocus(Qt::OtherFocusReason);
     memo->setCursorPosition(place.line - 1, std::max(0, place.column));
     memo->ensureLineVisible(place.line - 1);

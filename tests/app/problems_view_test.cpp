@@ -4,6 +4,7 @@
 
 #include "editor_test_support.h"
 
+#include "app/hot_key_edit.h"
 #include "app/item_panel.h"
 #include "app/problems_checker.h"
 #include "app/problems_pane.h"
@@ -53,6 +54,8 @@ protected:
     }
     // Shows the global script, then activates the row as the user does.
     void ChooseRow(QTreeWidgetItem* row, bool byKeyboard) {
+        if (!window->Action_ViewProblems->isChecked())
+            window->Action_ViewProblems->trigger();
         window->Action_ViewGlobalScript->trigger();
         ASSERT_EQ(window->CurrentPanel(), window->Panel_Global);
         window->ProblemsList->setCurrentItem(row);
@@ -154,4 +157,21 @@ TEST_F(ProblemsView, ARowOfAnItemDeletedMeanwhileShowsNothing) {
     EXPECT_EQ(window->CurrentPanel(), window->Panel_Global);
     ASSERT_TRUE(Checked());
     EXPECT_EQ(RowContaining(QStringLiteral("'Sned'")), nullptr);
+}
+
+// Two items with one shortcut: each has a row that names the item, and the row shows the item
+// with its shortcut control focused.
+TEST_F(ProblemsView, ASharedShortcutLeadsToTheItemsShortcut) {
+    UseTree();
+    item(QStringLiteral("A2"))->SetShortCut(0x4041);
+    item(QStringLiteral("C"))->SetShortCut(0x4041);
+    window->ShowPlugIn();
+    ASSERT_TRUE(Checked());
+    QTreeWidgetItem* row = RowContaining(QStringLiteral("\"C\""));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(2), QStringLiteral("\"A/A2\""));
+    EXPECT_TRUE(NodeOf(QStringLiteral("A2"))->data(0, kProblemMarkRole).isValid());
+    ChooseRow(row, true);
+    EXPECT_EQ(window->CurrentItem(), item(QStringLiteral("A2")));
+    EXPECT_TRUE(window->ItemControls->HotKey_ShortCut->hasFocus());
 }
