@@ -66,8 +66,8 @@ void TForm_Main::CreateProblemsPane() {
     dock->setWidget(ProblemsList);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide(); // until chosen
-    connect(dock, &QDockWidget::visibilityChanged, Action_ViewProblems,
-            [this, dock] { Action_ViewProblems->setChecked(dock->isVisible()); });
+    // Closing the pane by its own button unchecks the menu entry.
+    connect(dock, &QDockWidget::visibilityChanged, Action_ViewProblems, &QAction::setChecked);
     connect(ProblemsList, &ProblemsPane::PlaceChosen, this, &TForm_Main::ShowProblemPlace);
 }
 
