@@ -1,8 +1,11 @@
 // The editor's speed as a user meets it: the window's first paint beside a bare QMainWindow
-// shown the same way, opening and showing a plug-in of 2,000 items, and building its script
-// preview.
+// shown the same way, opening and showing a plug-in of 2,000 items, building its script
+// preview, and checking its code for problems (whole, and again after one handler changed).
 
+#include "app/item_panel.h"
 #include "app/main_window.h"
+#include "app/problems_checker.h"
+#include "app/script_memo.h"
 #include "controls/out_bar.h"
 #include "controls/shortcut_tree_view.h"
 #include "document/send_plugin.h"
@@ -137,6 +140,51 @@ void BM_PreviewLargePlugIn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PreviewLargePlugIn)->Unit(benchmark::kMillisecond);
+
+// The window with the large plug-in open and its first check done.
+struct LargePlugInWindow {
+    QTemporaryDir folder;
+    rv::app::TForm_Main window{withoutHost()};
+    LargePlugInWindow() {
+        window.show();
+        QApplication::processEvents();
+        window.LoadPlugIn(writeLargePlugIn(folder));
+        window.ProblemsCheck->CheckNow();
+    }
+};
+
+// Every handler checked anew: a change of the global code drops each handler's last result.
+void BM_CheckLargePlugInWhole(benchmark::State& state) {
+    LargePlugInWindow large;
+    rv::app::ScriptMemo* global = large.window.Memo_ScriptGlobal;
+    const QString code = global->Text();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        global->setText(code + QStringLiteral("\r\n' round %1").arg(++round));
+        state.ResumeTiming();
+        large.window.ProblemsCheck->CheckNow();
+    }
+    state.counters["problems"] = double(large.window.ProblemsCheck->Problems().size());
+}
+BENCHMARK(BM_CheckLargePlugInWhole)->Unit(benchmark::kMillisecond);
+
+// One handler typed into: the others keep their results.
+void BM_RecheckOneHandler(benchmark::State& state) {
+    LargePlugInWindow large;
+    rv::TSendPlugInItem* item = large.window.PlugIn()->Items()[100]->Items()[4];
+    large.window.ShowSelectedItem(item);
+    rv::app::ScriptMemo* memo = large.window.ItemControls->Memo_OnExecute;
+    const QString code = memo->Text();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo->setText(code + QStringLiteral("\r\ncounter = %1").arg(++round));
+        state.ResumeTiming();
+        large.window.ProblemsCheck->CheckNow();
+    }
+}
+BENCHMARK(BM_RecheckOneHandler)->Unit(benchmark::kMillisecond);
 
 // From the start of a process to its window's first paint, as a user starting the program
 // meets it: this program runs itself as the child ("--first-paint=bare|editor"), which ends

@@ -2,7 +2,6 @@
 
 #include "app/app_info.h"
 #include "app/artwork.h"
-#include "app/compile_checker.h"
 #include "app/focused_editor.h"
 #include "app/header_panel.h"
 #include "app/item_panel.h"
@@ -306,24 +305,10 @@ void TForm_Main::CreateDataPanels() {
     Memo_Preview->setObjectName(QStringLiteral("Memo_Preview"));
     Memo_Preview->setReadOnly(true);
     Panel_CodePreview = addPanel(preview, "Panel_CodePreview");
-    ConnectCompileChecker();
+    SetUpProblems();
     for (ScriptMemo* memo :
          {Memo_ScriptGlobal, ItemControls->Memo_OnExecute, ItemControls->Memo_OnUpdate})
         connect(memo, &ScriptMemo::Edited, m_recovery.get(), &RecoveryCopy::Touch);
-}
-
-// While a script memo is edited, the plug-in's script is compiled after a pause in typing and
-// the first compile error is marked where it is.
-void TForm_Main::ConnectCompileChecker() {
-    m_compileChecker = new CompileChecker(*m_document, this);
-    m_compileChecker->Watch(Memo_ScriptGlobal, [] { return ScriptSection{ScriptPart::Global}; });
-    m_compileChecker->Watch(ItemControls->Memo_OnExecute, [this] {
-        return ScriptSection{ScriptPart::OnExecute, CurrentItem()};
-    });
-    m_compileChecker->Watch(ItemControls->Memo_OnUpdate, [this] {
-        return ScriptSection{ScriptPart::OnUpdate, CurrentItem()};
-    });
-    connect(m_compileChecker, &CompileChecker::MessageChanged, StatusPanel_Hint, &QLabel::setText);
 }
 
 void TForm_Main::LoadInstalledPlugIns() {

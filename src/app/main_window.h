@@ -16,9 +16,11 @@
 //   main_window_menu_images.cpp         the menu images commands
 //   main_window_test_menus.cpp          the "Just This Plug In" test menus
 //   main_window_scripting_pane.cpp      the scripting object model pane
+//   main_window_problems.cpp            the problems the checks find: pane, marks, counts
 
 #include "app/plugin_document.h"
 #include "document/image_list.h"
+#include "document/script_line_map.h"
 #include "document/send_plugin.h"
 #include "vbscript/dispatch.h"
 
@@ -66,7 +68,8 @@ class TTaskHeader;
 
 namespace rv::app {
 
-class CompileChecker;
+class ProblemsChecker;
+class ProblemsPane;
 class HeaderPanel;
 class ImagesPanel;
 class ItemPanel;
@@ -155,6 +158,10 @@ public:
     ScriptMemo* Memo_Preview = nullptr;
     QLabel* StatusPanel_EditStatus = nullptr;
     QLabel* StatusPanel_Hint = nullptr;
+    // How many problems the checks found.
+    QLabel* StatusPanel_Problems = nullptr;
+    ProblemsChecker* ProblemsCheck = nullptr;
+    ProblemsPane* ProblemsList = nullptr;
     // The pictures of the plug-in's menu images as the panels show them.
     ImageList ImageList_Menu;
 
@@ -178,6 +185,7 @@ public:
     QAction* Action_ViewMenuItems = nullptr;
     QAction* Action_ViewImages = nullptr;
     QAction* Action_ViewScriptingFull = nullptr;
+    QAction* Action_ViewProblems = nullptr;
     QAction* Action_MenuItemsNew = nullptr;
     QAction* Action_MenuItemsNewSub = nullptr;
     QAction* Action_MenuItemsDelete = nullptr;
@@ -209,7 +217,6 @@ private:
     void CreateLayout();
     void CreateDataPanels();
     void CreateStatusBar();
-    void ConnectCompileChecker();
     void LoadInstalledPlugIns();
     std::shared_ptr<vbs::ScriptUi> MakeScriptUi();
     void WMHostClosed();
@@ -340,6 +347,17 @@ private:
     void SetUpScriptingPane();
     void Action_ViewScriptingFullExecute();
 
+    // The problems the checks find while the user edits (main_window_problems.cpp).
+    void SetUpProblems();
+    void CreateProblemsPane();
+    void LoadProblemsModel();
+    void ShowProblems();
+    // Marks the shortcut list's items that have errors or warnings.
+    void MarkProblemItems();
+    // Shows the view, item, tab and line of a problem, with the caret there.
+    void ShowProblemPlace(const SourcePlace& place);
+    ScriptMemo* ShowProblemSection(const ScriptSection& section);
+
     MainWindowOptions m_options;
     std::unique_ptr<PlugInDocument> m_document;
     QWidget* m_currentPanel = nullptr;
@@ -356,7 +374,6 @@ private:
     std::unique_ptr<TSendPlugInsControl> m_installedPlugIns;
     std::unique_ptr<vbs::ScriptHost> m_testScriptHost;
     std::unique_ptr<menus::BarManager> m_barManager;
-    CompileChecker* m_compileChecker = nullptr;
     std::unique_ptr<RecoveryCopy> m_recovery;
     RunningScript* m_runningScript = nullptr;
 

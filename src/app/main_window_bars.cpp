@@ -100,6 +100,11 @@ void TForm_Main::CreateActions() {
                      Action_ViewImages,           Action_ViewScriptingFull};
     for (QAction* action : m_viewActions)
         action->setCheckable(true);
+    // Not a view of the plug-in: the pane shows and hides beside whatever view shows.
+    Action_ViewProblems =
+        MakeAction(QStringLiteral("Problems"), QStringLiteral("Show the problems the checks found"),
+                   -1, none, &TForm_Main::ShowProblems);
+    Action_ViewProblems->setCheckable(true);
     // The View menu shows "Menu Images" as a plain entry, without the action's check mark.
     m_viewImagesEntry = new QAction(Action_ViewImages->icon(), Action_ViewImages->text(), this);
     connect(m_viewImagesEntry, &QAction::triggered, Action_ViewImages, &QAction::trigger);
@@ -150,6 +155,7 @@ void TForm_Main::CreateMenus() {
                       Action_ViewGlobalScript, m_viewImagesEntry, Action_ViewMenuItems});
     view->addSeparator();
     view->addAction(Action_ViewScriptingFull);
+    view->addAction(Action_ViewProblems);
 
     QMenu* items = bar->addMenu(QStringLiteral("&Menu Items"));
     items->addActions({Action_MenuItemsNew, Action_MenuItemsNewSub});

@@ -4,7 +4,6 @@
 
 #include "app/main_window.h"
 
-#include "app/compile_checker.h"
 #include "app/item_panel.h"
 #include "app/properties_panel.h"
 #include "app/recovery_copy.h"

@@ -24,6 +24,7 @@ void TForm_Main::SetUpScriptingPane() {
         for (ScriptMemo* memo :
              {Memo_ScriptGlobal, ItemControls->Memo_OnExecute, ItemControls->Memo_OnUpdate})
             memo->SetApiEntries(entries);
+        LoadProblemsModel();
     } else {
         // For the rest of the run the list fills the whole shortcut panel.
         ScriptingPane->hide();

@@ -164,6 +164,7 @@ void TForm_Main::RebuildShortcutList(TSendPlugInItem* select) {
         }
         m_shortcutList->setUpdatesEnabled(true);
     }
+    MarkProblemItems();
     if (found) {
         const QSignalBlocker blocker(m_shortcutList);
         m_shortcutList->setCurrentItem(found);

@@ -24,6 +24,9 @@ namespace {
 constexpr int kErrorMarker = 20;
 constexpr int kMarkerMargin = 1;
 const QColor kErrorColor(220, 0, 0);
+// A dark yellow: a light one is lost on the white page.
+const QColor kWarningColor(200, 160, 0);
+const QColor kHintColor(110, 110, 110);
 
 } // namespace
 
@@ -63,7 +66,7 @@ void ScriptMemo::ApplySettings(int leftMargin) {
     setEolMode(EolWindows);
 
     // No line numbers and no folding: one white margin as wide as the memo's left margin,
-    // which carries the compile-error marker.
+    // which carries the error marker.
     setMarginWidth(0, 0);
     setMarginWidth(2, 0);
     setMarginType(kMarkerMargin, SymbolMarginDefaultBackgroundColor);
@@ -77,6 +80,10 @@ void ScriptMemo::ApplySettings(int leftMargin) {
 
     indicatorDefine(SquiggleIndicator, kErrorIndicator);
     setIndicatorForegroundColor(kErrorColor, kErrorIndicator);
+    indicatorDefine(SquiggleIndicator, kWarningIndicator);
+    setIndicatorForegroundColor(kWarningColor, kWarningIndicator);
+    indicatorDefine(DotsIndicator, kHintIndicator);
+    setIndicatorForegroundColor(kHintColor, kHintIndicator);
 }
 
 QString ScriptMemo::Text() const {
@@ -88,7 +95,7 @@ QString ScriptMemo::Text() const {
 }
 
 void ScriptMemo::SetText(const QString& text) {
-    ClearError();
+    ClearMarks();
     m_settingText = true;
     setText(text);
     m_settingText = false;
@@ -280,21 +287,43 @@ void ScriptMemo::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-// --- compile error ---------------------------------------------------------------------------
+// --- problem marks ---------------------------------------------------------------------------
 
-void ScriptMemo::MarkError(int line, int column, const QString& message) {
-    ClearError();
-    if (line < 1 || line > lines())
-        return;
-    const int lineIndex = line - 1;
-    m_errorMessage = message;
-    markerAdd(lineIndex, kErrorMarker);
+int ScriptMemo::IndicatorOf(check::Severity severity) {
+    switch (severity) {
+    case check::Severity::Error:
+        return kErrorIndicator;
+    case check::Severity::Warning:
+        return kWarningIndicator;
+    case check::Severity::Hint:
+        break;
+    }
+    return kHintIndicator;
+}
 
+void ScriptMemo::SetMarks(std::vector<MemoMark> marks) {
+    markerDeleteAll(kErrorMarker);
+    for (int indicator : {kErrorIndicator, kWarningIndicator, kHintIndicator}) {
+        SendScintilla(SCI_SETINDICATORCURRENT, indicator);
+        SendScintilla(SCI_INDICATORCLEARRANGE, 0L, SendScintilla(SCI_GETLENGTH));
+    }
+    std::erase_if(marks,
+                  [this](const MemoMark& mark) { return mark.line < 1 || mark.line > lines(); });
+    m_marks = std::move(marks);
+    // Each fill carries its mark's number (from 1), so a tooltip finds the message under it.
+    for (std::size_t i = 0; i < m_marks.size(); ++i)
+        FillMark(m_marks[i], int(i) + 1);
+}
+
+void ScriptMemo::FillMark(const MemoMark& mark, int value) {
+    const int lineIndex = mark.line - 1;
+    if (mark.severity == check::Severity::Error)
+        markerAdd(lineIndex, kErrorMarker);
     const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, lineIndex);
     long start = SendScintilla(SCI_GETLINEINDENTPOSITION, lineIndex);
     long end = lineEnd;
-    if (column >= 0) {
-        const long at = std::min<long>(positionFromLineIndex(lineIndex, column), lineEnd);
+    if (mark.column >= 0) {
+        const long at = std::min<long>(positionFromLineIndex(lineIndex, mark.column), lineEnd);
         if (at < lineEnd) {
             start = at;
             end = SendScintilla(SCI_WORDENDPOSITION, at, true);
@@ -302,17 +331,11 @@ void ScriptMemo::MarkError(int line, int column, const QString& message) {
                 end = SendScintilla(SCI_POSITIONAFTER, at);
         }
     }
-    if (start < end) {
-        SendScintilla(SCI_SETINDICATORCURRENT, kErrorIndicator);
-        SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
-    }
-}
-
-void ScriptMemo::ClearError() {
-    m_errorMessage.clear();
-    markerDeleteAll(kErrorMarker);
-    SendScintilla(SCI_SETINDICATORCURRENT, kErrorIndicator);
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0L, SendScintilla(SCI_GETLENGTH));
+    if (start >= end)
+        return;
+    SendScintilla(SCI_SETINDICATORCURRENT, IndicatorOf(mark.severity));
+    SendScintilla(SCI_SETINDICATORVALUE, value);
+    SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
 }
 
 int ScriptMemo::ErrorLine() const {
@@ -320,24 +343,34 @@ int ScriptMemo::ErrorLine() const {
     return line < 0 ? 0 : line + 1;
 }
 
-bool ScriptMemo::IsOnError(const QPoint& viewportPos) const {
-    if (m_errorMessage.isEmpty())
-        return false;
+QString ScriptMemo::MarkMessagesAt(const QPoint& viewportPos) const {
+    QStringList messages;
     if (viewportPos.x() < marginWidth(kMarkerMargin)) {
         const long position =
             SendScintilla(SCI_POSITIONFROMPOINT, viewportPos.x(), viewportPos.y());
-        return SendScintilla(SCI_LINEFROMPOSITION, position) + 1 == ErrorLine();
+        const int line = int(SendScintilla(SCI_LINEFROMPOSITION, position)) + 1;
+        for (const MemoMark& mark : m_marks)
+            if (mark.line == line)
+                messages << mark.message;
+        return messages.join(u'\n');
     }
     const long position =
         SendScintilla(SCI_POSITIONFROMPOINTCLOSE, viewportPos.x(), viewportPos.y());
-    return position >= 0 && SendScintilla(SCI_INDICATORVALUEAT, kErrorIndicator, position) != 0;
+    if (position < 0)
+        return {};
+    for (int indicator : {kErrorIndicator, kWarningIndicator, kHintIndicator}) {
+        const long value = SendScintilla(SCI_INDICATORVALUEAT, indicator, position);
+        if (value > 0 && std::size_t(value) <= m_marks.size())
+            messages << m_marks[std::size_t(value) - 1].message;
+    }
+    return messages.join(u'\n');
 }
 
 bool ScriptMemo::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (IsOnError(help->pos()))
-            QToolTip::showText(help->globalPos(), m_errorMessage, viewport());
+        if (const QString messages = MarkMessagesAt(help->pos()); !messages.isEmpty())
+            QToolTip::showText(help->globalPos(), messages, viewport());
         else
             QToolTip::hideText();
         return true;

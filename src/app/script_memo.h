@@ -3,9 +3,14 @@
 // The script editors of the main window: QScintilla editors with the VBScript lexer and the
 // settings every script memo shares (tab stops every 3 columns, automatic indent, Backspace
 // un-indents, grouped undo, the selection white on navy, vertical scroll bar only, no border),
-// with their own find, replace and go-to-line dialogs, and a place to mark a compile error.
+// with their own find, replace and go-to-line dialogs, and the problems the checks found in
+// their code: squiggles with the message as a tooltip.
+
+#include "check/problem.h"
 
 #include <Qsci/qsciscintilla.h>
+
+#include <vector>
 
 class QsciAPIs;
 
@@ -21,11 +26,23 @@ struct SearchOptions {
     bool forward = true;
 };
 
+// A problem marked in a memo: line from 1, column from 0 (negative: the whole line).
+struct MemoMark {
+    check::Severity severity = check::Severity::Error;
+    int line = 1;
+    int column = -1;
+    QString message;
+};
+
 class ScriptMemo : public QsciScintilla {
     Q_OBJECT
 public:
-    // The Scintilla indicator that underlines a compile error (the first one free for users).
+    // The Scintilla indicators that underline problems (from the first one free for users):
+    // errors with a red squiggle, warnings a yellow one, hints a dotted line.
     static constexpr int kErrorIndicator = 8;
+    static constexpr int kWarningIndicator = 9;
+    static constexpr int kHintIndicator = 10;
+    static int IndicatorOf(check::Severity severity);
 
     // leftMargin: 3 pixels for the global and preview memos, 10 for the event memos.
     explicit ScriptMemo(int leftMargin, QWidget* parent = nullptr);
@@ -33,7 +50,7 @@ public:
 
     // The memo's lines joined by CR LF, without a line break after the last line.
     QString Text() const;
-    // Replaces the whole text (and forgets the undo history and any error mark).
+    // Replaces the whole text (and forgets the undo history and the marks).
     void SetText(const QString& text);
 
     bool CanUndo() const { return isUndoAvailable(); }
@@ -66,13 +83,17 @@ public:
     // Replaces every match in the memo as one undo step; the number replaced.
     int ReplaceAll(const SearchOptions& options, const QString& replacement);
 
-    // A compile error at a line (from 1) and column (from 0; negative: the whole line): a
-    // squiggle under the word there, a marker in the left margin, the message as a tooltip.
-    void MarkError(int line, int column, const QString& message);
-    void ClearError();
-    // The marked line, 0 when none.
+    // Marks the problems in the text as it stands: a squiggle under the word at each place (or
+    // the line's text), a marker in the left margin beside each error, the messages as
+    // tooltips. Replaces the marks before; marks past the last line are left out.
+    void SetMarks(std::vector<MemoMark> marks);
+    void ClearMarks() { SetMarks({}); }
+    const std::vector<MemoMark>& Marks() const { return m_marks; }
+    // The first line with an error, 0 when none.
     int ErrorLine() const;
-    const QString& ErrorMessage() const { return m_errorMessage; }
+    // The messages of the marks under a point of the viewport (in the margin: of its line),
+    // one a line; empty when none is there.
+    QString MarkMessagesAt(const QPoint& viewportPos) const;
 
 signals:
     // The user changed the text (SetText does not count).
@@ -92,12 +113,12 @@ private:
     bool SearchFrom(const SearchOptions& options, long from, long& start, long& end);
     bool SelectionMatches(const SearchOptions& options);
     void ReportNotFound(const QString& text);
-    bool IsOnError(const QPoint& viewportPos) const;
+    void FillMark(const MemoMark& mark, int value);
 
     MemoFindDialog* m_findDialog = nullptr; // a child of the memo, made on first use
     QsciAPIs* m_apis = nullptr;             // a child of the lexer
     SearchOptions m_lastSearch;
-    QString m_errorMessage;
+    std::vector<MemoMark> m_marks;
     bool m_settingText = false;
 };
 

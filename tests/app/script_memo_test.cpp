@@ -254,35 +254,49 @@ TEST(ScriptMemo, GoTo) {
     }
 }
 
-TEST(ScriptMemo, ErrorMarkUnderTheWordWithItsMessage) {
-    MemoFixture f(QStringLiteral("a = 1\r\nb = = 2\r\n"));
-    f.memo.MarkError(2, 4, QStringLiteral("Expected expression"));
-    EXPECT_EQ(f.memo.ErrorLine(), 2);
-    const auto marked = [&](int line, int index) {
+TEST(ScriptMemo, ProblemMarksUnderTheWordWithTheirMessages) {
+    using check::Severity;
+    MemoFixture f(QStringLiteral("a = 1\r\nb = = 2\r\nc = d"));
+    f.memo.SetMarks({{Severity::Error, 2, 4, QStringLiteral("Expected expression")},
+                     {Severity::Warning, 3, 4, QStringLiteral("'d' is not declared")},
+                     {Severity::Hint, 3, 0, QStringLiteral("'c' is never used")},
+                     {Severity::Error, 9, 0, QStringLiteral("past the end")}});
+    EXPECT_EQ(f.memo.Marks().size(), 3u) << "the mark past the last line is left out";
+    EXPECT_EQ(f.memo.ErrorLine(), 2) << "only errors get the margin marker";
+    const auto marked = [&](int indicator, int line, int index) {
         const long position = f.memo.positionFromLineIndex(line - 1, index);
-        return f.memo.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT,
-                                    ScriptMemo::kErrorIndicator, position) != 0;
+        return f.memo.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, indicator, position) != 0;
     };
-    EXPECT_FALSE(marked(2, 3));
-    EXPECT_TRUE(marked(2, 4));
-    EXPECT_FALSE(marked(2, 5));
+    EXPECT_FALSE(marked(ScriptMemo::kErrorIndicator, 2, 3));
+    EXPECT_TRUE(marked(ScriptMemo::kErrorIndicator, 2, 4));
+    EXPECT_FALSE(marked(ScriptMemo::kErrorIndicator, 2, 5));
+    EXPECT_TRUE(marked(ScriptMemo::kWarningIndicator, 3, 4));
+    EXPECT_FALSE(marked(ScriptMemo::kErrorIndicator, 3, 4));
+    EXPECT_TRUE(marked(ScriptMemo::kHintIndicator, 3, 0));
+    EXPECT_FALSE(marked(ScriptMemo::kHintIndicator, 3, 4));
 
-    // Hovering over the squiggle shows the message.
-    const long position = f.memo.positionFromLineIndex(1, 4);
-    const QPoint at(
-        int(f.memo.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0L, position)) + 1,
-        int(f.memo.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0L, position)) + 2);
-    QHelpEvent help(QEvent::ToolTip, at, f.memo.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(f.memo.viewport(), &help);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Expected expression"));
+    // Hovering over a squiggle shows its message.
+    const auto hover = [&](int line, int index) {
+        const long position = f.memo.positionFromLineIndex(line - 1, index);
+        const QPoint at(
+            int(f.memo.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0L, position)) + 1,
+            int(f.memo.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0L, position)) + 2);
+        QHelpEvent help(QEvent::ToolTip, at, f.memo.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(f.memo.viewport(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(hover(2, 4), QStringLiteral("Expected expression"));
+    EXPECT_EQ(hover(3, 4), QStringLiteral("'d' is not declared"));
+    EXPECT_EQ(hover(3, 0), QStringLiteral("'c' is never used"));
 
-    // Without a column the whole line's text is marked; a new text loses the mark.
-    f.memo.MarkError(1, -1, QStringLiteral("Expected statement"));
+    // Without a column the whole line's text is marked; a new text loses the marks.
+    f.memo.SetMarks({{Severity::Error, 1, -1, QStringLiteral("Expected statement")}});
     EXPECT_EQ(f.memo.ErrorLine(), 1);
-    EXPECT_TRUE(marked(1, 0));
-    EXPECT_TRUE(marked(1, 4));
-    EXPECT_FALSE(marked(2, 4));
+    EXPECT_TRUE(marked(ScriptMemo::kErrorIndicator, 1, 0));
+    EXPECT_TRUE(marked(ScriptMemo::kErrorIndicator, 1, 4));
+    EXPECT_FALSE(marked(ScriptMemo::kErrorIndicator, 2, 4));
+    EXPECT_FALSE(marked(ScriptMemo::kWarningIndicator, 3, 4));
     f.memo.SetText(QStringLiteral("a = 1"));
     EXPECT_EQ(f.memo.ErrorLine(), 0);
-    EXPECT_TRUE(f.memo.ErrorMessage().isEmpty());
+    EXPECT_TRUE(f.memo.Marks().empty());
 }

@@ -197,8 +197,8 @@ TEST_F(Views, EditCommandsActOnTheFocusedMemoAndTheCaretShows) {
     EXPECT_TRUE(window.StatusPanel_EditStatus->text().isEmpty());
 }
 
-// A pause in typing compiles the plug-in's script; the first error is marked on the handler's
-// own line in the memo that shows it, and its message reaches the status bar.
+// A pause in typing checks the plug-in's code; a compile error is marked on the handler's own
+// line in the memo that shows it, with its message, and the status bar counts it.
 TEST_F(Views, ACompileErrorIsMarkedOnTheHandlersOwnLine) {
     TSendPlugInItem* item = window.PlugIn()->Items()[0];
     window.ShowSelectedItem(item);
@@ -210,9 +210,9 @@ TEST_F(Views, ACompileErrorIsMarkedOnTheHandlersOwnLine) {
     QTest::keyClicks(memo, QStringLiteral(" ")); // typed: the checker waits for a pause
     ASSERT_TRUE(QTest::qWaitFor([&] { return memo->ErrorLine() > 0; }, 3000));
     EXPECT_EQ(memo->ErrorLine(), 2) << "the handler's own second line";
-    EXPECT_FALSE(memo->ErrorMessage().isEmpty());
-    EXPECT_TRUE(window.StatusPanel_Hint->text().contains(QStringLiteral("OnExecute")))
-        << window.StatusPanel_Hint->text().toStdString();
+    ASSERT_EQ(memo->Marks().size(), 1u);
+    EXPECT_FALSE(memo->Marks()[0].message.isEmpty());
+    EXPECT_EQ(window.StatusPanel_Problems->text(), QStringLiteral("1 error"));
 
     memo->SetText(QStringLiteral("x = 1"));
     QTest::keyClicks(memo, QStringLiteral(" "));
