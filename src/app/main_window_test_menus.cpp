@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include "app/item_panel.h"
+#include "app/problems_checker.h"
 #include "app/running_script.h"
 #include "app/script_memo.h"
 #include "document/error.h"
@@ -75,7 +76,7 @@ void TForm_Main::ShowFailurePlace(const ScriptFailure& failure) {
     }
     memo->setFocus(Qt::OtherFocusReason);
     memo->setCursorPosition(place.line - 1, place.exact ? place.column : 0);
-    memo->MarkError(place.line, place.exact ? place.column : -1, failure.error.description);
+    ProblemsCheck->MarkFailure(place, failure.error.description);
 }
 
 } // namespace rv::app

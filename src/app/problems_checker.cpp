@@ -84,7 +84,11 @@ void ProblemsChecker::SetModel(check::ObjectModel model) {
 
 void ProblemsChecker::Watch(ScriptMemo* memo, SectionSource section) {
     m_watched.push_back(Watched{memo, std::move(section)});
-    connect(memo, &ScriptMemo::Edited, this, &ProblemsChecker::Schedule);
+    connect(memo, &ScriptMemo::Edited, this, [this, watched = m_watched.back()] {
+        if (m_failure && watched.Current() == m_failure->place.section)
+            m_failure.reset();
+        Schedule();
+    });
     // A memo that now shows other code shows that code's marks at once; the check after the
     // pause follows its text from then on.
     connect(memo, &ScriptMemo::Loaded, this, [this, watched = m_watched.back()] {
@@ -199,6 +203,7 @@ void ProblemsChecker::Forget() {
     m_handlers.clear();
     m_frame.clear();
     m_frameProblems.clear();
+    m_failure.reset(); // its item may be gone
 }
 
 void ProblemsChecker::Publish(check::Problems problems) {
@@ -250,7 +255,16 @@ void ProblemsChecker::MarkMemo(ScriptMemo* memo,
                 marks.push_back(MemoMark{problem.severity, problem.place.line,
                                          problem.place.exact ? problem.place.column : -1,
                                          problem.message});
+    if (section && m_failure && m_failure->place.section == *section)
+        marks.push_back(MemoMark{check::Severity::Error, m_failure->place.line,
+                                 m_failure->place.exact ? m_failure->place.column : -1,
+                                 m_failure->message});
     memo->SetMarks(std::move(marks));
+}
+
+void ProblemsChecker::MarkFailure(const SourcePlace& place, const QString& message) {
+    m_failure = Failure{place, message};
+    MarkMemos();
 }
 
 void ProblemsChecker::MarkMemos() const {

@@ -77,11 +77,19 @@ public:
     // How many there are, for the status bar ("1 error, 2 warnings"); empty when none.
     const QString& Message() const { return m_message; }
 
+    // A failure met while the script ran: marked with the problems until the code of its
+    // section is edited or another plug-in opens.
+    void MarkFailure(const SourcePlace& place, const QString& message);
+
 signals:
     void ProblemsChanged();
     void MessageChanged(const QString& message);
 
 private:
+    struct Failure {
+        SourcePlace place;
+        QString message;
+    };
     struct Watched {
         QPointer<ScriptMemo> memo;
         SectionSource section;
@@ -131,6 +139,7 @@ private:
     check::Problems m_frameProblems;
     check::Problems m_problems;
     QString m_message;
+    std::optional<Failure> m_failure;
 };
 
 } // namespace rv::app

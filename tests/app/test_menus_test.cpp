@@ -171,8 +171,9 @@ TEST_F(TestMenus, AfterAnErrorBoxTheFailingLineShows) {
         ASSERT_NE(memo, nullptr) << c.name;
         EXPECT_EQ(memo->CaretLine(), c.line) << c.name;
         EXPECT_EQ(memo->ErrorLine(), c.line) << c.name;
-        EXPECT_TRUE(memo->ErrorMessage().contains(QStringLiteral("Division by zero")))
-            << memo->ErrorMessage().toStdString();
+        ASSERT_FALSE(memo->Marks().empty()) << c.name;
+        EXPECT_TRUE(memo->Marks().back().message.contains(QStringLiteral("Division by zero")))
+            << memo->Marks().back().message.toStdString();
         prompter->boxes.clear();
     }
 }
