@@ -2,6 +2,7 @@
 
 #include "apitree/api_tree.h"
 #include "app/main_window.h"
+#include "app/problems_checker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,11 @@ int WriteScreenshot(TForm_Main& window, const QString& path, const QString& view
         if (TSendPlugInItem* item = itemNumbered(window.PlugIn()->Items(), number))
             window.RebuildShortcutList(item);
     settle();
+    // The problems shown are those of the plug-in as opened, once its check has run.
+    QElapsedTimer checking;
+    checking.start();
+    while (window.ProblemsCheck->IsPending() && checking.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (!apiNode.isEmpty() && !showApiNode(window, apiNode))
         return 1;
     const QPixmap picture = window.grab();
