@@ -638,6 +638,29 @@ public:
         return object->runsIn(e.link()) ? object : nullptr;
     }
 
+    // What obj.member gives without running code: a public field as it is, or the field a
+    // plain Property Get returns when it holds no object (the Let of its result would take an
+    // object's default value); else nullptr.
+    RV_VBS_HOT static const Variant* valueInPlace(const ScriptObject& object,
+                                                  const MemberSite& site, unsigned flags, int n) {
+        if (n != 0)
+            return nullptr;
+        const ClassInfo::Member& m = object.cls().members[std::size_t(site.id - 1)];
+        if (m.field >= 0) // obj.F() is error 5
+            return (flags & invoke::EmptyParens) ? nullptr : &object.fields[std::size_t(m.field)];
+        const Procedure* p = m.method ? m.method : m.get;
+        if (!p || p->fieldGetter < 0)
+            return nullptr;
+        const Variant& field = object.fields[std::size_t(p->fieldGetter)];
+        return field.isObject() ? nullptr : &field;
+    }
+
+    // The public field that obj.member = value assigns, without indices; else nullptr.
+    RV_VBS_HOT static Variant* fieldInPlace(ScriptObject& object, const MemberSite& site, int n) {
+        const ClassInfo::Member& m = object.cls().members[std::size_t(site.id - 1)];
+        return n == 0 && m.field >= 0 ? &object.fields[std::size_t(m.field)] : nullptr;
+    }
+
     // The procedure that obj.member(n arguments) runs on a script object as a frame of this
     // loop, as Call runs one; nullptr leaves the member to the general path (a field, a
     // member not there, arguments that do not fit).
@@ -1373,15 +1396,13 @@ Variant Engine::interpret(std::size_t entry) {
                     const unsigned how = (discard ? invoke::Method : invoke::Get) |
                                          ((in.flags & kEmptyParens) ? invoke::EmptyParens : 0);
                     if (ScriptObject* object = I::scriptObjectAt(*this, *obj, site)) {
+                        const Variant* inPlace = I::valueInPlace(*object, site, how, in.n);
+                        if (inPlace && !discard) {
+                            Variant value = *inPlace; // the slot may hold the last reference
+                            *obj = std::move(value);
+                            break;
+                        }
                         if (const Procedure* p = I::memberProcedure(*object, site, how, in.n)) {
-                            if (p->fieldGetter >= 0 && !discard) {
-                                const Variant& field = object->fields[std::size_t(p->fieldGetter)];
-                                if (!field.isObject()) {   // else the Let takes its default value
-                                    Variant value = field; // the slot may hold the last reference
-                                    *obj = std::move(value);
-                                    break;
-                                }
-                            }
                             I::enter(*this, *p, obj + 1, in.n, object, false);
                             reload(fr, pc, base, consts);
                             sp = base + fr->proc->frameSize;
@@ -1408,6 +1429,13 @@ Variant Engine::interpret(std::size_t entry) {
                         raise(err::ObjectRequired);
                     const unsigned how = isSet ? invoke::PropertyPutRef : invoke::PropertyPut;
                     if (ScriptObject* object = I::scriptObjectAt(*this, *obj, site)) {
+                        Variant* field = I::fieldInPlace(*object, site, in.n);
+                        if (field && !value.isObject()) { // a Let of an object takes its value
+                            *field = std::move(value);
+                            I::clearRange(obj, sp);
+                            sp = obj;
+                            break;
+                        }
                         if (const Procedure* p = I::memberProcedure(*object, site, how, in.n + 1)) {
                             I::enter(*this, *p, obj + 1, in.n + 1, object, false);
                             reload(fr, pc, base, consts);

@@ -61,6 +61,28 @@ Next
 '> other
 '> 3
 '> other
+' Public fields read and assigned from one place: values, objects (a Let takes the default
+' value) and parentheses, which a field does not take (error 5).
+s = ""
+For i = 0 To 2 : items(i).Tag = i * 10 : Next
+For i = 0 To 2 : s = s & "," & items(i).Tag : Next
+WScript.Echo s
+'> ,0,10,20
+For i = 1 To 2
+    Set items(0).Tag = New Named
+    items(1).Tag = items(0).Tag
+Next
+WScript.Echo TypeName(items(0).Tag), items(1).Tag, TypeName(items(1).Tag)
+'> Named named String
+On Error Resume Next
+For i = 1 To 2
+    v = items(2).Tag()
+    WScript.Echo Err.Number
+    Err.Clear
+Next
+'> 5
+'> 5
+On Error GoTo 0
 ' Errors inside a member: the caller's On Error Resume Next goes on after the call.
 On Error Resume Next
 r = "unset"
