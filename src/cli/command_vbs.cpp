@@ -6,7 +6,6 @@
 #include "cli/debug_places.h"
 #include "document/bounded_read.h"
 #include "document/error.h"
-#include "scripting/host_link.h"
 #include "vbscript/script_host.h"
 #include "vbscript/script_ui.h"
 #include "vbscript/text_stream.h"
@@ -167,8 +166,9 @@ void printError(QTextStream& err, const QString& file, const ScriptErrorInfo& e)
 }
 
 // Runs the files in a fresh host; a debugger, when given, sees all of their code.
-int runFiles(const QStringList& files, const QStringList& scriptArgs, scripting::HostLink* rivelin,
-             Debugger* debugger, QTextStream& out, QTextStream& err, QTextStream& in) {
+int runFiles(const QStringList& files, const QStringList& scriptArgs,
+             const RivelinConnection* rivelin, Debugger* debugger, QTextStream& out,
+             QTextStream& err, QTextStream& in) {
     ScriptHost host;
     host.setTimeout(ScriptHost::kNoTimeout);
     host.setDebugger(debugger);
@@ -205,7 +205,8 @@ int runFiles(const QStringList& files, const QStringList& scriptArgs, scripting:
 
 } // namespace
 
-int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in) {
+int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in,
+                  ConnectRivelin connect) {
     const qsizetype dashes = args.indexOf(QStringLiteral("--"));
     QStringList files = dashes < 0 ? args : args.mid(0, dashes);
     const QStringList scriptArgs = dashes < 0 ? QStringList() : args.mid(dashes + 1);
@@ -213,11 +214,12 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
     const bool debug = files.removeAll(QStringLiteral("--debug")) > 0;
     if (files.isEmpty())
         throw UsageError{QStringLiteral("no script file given")};
-    // Connects as the editor does, starting Rivelin when it does not run.
-    std::unique_ptr<scripting::HostLink> rivelin;
+    if (withRivelin && !connect)
+        throw UsageError{QStringLiteral("--rivelin is not available in this program")};
+    std::unique_ptr<RivelinConnection> rivelin;
     if (withRivelin) {
         try {
-            rivelin = std::make_unique<scripting::HostLink>();
+            rivelin = connect();
         } catch (const Error& e) {
             err << "rvplg: " << e.message() << Qt::endl;
             return 1;
@@ -235,13 +237,6 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
 QStringList wscriptMemberNames() {
     QTextStream none;
     return WScriptObject(none, none, none, {}, {}).memberNames();
-}
-
-int runVbsCommand(const QStringList& args) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    QTextStream in(stdin);
-    return runVbsCommand(args, out, err, in);
 }
 
 } // namespace rv::cli
