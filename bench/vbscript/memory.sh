@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Peak memory (maximum resident set, kB) and CPU time of each program run once as a process:
+# Start-up time and memory of `rvplg vbs` beside a bare Qt Core program (qtpaths6) and Lua, then
+# peak memory (maximum resident set, kB) and CPU time of each program run once as a process:
 # `rvplg vbs` beside lua5.4, and the start-up floor of each (a hello-world run).
 # Usage: bench/vbscript/memory.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -18,7 +19,32 @@ measure() {
     echo "$kb $(python3 -c "print(round(($user + $system) * 1000))")"
 }
 
+# the best wall-clock ms of ten runs of one command
+wall() {
+    local best=999999 i start end ms
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        start=$EPOCHREALTIME
+        "$@" >/dev/null
+        end=$EPOCHREALTIME
+        ms=$(((${end/./} - ${start/./}) / 100))
+        ((ms < best)) && best=$ms
+    done
+    printf "%d.%d" $((best / 10)) $((best % 10))
+}
+
 echo 'WScript.Echo "Hello"' >"$tmp/hello.vbs"
+# Start-up beside a bare Qt Core program and Lua, each run side by side.
+printf "%-24s %10s %10s\n" start-up "wall ms" "peak kB"
+startup() {
+    local name=$1
+    shift
+    read -r kb _ < <(measure "$@")
+    printf "%-24s %10s %10s\n" "$name" "$(wall "$@")" "$kb"
+}
+startup "rvplg vbs hello.vbs" "$rvplg" vbs "$tmp/hello.vbs"
+startup "qtpaths6 --version" qtpaths6 --version
+startup "lua5.4 hello" lua5.4 -e 'print("Hello")'
+echo
 printf "%-12s %10s %10s %11s %11s\n" program "vbs kB" "lua kB" "vbs CPU ms" "lua CPU ms"
 read -r vk vt < <(measure "$rvplg" vbs "$tmp/hello.vbs")
 read -r lk lt < <(measure lua5.4 -e 'print("Hello")')

@@ -33,6 +33,15 @@ int runCheck(const QStringList& arguments);
 
 const Command* findCommand(const QString& name);
 
+// Runs a command, reporting a usage error (kUsageStatus) or a failure (1) on standard error
+// (run_command.cpp).
+int runCommand(const Command& command, const QStringList& arguments);
+// Texts go to the terminal with their control characters escaped.
+void printError(const QString& message);
+// Qt's own messages (image reader warnings and the like) would come before ours; the user
+// sees ours alone.
+void dropQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
 // Output helpers: text goes out as UTF-8.
 void writeOut(const QByteArray& bytes);
 void writeOut(const QString& text);

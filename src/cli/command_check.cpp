@@ -8,14 +8,11 @@
 #include "cli/check_report.h"
 #include "cli/command.h"
 #include "cli/command_vbs.h"
-#include "cli/terminal_text.h"
 #include "document/bounded_read.h"
 #include "document/error.h"
 #include "document/send_plugin.h"
 
 #include <QFile>
-
-#include <cstdio>
 
 namespace rv::cli {
 
@@ -53,10 +50,6 @@ CheckOptions parseCheckOptions(const QStringList& arguments) {
     if (options.database.isEmpty())
         options.database = apitree::HelpDatabaseLocation();
     return options;
-}
-
-void printError(const QString& message) {
-    std::fprintf(stderr, "%s\n", qUtf8Printable(terminalText(message)));
 }
 
 // Without the help database the checks go on, saying nothing about members and types.

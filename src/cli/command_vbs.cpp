@@ -6,7 +6,6 @@
 #include "cli/debug_places.h"
 #include "document/bounded_read.h"
 #include "document/error.h"
-#include "scripting/host_link.h"
 #include "vbscript/script_host.h"
 #include "vbscript/script_ui.h"
 #include "vbscript/text_stream.h"
@@ -191,8 +190,8 @@ struct VbsRun {
 };
 
 // Runs the files in a fresh host; a debugger, when given, sees all of their code.
-int runFiles(const VbsRun& run, scripting::HostLink* rivelin, Debugger* debugger, QTextStream& out,
-             QTextStream& err, QTextStream& in) {
+int runFiles(const VbsRun& run, const RivelinConnection* rivelin, Debugger* debugger,
+             QTextStream& out, QTextStream& err, QTextStream& in) {
     const QStringList& files = run.files;
     ScriptHost host;
     host.setTimeout(run.timeout);
@@ -230,7 +229,8 @@ int runFiles(const VbsRun& run, scripting::HostLink* rivelin, Debugger* debugger
 
 } // namespace
 
-int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in) {
+int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in,
+                  ConnectRivelin connect) {
     const qsizetype dashes = args.indexOf(QStringLiteral("--"));
     VbsRun run;
     QStringList& files = run.files;
@@ -241,11 +241,12 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
     run.timeout = takeTimeout(files);
     if (files.isEmpty())
         throw UsageError{QStringLiteral("no script file given")};
-    // Connects as the editor does, starting Rivelin when it does not run.
-    std::unique_ptr<scripting::HostLink> rivelin;
+    if (withRivelin && !connect)
+        throw UsageError{QStringLiteral("--rivelin is not available in this program")};
+    std::unique_ptr<RivelinConnection> rivelin;
     if (withRivelin) {
         try {
-            rivelin = std::make_unique<scripting::HostLink>();
+            rivelin = connect();
         } catch (const Error& e) {
             err << "rvplg: " << e.message() << Qt::endl;
             return 1;
@@ -262,13 +263,6 @@ int runVbsCommand(const QStringList& args, QTextStream& out, QTextStream& err, Q
 QStringList wscriptMemberNames() {
     QTextStream none;
     return WScriptObject(none, none, none, {}, {}).memberNames();
-}
-
-int runVbsCommand(const QStringList& args) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    QTextStream in(stdin);
-    return runVbsCommand(args, out, err, in);
 }
 
 } // namespace rv::cli

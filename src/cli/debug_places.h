@@ -24,7 +24,7 @@ private:
     QStringList files_;
 };
 
-// A plug-in's assembled script, one per fresh script host.
+// A plug-in's assembled script, one per fresh script host (plugin_places.cpp).
 class PlugInPlaces final : public DebugPlaces {
 public:
     explicit PlugInPlaces(const TSendPlugIn& plugIn) : plugIn_(plugIn), map_(plugIn) {}
@@ -40,5 +40,11 @@ private:
     const TSendPlugIn& plugIn_;
     ScriptLineMap map_;
 };
+
+// For both kinds of places: a line number the user typed (DebugCommandError when it is none),
+// the place in a text Eval or Execute ran, and whether a text is the host's own code.
+int lineNumber(const QString& word);
+QString executedPlace(const vbs::DebugText* text, int line, int column);
+bool isHostText(const vbs::DebugText* text);
 
 } // namespace rv::cli

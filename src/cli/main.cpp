@@ -21,10 +21,7 @@ const Command kCommands[] = {
     {"dump", "dump FILE", "the whole plug-in as JSON on standard output", runDump},
     {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
     {"script", "script FILE", "the assembled script text on standard output", runScript},
-    {"vbs", "vbs [--rivelin] [--debug] [--timeout SECONDS] FILE... [-- ARGS]",
-     "runs VBScript files in a console host (with --debug under the console debugger; with "
-     "--timeout a script that runs longer is stopped)",
-     runVbsCommand},
+    {"vbs", kVbsUsage, kVbsSummary, runVbsCommand},
     {"menu", "menu FILE [--context] [--ctrl] [--rivelin] [--debug] [--click PATH]...",
      "the plug-in's live \"Send To\" menu as text; clicks entries along PATH (captions joined by "
      "/); with --debug its handlers run under the console debugger",
@@ -62,18 +59,6 @@ void printCommandHelp(const Command& command) {
     std::printf("Usage: rvplg %s\n\n%s.\n", command.usage, command.summary);
 }
 
-// Qt's own messages (image reader warnings and the like) would come before ours; the user
-// sees ours alone.
-void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg)
-        std::fprintf(stderr, "rvplg: %s\n", qUtf8Printable(message));
-}
-
-// Texts go to the terminal with their control characters escaped.
-void printError(const QString& message) {
-    std::fprintf(stderr, "%s\n", qUtf8Printable(terminalText(message)));
-}
-
 } // namespace
 
 const Command* findCommand(const QString& name) {
@@ -108,16 +93,7 @@ int run(const QStringList& arguments) {
         printCommandHelp(*command);
         return 0;
     }
-    try {
-        return command->run(arguments.mid(1));
-    } catch (const UsageError& error) {
-        printError(QStringLiteral("rvplg: %1").arg(error.message));
-        std::fprintf(stderr, "Usage: rvplg %s\n", command->usage);
-        return kUsageStatus;
-    } catch (const rv::Error& error) {
-        printError(error.message());
-    }
-    return 1;
+    return runCommand(*command, arguments.mid(1));
 }
 
 } // namespace rv::cli

@@ -2,7 +2,14 @@
 
 #include "vbscript/name_key.h"
 
+#include <atomic>
+
 namespace rv::vbs {
+
+std::size_t Context::newStateIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 #define RV_VBS_FAMILY(fn) void fn(BuiltinRegistry&);
 #include "vbscript/builtin_families.h"

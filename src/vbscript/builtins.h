@@ -32,8 +32,7 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace rv::vbs {
 
@@ -53,15 +52,21 @@ public:
 
     // State a family keeps per script engine (Rnd's seed, ...): one T per engine, made by
     // T's default constructor on first use and destroyed with the engine.
+    // Found by an index of T's own, not a hash of its name: Err is such state, read at every
+    // use of Err.
     template <class T> T& state() {
-        auto& slot = states_[std::type_index(typeid(T))];
+        static const std::size_t index = newStateIndex();
+        if (index >= states_.size())
+            states_.resize(index + 1);
+        auto& slot = states_[index];
         if (!slot)
             slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    static std::size_t newStateIndex();
+    std::vector<std::shared_ptr<void>> states_;
 };
 
 using BuiltinFunction = Variant (*)(Context& ctx, Args args);

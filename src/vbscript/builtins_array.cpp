@@ -2,6 +2,8 @@
 
 #include "vbscript/builtins_library.h"
 
+#include <algorithm>
+
 namespace rv::vbs {
 
 namespace {
@@ -37,13 +39,23 @@ Variant fnJoin(Context&, Args a) {
     const Variant list = a[0].valueOf(); // an object's default value (438 without one)
     const std::vector<Variant>& values = lib::oneDimensional(list);
     const QString delimiter = a.has(1) ? a[1].toString() : QStringLiteral(" ");
-    QString out;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            out += delimiter;
-        if (values[i].isNull() || values[i].isArray()) // Join takes only plain values
+    // Every value's text first, so that the result is sized once.
+    std::vector<QString> texts;
+    texts.reserve(values.size());
+    qsizetype length = values.empty() ? 0 : delimiter.size() * qsizetype(values.size() - 1);
+    for (const Variant& v : values) {
+        if (v.isNull() || v.isArray()) // Join takes only plain values
             raise(err::TypeMismatch);
-        out += values[i].toString();
+        texts.push_back(v.toString());
+        length += texts.back().size();
+        checkStringLength(length);
+    }
+    QString out(length, Qt::Uninitialized);
+    QChar* at = out.data();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            at = std::copy(delimiter.cbegin(), delimiter.cend(), at);
+        at = std::copy(texts[i].cbegin(), texts[i].cend(), at);
     }
     return Variant(std::move(out));
 }
@@ -56,19 +68,20 @@ Variant fnSplit(Context&, Args a) {
     if (count < -1)
         raise(err::InvalidCall);
     const Qt::CaseSensitivity cs = lib::compareArg(a, 3);
-    QStringList parts;
+    std::vector<Variant> parts;
     if (s.isEmpty() || count == 0)
-        return lib::stringArray(parts);
+        return lib::arrayOf(std::move(parts));
+    const QStringView text(s);
     qsizetype from = 0;
-    while (!delimiter.isEmpty() && (count == -1 || parts.size() < count - 1)) {
+    while (!delimiter.isEmpty() && (count == -1 || qsizetype(parts.size()) < count - 1)) {
         const qsizetype at = s.indexOf(delimiter, from, cs);
         if (at < 0)
             break;
-        parts << s.mid(from, at - from);
+        parts.emplace_back(text.sliced(from, at - from).toString());
         from = at + delimiter.size();
     }
-    parts << s.mid(from);
-    return lib::stringArray(parts);
+    parts.emplace_back(text.sliced(from).toString());
+    return lib::arrayOf(std::move(parts));
 }
 
 // Filter(InputStrings, Value[, Include[, Compare]])

@@ -167,10 +167,19 @@ Variant fnMidB(Context&, Args a) {
 }
 
 // Character by character, as the platform maps case: the length never changes ("ß" stays).
+// Character by character (the length stays), ASCII without the Unicode tables.
 QString mappedCase(const QString& s, bool upper) {
-    QString out = s;
-    for (QChar& c : out)
-        c = upper ? c.toUpper() : c.toLower();
+    const char16_t from = upper ? u'a' : u'A';
+    const int shift = upper ? -32 : 32;
+    QString out(s.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            *to++ = char16_t(unsigned(u - from) < 26u ? u + shift : u);
+        else
+            *to++ = (upper ? c.toUpper() : c.toLower()).unicode();
+    }
     return out;
 }
 
@@ -308,6 +317,7 @@ Variant fnReplace(Context&, Args a) {
     if (what.isEmpty() || count == 0)
         return Variant(tail);
     QString out;
+    out.reserve(tail.size());
     qsizetype from = 0;
     for (std::int32_t done = 0; count == -1 || done < count; ++done) {
         const qsizetype at = tail.indexOf(what, from, cs);

@@ -1738,7 +1738,21 @@ struct Compiler::Impl {
         statement(d.body.empty() ? d.pos : d.body.back()->pos);
         emitOp(Opc::Ret, 0);
         finish(p);
+        p.fieldGetter = fieldGetter(p);
         f = saved;
+    }
+
+    // The field a Property Get without parameters returns when its code is that alone: the
+    // field loaded, stored as the result (a Let), and the return.
+    static std::int32_t fieldGetter(const Procedure& p) {
+        if (p.kind != Procedure::PropertyGet || p.paramCount != 0 || p.code.size() != 3)
+            return -1;
+        const Instr& load = p.code[0];
+        const Instr& store = p.code[1];
+        const bool loadsField = load.op == Opc::Load && load.flags == std::uint8_t(VarKind::Field);
+        const bool storesResult =
+            store.op == Opc::StoreLocal && store.flags == 0 && store.a == p.resultSlot;
+        return loadsField && storesResult && p.code[2].op == Opc::Ret ? load.a : -1;
     }
 
     void finish(Procedure& p) {

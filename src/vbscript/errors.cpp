@@ -165,6 +165,8 @@ const QHash<std::uint32_t, std::int32_t>& hresultErrors() {
 
 std::int32_t errNumberOf(std::int32_t n) {
     const auto u = std::uint32_t(n);
+    if (u <= 0xFFFFu) // a VBScript number, no HRESULT
+        return n;
     if ((u & 0xFFFF0000u) == 0x800A0000u)
         return std::int32_t(u & 0xFFFFu);
     return hresultErrors().value(u, n);
@@ -186,9 +188,13 @@ void raise(std::int32_t number) {
     throw ScriptError(number);
 }
 
+ScriptError namedError(std::int32_t number, const QString& name) {
+    return ScriptError(number, errorDescription(errNumberOf(number)) + QStringLiteral(": '") +
+                                   name + QLatin1Char('\''));
+}
+
 void raiseNamed(std::int32_t number, const QString& name) {
-    throw ScriptError(number, errorDescription(errNumberOf(number)) + QStringLiteral(": '") + name +
-                                  QLatin1Char('\''));
+    throw namedError(number, name);
 }
 
 } // namespace rv::vbs

@@ -161,8 +161,15 @@ private:
 
 // Raise a run-time error with the standard description of the number.
 [[noreturn]] void raise(std::int32_t number);
-// Raise with the standard description plus ": 'detail'", as the runtime names the culprit
+// The error with the standard description plus ": 'detail'", as the runtime names the culprit
 // ("Variable is undefined: 'x'").
+ScriptError namedError(std::int32_t number, const QString& name);
+// Raise namedError.
 [[noreturn]] void raiseNamed(std::int32_t number, const QString& name);
+// Raise the error a failed operation reported by its number (0: none).
+inline void raiseOn(std::int32_t failure) {
+    if (failure)
+        raise(failure);
+}
 
 } // namespace rv::vbs

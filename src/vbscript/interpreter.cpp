@@ -136,6 +136,27 @@ template <Arith op> RV_VBS_HOT bool intArith(std::int64_t x, std::int64_t y, std
     return true;
 }
 
+// The fast path for operands that are not both Integer or Long: Doubles, and a Double with
+// an Integer or Long.
+template <Arith op> RV_VBS_HOT bool floatArith(Variant& a, const Variant& b) {
+    if constexpr (op == Arith::IntDiv || op == Arith::Mod) {
+        return false;
+    } else {
+        double x, y;
+        if (a.type() == VarType::Double && b.type() == VarType::Double) {
+            x = a.doubleValue();
+            y = b.doubleValue();
+        } else if (!numberOf(a, x) || !numberOf(b, y)) {
+            return false;
+        }
+        const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
+        if (!std::isfinite(r))
+            return false;
+        a.setDouble(r);
+        return true;
+    }
+}
+
 template <Arith op> RV_VBS_HOT bool fastArith(Variant& a, const Variant& b) {
     const VarType ta = a.type(), tb = b.type();
     if (isInt(ta) && isInt(tb)) {
@@ -145,18 +166,7 @@ template <Arith op> RV_VBS_HOT bool fastArith(Variant& a, const Variant& b) {
         setIntResult(a, r, bothInteger(ta, tb));
         return true;
     }
-    if constexpr (op == Arith::IntDiv || op == Arith::Mod) {
-        return false;
-    } else {
-        double x, y;
-        if (!numberOf(a, x) || !numberOf(b, y))
-            return false;
-        const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
-        if (!std::isfinite(r))
-            return false;
-        a.setDouble(r);
-        return true;
-    }
+    return floatArith<op>(a, b);
 }
 
 // IntDiv and Mod of x by y, Integer or Long values with |y| at least 2, through the reciprocal
@@ -275,7 +285,9 @@ struct ArgRefs {
 // without words of its own reads as the one it maps to.
 QString errDescriptionOf(const ScriptError& e, std::int32_t shownNumber) {
     const QString standard = errorDescription(shownNumber);
-    if (e.description().isEmpty() || e.description().startsWith(standard + QStringLiteral(": '")))
+    const QStringView given = e.description();
+    if (given.isEmpty() || given == standard ||
+        (given.startsWith(standard) && given.sliced(standard.size()).startsWith(u": '")))
         return standard;
     return e.description();
 }
@@ -297,6 +309,8 @@ DispId memberIdOf(Dispatch* d, MemberSite& site) {
     if (key) {
         site.key = key;
         site.id = id;
+        const auto* object = dynamic_cast<const ScriptObject*>(d);
+        site.cls = object ? &object->cls() : nullptr;
     }
     return id;
 }
@@ -387,12 +401,9 @@ public:
             return x;
         const Variant& c = consts[next.a];
         sum.initFrom(x);
-        if (in.flags & kSubscriptPlus) {
-            if (!fastArith<Arith::Add>(sum, c))
-                sum = ops::add(x, c);
-        } else if (!fastArith<Arith::Sub>(sum, c)) {
-            sum = ops::subtract(x, c);
-        }
+        const bool plus = in.flags & kSubscriptPlus;
+        if (!(plus ? fastArith<Arith::Add>(sum, c) : fastArith<Arith::Sub>(sum, c)))
+            raiseOn(plus ? ops::add(x, c, sum) : ops::subtract(x, c, sum));
         return sum;
     }
 
@@ -487,50 +498,58 @@ public:
             setIntResult(a, r, bothInteger(ta, tb));
             return true;
         }
-        return fastArith<op>(a, right);
+        return floatArith<op>(a, right);
     }
 
     // A binary operator that stores its result itself. A variable that is both the left
     // operand and the target (i = i + 1) is changed in place.
     template <Arith op>
-    RV_VBS_HOT static void binaryTo(Variant*& sp, const Instr& in, Variant* base,
-                                    const Variant* consts,
-                                    Variant (*general)(const Variant&, const Variant&)) {
+    [[nodiscard]] RV_VBS_HOT static ops::Failure
+    binaryTo(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+             ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
         if ((in.flags & kResultMask) == kResultLeft &&
             arithInPlace<op>(leftVariable(in, base), *operand(in, base, consts), in, consts))
-            return;
-        binary<op>(sp, in, base, consts, general);
+            return 0;
+        if (const ops::Failure f = binary<op>(sp, in, base, consts, general))
+            return f;
         assign(resultTarget(in, base), *--sp, false);
+        return 0;
     }
 
     // A binary operator: its fast path in place, else the general operator on the stack.
     template <Arith op>
-    RV_VBS_HOT static void binary(Variant*& sp, const Instr& in, Variant* base,
-                                  const Variant* consts,
-                                  Variant (*general)(const Variant&, const Variant&)) {
+    [[nodiscard]] RV_VBS_HOT static ops::Failure
+    binary(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+           ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
         pushLeft(sp, in, base);
         if (const Variant* right = operand(in, base, consts)) {
             if (arithInPlace<op>(sp[-1], *right, in, consts))
-                return;
+                return 0;
             (sp++)->initFrom(*right);
         }
-        onStack<op>(sp, general);
+        return onStack<op>(sp, general);
     }
 
     // The operator of two values on the stack: its fast path in place, else the general one.
+    // On failure the operands stay on the stack for the error handler to clear.
     template <Arith op>
-    RV_VBS_HOT static void onStack(Variant*& sp,
-                                   Variant (*general)(const Variant&, const Variant&)) {
-        if (!fastArith<op>(sp[-2], sp[-1]))
-            sp[-2] = general(sp[-2], sp[-1]);
+    [[nodiscard]] RV_VBS_HOT static ops::Failure
+    onStack(Variant*& sp, ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
+        if (!fastArith<op>(sp[-2], sp[-1])) {
+            Variant r;
+            if (const ops::Failure f = general(sp[-2], sp[-1], r))
+                return f;
+            sp[-2] = std::move(r);
+        }
         (--sp)->clear();
+        return 0;
     }
 
     // A binary operator, then the one it combines its result with (see kOntoMask).
     template <Arith op>
-    RV_VBS_HOT static void binaryOnto(Variant*& sp, const Instr& in, Variant* base,
-                                      const Variant* consts,
-                                      Variant (*general)(const Variant&, const Variant&)) {
+    [[nodiscard]] RV_VBS_HOT static ops::Failure
+    binaryOnto(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+               ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
         if (const std::uint8_t onto = in.flags & kOntoMask) {
             // Integer and Long operands: worked out in registers, straight onto the value below.
             const Variant& left = leftVariable(in, base);
@@ -548,30 +567,28 @@ public:
                     setIntResult(below, combine(std::int64_t(intOf(below)), inner),
                                  bothInteger(tb, VarType(int(tl) | int(tr))) &&
                                      inner == std::int16_t(inner));
-                    return;
+                    return 0;
                 }
                 if (tb == VarType::Double) {
                     const double r = combine(below.doubleValue(), double(inner));
                     if (std::isfinite(r)) {
                         below.setDouble(r);
-                        return;
+                        return 0;
                     }
                 }
             }
         }
-        binary<op>(sp, in, base, consts, general);
+        if (const ops::Failure f = binary<op>(sp, in, base, consts, general))
+            return f;
         switch (in.flags & kOntoMask) {
         case 0:
-            break;
+            return 0;
         case kOntoAdd:
-            onStack<Arith::Add>(sp, ops::add);
-            break;
+            return onStack<Arith::Add>(sp, ops::add);
         case kOntoSub:
-            onStack<Arith::Sub>(sp, ops::subtract);
-            break;
+            return onStack<Arith::Sub>(sp, ops::subtract);
         default:
-            onStack<Arith::Mul>(sp, ops::multiply);
-            break;
+            return onStack<Arith::Mul>(sp, ops::multiply);
         }
     }
 
@@ -606,6 +623,58 @@ public:
         }
         }
         raise(err::InternalError);
+    }
+
+    // The object of a script class in this engine that a member site has met before (its
+    // member then known by the site), held by the slot itself; else nullptr.
+    RV_VBS_HOT static ScriptObject* scriptObjectAt(const Engine& e, const Variant& slot,
+                                                   const MemberSite& site) {
+        if (!site.cls || !slot.isObject() || !slot.objectValue())
+            return nullptr;
+        Dispatch* d = slot.objectValue();
+        if (d->memberTableKey() != site.cls)
+            return nullptr;
+        auto* object = static_cast<ScriptObject*>(d);
+        return object->runsIn(e.link()) ? object : nullptr;
+    }
+
+    // What obj.member gives without running code: a public field as it is, or the field a
+    // plain Property Get returns when it holds no object (the Let of its result would take an
+    // object's default value); else nullptr.
+    RV_VBS_HOT static const Variant* valueInPlace(const ScriptObject& object,
+                                                  const MemberSite& site, unsigned flags, int n) {
+        if (n != 0)
+            return nullptr;
+        const ClassInfo::Member& m = object.cls().members[std::size_t(site.id - 1)];
+        if (m.field >= 0) // obj.F() is error 5
+            return (flags & invoke::EmptyParens) ? nullptr : &object.fields[std::size_t(m.field)];
+        const Procedure* p = m.method ? m.method : m.get;
+        if (!p || p->fieldGetter < 0)
+            return nullptr;
+        const Variant& field = object.fields[std::size_t(p->fieldGetter)];
+        return field.isObject() ? nullptr : &field;
+    }
+
+    // The public field that obj.member = value assigns, without indices; else nullptr.
+    RV_VBS_HOT static Variant* fieldInPlace(ScriptObject& object, const MemberSite& site, int n) {
+        const ClassInfo::Member& m = object.cls().members[std::size_t(site.id - 1)];
+        return n == 0 && m.field >= 0 ? &object.fields[std::size_t(m.field)] : nullptr;
+    }
+
+    // The procedure that obj.member(n arguments) runs on a script object as a frame of this
+    // loop, as Call runs one; nullptr leaves the member to the general path (a field, a
+    // member not there, arguments that do not fit).
+    RV_VBS_HOT static const Procedure*
+    memberProcedure(const ScriptObject& object, const MemberSite& site, unsigned flags, int n) {
+        const ClassInfo::Member& m = object.cls().members[std::size_t(site.id - 1)];
+        const Procedure* p;
+        if (flags & invoke::PropertyPutRef)
+            p = m.set;
+        else if (flags & invoke::PropertyPut)
+            p = m.let ? m.let : m.set;
+        else
+            p = m.method ? m.method : m.get;
+        return m.field < 0 && p && p->paramCount == n ? p : nullptr;
     }
 
     RV_VBS_HOT static void enter(Engine& e, const Procedure& proc, Variant* args, int n,
@@ -796,8 +865,11 @@ public:
     }
 
     [[gnu::noinline]] static bool forStepSlow(Variant& var, const Variant* limit) {
-        if (!fastArith<Arith::Add>(var, limit[1]))
-            var = ops::add(var, limit[1]);
+        if (!fastArith<Arith::Add>(var, limit[1])) {
+            Variant sum;
+            raiseOn(ops::add(var, limit[1], sum));
+            var = std::move(sum);
+        }
         return forDone(var, limit[0], limit[1]);
     }
 
@@ -936,36 +1008,60 @@ Variant Engine::interpret(std::size_t entry) {
     // Set when On Error Resume Next goes on at or before the failing statement (a failing loop
     // test goes on into the body): that step back counts toward the time-out as a jump back does.
     bool resumedBack = false;
-    auto handle = [this, entry, &place, &unwindAll, &unwindTo, &resumedBack](const ScriptError& e,
-                                                                             const Instr* pc) {
-        const auto* placedIn = dynamic_cast<const PlacedError*>(&e);
-        if (debugger_ && !placedIn) // a nested run's error was shown where it happened
-            debugError(e, pc);
+    // The frame of the nearest On Error Resume Next, or `entry` when there is none.
+    auto resumingFrame = [this, entry] {
         std::size_t h = frames_.size();
         while (h > entry && !frames_[h - 1].resumeNext)
             --h;
-        if (h == entry) {
-            PlacedError placed = placedIn ? *placedIn : place(e, false, pc);
-            unwindAll();
-            throw placed;
-        }
-        const std::size_t keep = h - 1;
+        return h;
+    };
+    // Goes on in frame `keep` after the statement that failed at pc.
+    auto resumeIn = [this, &unwindTo, &resumedBack](std::size_t keep, const Instr* pc) {
         const bool inCallee = keep + 1 < frames_.size();
         unwindTo(keep);
         Frame& f = frames_[keep];
         if (locks_.size() > f.lockMark)
             I::unlock(*this, locks_.size() - f.lockMark);
-        err.number = errNumberOf(e.number());
-        err.description = errDescriptionOf(e, err.number);
-        if (e.source().isEmpty()) // the engine's or a host's error, not Err.Raise
-            err.takeHelp(e);
-        err.source = e.source().isEmpty() ? kRuntimeErrorSource : e.source();
         const Instr* at = inCallee ? f.pc : pc;
         const std::int32_t next =
             f.proc->nextStatementPc(std::int32_t(at - f.proc->code.data()) - 1);
         f.pc =
             next < 0 ? f.proc->code.data() + f.proc->code.size() - 1 : f.proc->code.data() + next;
         resumedBack = f.pc < at;
+    };
+    auto handle = [this, entry, &place, &unwindAll, &resumingFrame, &resumeIn](const ScriptError& e,
+                                                                               const Instr* pc) {
+        const auto* placedIn = dynamic_cast<const PlacedError*>(&e);
+        if (debugger_ && !placedIn) // a nested run's error was shown where it happened
+            debugError(e, pc);
+        const std::size_t h = resumingFrame();
+        if (h == entry) {
+            PlacedError placed = placedIn ? *placedIn : place(e, false, pc);
+            unwindAll();
+            throw placed;
+        }
+        resumeIn(h - 1, pc);
+        err.number = errNumberOf(e.number());
+        err.description = errDescriptionOf(e, err.number);
+        if (e.source().isEmpty()) // the engine's or a host's error, not Err.Raise
+            err.takeHelp(e);
+        err.source = e.source().isEmpty() ? kRuntimeErrorSource : e.source();
+    };
+    // An error an instruction reported instead of raising it (see RV_VBS_TAKE_FAILURE): the
+    // script's On Error Resume Next takes it with no exception and no text but Err's;
+    // otherwise it goes the way of a raised one, named after `name` when there is one.
+    auto takeFailure = [this, entry, &handle, &resumingFrame,
+                        &resumeIn](std::int32_t number, const QString* name, const Instr* pc) {
+        const std::size_t h = resumingFrame();
+        if (debugger_ || h == entry) {
+            handle(name && !name->isEmpty() ? namedError(number, *name) : ScriptError(number), pc);
+            return;
+        }
+        resumeIn(h - 1, pc);
+        err.clear();
+        err.number = errNumberOf(number);
+        err.description = errorDescription(err.number);
+        err.source = kRuntimeErrorSource;
     };
 
     // Direct threading: each handler ends in a jump of its own to the next one (the compiler
@@ -978,7 +1074,16 @@ Variant Engine::interpret(std::size_t entry) {
 #undef RV_VBS_OPCODE_LABEL
 #define RV_VBS_HANDLER(name) op_##name : static_cast<void>(0)
 
+    // Takes a failure an operation reported to takeFailure, out of the try block below.
+#define RV_VBS_TAKE_FAILURE(call)                                                                  \
+    if (const ops::Failure reported = (call)) [[unlikely]] {                                       \
+        failure = reported;                                                                        \
+        goto failed;                                                                               \
+    }
+
     for (;;) {
+        std::int32_t failure = 0;
+        const QString* failureName = nullptr;
         try {
             if (resumedBack) {
                 resumedBack = false;
@@ -1296,6 +1401,20 @@ Variant Engine::interpret(std::size_t entry) {
                     const bool discard = in.flags & kDiscard;
                     const unsigned how = (discard ? invoke::Method : invoke::Get) |
                                          ((in.flags & kEmptyParens) ? invoke::EmptyParens : 0);
+                    if (ScriptObject* object = I::scriptObjectAt(*this, *obj, site)) {
+                        const Variant* inPlace = I::valueInPlace(*object, site, how, in.n);
+                        if (inPlace && !discard) {
+                            Variant value = *inPlace; // the slot may hold the last reference
+                            *obj = std::move(value);
+                            break;
+                        }
+                        if (const Procedure* p = I::memberProcedure(*object, site, how, in.n)) {
+                            I::enter(*this, *p, obj + 1, in.n, object, false);
+                            reload(fr, pc, base, consts);
+                            sp = base + fr->proc->frameSize;
+                            break;
+                        }
+                    }
                     Variant r =
                         I::invokeMember(objectOrRaise(*obj, site.name), site, how, obj + 1, in.n);
                     I::clearRange(obj, sp);
@@ -1314,14 +1433,28 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant& value = sp[-1];
                     if (isSet && !value.isObject())
                         raise(err::ObjectRequired);
+                    const unsigned how = isSet ? invoke::PropertyPutRef : invoke::PropertyPut;
+                    if (ScriptObject* object = I::scriptObjectAt(*this, *obj, site)) {
+                        Variant* field = I::fieldInPlace(*object, site, in.n);
+                        if (field && !value.isObject()) { // a Let of an object takes its value
+                            *field = std::move(value);
+                            I::clearRange(obj, sp);
+                            sp = obj;
+                            break;
+                        }
+                        if (const Procedure* p = I::memberProcedure(*object, site, how, in.n + 1)) {
+                            I::enter(*this, *p, obj + 1, in.n + 1, object, false);
+                            reload(fr, pc, base, consts);
+                            sp = base + fr->proc->frameSize;
+                            break;
+                        }
+                    }
                     Dispatch* target = objectOrRaise(*obj, site.name);
                     // A script class's Property Let receives an object as it is; its own
                     // fields take the default value themselves.
                     if (!isSet && value.isObject() && !dynamic_cast<ScriptObject*>(target))
                         value = value.valueOf();
-                    I::invokeMember(target, site,
-                                    isSet ? invoke::PropertyPutRef : invoke::PropertyPut, obj + 1,
-                                    in.n + 1);
+                    I::invokeMember(target, site, how, obj + 1, in.n + 1);
                     I::clearRange(obj, sp);
                     sp = obj;
                     break;
@@ -1342,28 +1475,35 @@ Variant Engine::interpret(std::size_t entry) {
                 // --- operators ------------------------------------------------------------
                 case Opc::Add:
                     RV_VBS_HANDLER(Add);
-                    I::binaryOnto<Arith::Add>(sp, in, base, consts, ops::add);
+                    RV_VBS_TAKE_FAILURE(I::binaryOnto<Arith::Add>(sp, in, base, consts, ops::add));
                     break;
                 case Opc::Sub:
                     RV_VBS_HANDLER(Sub);
-                    I::binaryOnto<Arith::Sub>(sp, in, base, consts, ops::subtract);
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryOnto<Arith::Sub>(sp, in, base, consts, ops::subtract));
                     break;
                 case Opc::Mul:
                     RV_VBS_HANDLER(Mul);
-                    I::binaryOnto<Arith::Mul>(sp, in, base, consts, ops::multiply);
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryOnto<Arith::Mul>(sp, in, base, consts, ops::multiply));
                     break;
-                case Opc::Div:
+                case Opc::Div: {
                     RV_VBS_HANDLER(Div);
-                    sp[-2] = ops::divide(sp[-2], sp[-1]);
+                    Variant quotient;
+                    RV_VBS_TAKE_FAILURE(ops::divide(sp[-2], sp[-1], quotient));
+                    sp[-2] = std::move(quotient);
                     (--sp)->clear();
                     break;
+                }
                 case Opc::IntDiv:
                     RV_VBS_HANDLER(IntDiv);
-                    I::binaryOnto<Arith::IntDiv>(sp, in, base, consts, ops::intDivide);
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryOnto<Arith::IntDiv>(sp, in, base, consts, ops::intDivide));
                     break;
                 case Opc::Mod:
                     RV_VBS_HANDLER(Mod);
-                    I::binaryOnto<Arith::Mod>(sp, in, base, consts, ops::modulo);
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryOnto<Arith::Mod>(sp, in, base, consts, ops::modulo));
                     break;
                 case Opc::Pow:
                     RV_VBS_HANDLER(Pow);
@@ -1456,23 +1596,26 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::AddTo:
                     RV_VBS_HANDLER(AddTo);
-                    I::binaryTo<Arith::Add>(sp, in, base, consts, ops::add);
+                    RV_VBS_TAKE_FAILURE(I::binaryTo<Arith::Add>(sp, in, base, consts, ops::add));
                     break;
                 case Opc::SubTo:
                     RV_VBS_HANDLER(SubTo);
-                    I::binaryTo<Arith::Sub>(sp, in, base, consts, ops::subtract);
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryTo<Arith::Sub>(sp, in, base, consts, ops::subtract));
                     break;
                 case Opc::MulTo:
                     RV_VBS_HANDLER(MulTo);
-                    I::binaryTo<Arith::Mul>(sp, in, base, consts, ops::multiply);
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryTo<Arith::Mul>(sp, in, base, consts, ops::multiply));
                     break;
                 case Opc::IntDivTo:
                     RV_VBS_HANDLER(IntDivTo);
-                    I::binaryTo<Arith::IntDiv>(sp, in, base, consts, ops::intDivide);
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryTo<Arith::IntDiv>(sp, in, base, consts, ops::intDivide));
                     break;
                 case Opc::ModTo:
                     RV_VBS_HANDLER(ModTo);
-                    I::binaryTo<Arith::Mod>(sp, in, base, consts, ops::modulo);
+                    RV_VBS_TAKE_FAILURE(I::binaryTo<Arith::Mod>(sp, in, base, consts, ops::modulo));
                     break;
 
                 // --- control ----------------------------------------------------------------
@@ -1585,11 +1728,14 @@ Variant Engine::interpret(std::size_t entry) {
                     reload(fr, pc, base, consts);
                     const Instr& call = pc[-1];
                     sp = dest;
-                    if ((call.op == Opc::Call || call.op == Opc::CallMe ||
-                         call.op == Opc::CallName) &&
-                        call.a)
+                    if (call.op == Opc::GetMember || call.op == Opc::PutMember)
+                        (--sp)->clear(); // the object the member ran on
+                    const bool locksArguments = call.op == Opc::Call || call.op == Opc::CallMe ||
+                                                call.op == Opc::CallName ||
+                                                call.op == Opc::GetMember;
+                    if (locksArguments && call.a)
                         I::unlock(*this, std::size_t(call.a));
-                    if (!(call.flags & kDiscard))
+                    if (call.op != Opc::PutMember && !(call.flags & kDiscard))
                         *sp++ = std::move(result);
                     break;
                 }
@@ -1606,9 +1752,9 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::Raise: {
                     RV_VBS_HANDLER(Raise);
                     const auto* site = static_cast<const MemberSite*>(in.p);
-                    if (site && !site->name.isEmpty())
-                        raiseNamed(in.a, site->name);
-                    raise(in.a);
+                    failure = in.a;
+                    failureName = site ? &site->name : nullptr;
+                    goto failed;
                 }
                 case Opc::StoreIndexStack: {
                     RV_VBS_HANDLER(StoreIndexStack);
@@ -1683,10 +1829,15 @@ Variant Engine::interpret(std::size_t entry) {
         } catch (const std::bad_alloc&) {
             handle(ScriptError(err::OutOfMemory), frames_.back().pc);
         }
+        if (failure) {
+        failed:
+            takeFailure(failure, failureName, frames_.back().pc);
+        }
         // On Error Resume Next: go on in the frame that handled the error.
         reload(fr, pc, base, consts);
         sp = base + fr->proc->frameSize;
     }
+#undef RV_VBS_TAKE_FAILURE
 #undef RV_VBS_HANDLER
 #pragma GCC diagnostic pop
 }

@@ -70,28 +70,52 @@ private:
     QStringView view_;
 };
 
-Kind kindOf(const Variant& v) {
+// The kind of a plain operand; other subtypes (Null, arrays, errors) are a type mismatch.
+Failure kindOf(const Variant& v, Kind& kind) {
     switch (v.type()) {
     case VarType::Byte:
-        return KByte;
+        kind = KByte;
+        return 0;
     case VarType::Empty:
     case VarType::Integer:
     case VarType::Boolean:
-        return KInteger;
+        kind = KInteger;
+        return 0;
     case VarType::Long:
-        return KLong;
+        kind = KLong;
+        return 0;
     case VarType::Single:
-        return KSingle;
+        kind = KSingle;
+        return 0;
     case VarType::Double:
     case VarType::String:
-        return KDouble;
+        kind = KDouble;
+        return 0;
     case VarType::Currency:
-        return KCurrency;
+        kind = KCurrency;
+        return 0;
     case VarType::Date:
-        return KDate;
+        kind = KDate;
+        return 0;
     default:
-        raise(err::TypeMismatch);
+        return err::TypeMismatch;
     }
+}
+
+// A plain operand as CDbl gives it: text that is no number fails.
+Failure doubleOf(const Variant& v, double& out) {
+    Kind kind;
+    if (const Failure f = kindOf(v, kind))
+        return f;
+    if (v.isString()) {
+        const auto n = textToNumber(v.stringValue());
+        if (!n)
+            return err::TypeMismatch;
+        out = *n;
+        return 0;
+    }
+    out = v.toDouble();
+    return 0;
 }
 
 Kind widerKind(Kind a, Kind b) {
@@ -116,21 +140,31 @@ Variant integerResult(std::int64_t r, Kind kind) {
     return Variant(double(r));
 }
 
-Variant floatResult(double r, Kind kind) {
-    if (std::isinf(r) || std::isnan(r))
-        raise(err::Overflow);
-    if (kind == KSingle) {
-        if (std::fabs(r) <= double(std::numeric_limits<float>::max()))
-            return Variant::single(float(r));
-        return Variant(r);
-    }
-    return Variant(r);
+Failure kindsOf(const Variant& a, const Variant& b, Kind& ka, Kind& kb) {
+    const Failure f = kindOf(a, ka);
+    return f ? f : kindOf(b, kb);
 }
 
-Variant dateResult(double d) {
+Failure doublesOf(const Variant& a, const Variant& b, double& x, double& y) {
+    const Failure f = doubleOf(a, x);
+    return f ? f : doubleOf(b, y);
+}
+
+Failure floatResult(double r, Kind kind, Variant& result) {
+    if (std::isinf(r) || std::isnan(r))
+        return err::Overflow;
+    if (kind == KSingle && std::fabs(r) <= double(std::numeric_limits<float>::max()))
+        result = Variant::single(float(r));
+    else
+        result = Variant(r);
+    return 0;
+}
+
+Failure dateResult(double d, Variant& result) {
     if (!(d >= -657434.0 && d < 2958466.0))
-        raise(err::Overflow);
-    return Variant::date(d);
+        return err::Overflow;
+    result = Variant::date(d);
+    return 0;
 }
 
 std::int64_t intValue(const Variant& v) {
@@ -154,7 +188,7 @@ enum class Arith { Add, Sub, Mul };
 // product's fifth place rounded half to even), never through a Double.
 __extension__ typedef __int128 Int128;
 
-Variant currencyArith(std::int64_t x, std::int64_t y, Arith op) {
+Failure currencyArith(std::int64_t x, std::int64_t y, Arith op, Variant& result) {
     std::int64_t r = 0;
     if (op == Arith::Mul) {
         const Int128 p = Int128(x) * y;
@@ -165,39 +199,52 @@ Variant currencyArith(std::int64_t x, std::int64_t y, Arith op) {
             q += p < 0 ? -1 : 1;
         if (q > std::numeric_limits<std::int64_t>::max() ||
             q < std::numeric_limits<std::int64_t>::min())
-            raise(err::Overflow);
-        return Variant::currency(std::int64_t(q));
+            return err::Overflow;
+        result = Variant::currency(std::int64_t(q));
+        return 0;
     }
     if (op == Arith::Add ? __builtin_add_overflow(x, y, &r) : __builtin_sub_overflow(x, y, &r))
-        raise(err::Overflow);
-    return Variant::currency(r);
+        return err::Overflow;
+    result = Variant::currency(r);
+    return 0;
 }
 
-Variant arithmetic(Arith op, const Variant& a0, const Variant& b0) {
+Failure arithmetic(Arith op, const Variant& a0, const Variant& b0, Variant& result) {
     Variant ha, hb;
     const Variant& a = plain(a0, ha);
     const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    const Kind ka = kindOf(a), kb = kindOf(b);
+    if (a.isNull() || b.isNull()) {
+        result = Variant::null();
+        return 0;
+    }
+    Kind ka, kb;
+    if (const Failure f = kindsOf(a, b, ka, kb))
+        return f;
     const Kind kind = widerKind(ka, kb);
     if (kind <= KLong) {
         const std::int64_t x = intValue(a), y = intValue(b);
-        const std::int64_t r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
-        return integerResult(r, kind);
+        result = integerResult(op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y, kind);
+        return 0;
     }
-    const double x = a.toDouble(), y = b.toDouble();
+    double x, y;
+    if (const Failure f = doublesOf(a, b, x, y))
+        return f;
     switch (kind) {
     case KCurrency:
-        return currencyArith(a.toCurrency(), b.toCurrency(), op);
+        return currencyArith(a.toCurrency(), b.toCurrency(), op, result);
     case KDate:
-        if (op == Arith::Sub && ka == KDate && kb == KDate)
-            return Variant(x - y);
+        if (op == Arith::Sub && ka == KDate && kb == KDate) {
+            result = Variant(x - y);
+            return 0;
+        }
         if (op == Arith::Mul)
-            return floatResult(x * y, KDouble);
-        return dateResult(op == Arith::Add ? x + y : x - y);
+            return floatResult(x * y, KDouble, result);
+        return dateResult(op == Arith::Add ? x + y : x - y, result);
     default:
-        return floatResult(op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y, kind);
+        return floatResult(op == Arith::Add   ? x + y
+                           : op == Arith::Sub ? x - y
+                                              : x * y,
+                           kind, result);
     }
 }
 
@@ -207,17 +254,37 @@ struct IntOperand {
     Kind kind;
 };
 
-IntOperand integerOperand(const Variant& v) {
+Failure integerOperand(const Variant& v, IntOperand& out) {
     switch (v.type()) {
     case VarType::Byte:
-        return {v.byteValue(), KByte};
+        out = {v.byteValue(), KByte};
+        return 0;
     case VarType::Empty:
     case VarType::Integer:
     case VarType::Boolean:
-        return {std::int32_t(intValue(v)), KInteger};
-    default:
-        return {v.toLong(), KLong};
+        out = {std::int32_t(intValue(v)), KInteger};
+        return 0;
+    case VarType::Long:
+        out = {v.longValue(), KLong};
+        return 0;
+    default: {
+        // CLng: rounded half to even, within the Long range
+        double d;
+        if (const Failure f = doubleOf(v, d))
+            return f;
+        const double r = std::nearbyint(d);
+        if (!(r >= double(std::numeric_limits<std::int32_t>::min()) &&
+              r <= double(std::numeric_limits<std::int32_t>::max())))
+            return err::Overflow;
+        out = {std::int32_t(r), KLong};
+        return 0;
     }
+    }
+}
+
+Failure integerOperands(const Variant& a, const Variant& b, IntOperand& x, IntOperand& y) {
+    const Failure f = integerOperand(a, x);
+    return f ? f : integerOperand(b, y);
 }
 
 Variant integerOfKind(std::int64_t r, Kind kind) {
@@ -232,7 +299,10 @@ enum class Logic { And, Or, Xor, Eqv, Imp };
 
 // And, Or, Xor, Eqv, Imp and Not read Empty as a Long 0.
 IntOperand logicalOperand(const Variant& v) {
-    return v.type() == VarType::Empty ? IntOperand{0, KLong} : integerOperand(v);
+    IntOperand o{0, KLong};
+    if (v.type() != VarType::Empty)
+        raiseOn(integerOperand(v, o));
+    return o;
 }
 
 // The operand itself as a logical result, Empty read as the Long it stands for.
@@ -315,63 +385,76 @@ int compareStrings(const QString& x, const QString& y) {
 
 } // namespace
 
-Variant add(const Variant& a0, const Variant& b0) {
+Failure add(const Variant& a0, const Variant& b0, Variant& result) {
     const Variant& a = *a0.deref();
     const Variant& b = *b0.deref();
     if (a.isString() && (b.isString() || b.isEmpty())) {
         const QString& tail = b.isString() ? b.stringValue() : QString();
         checkStringLength(a.stringValue().size() + tail.size());
-        return Variant(a.stringValue() + tail);
+        result = Variant(a.stringValue() + tail);
+        return 0;
     }
-    if (b.isString() && a.isEmpty())
-        return b;
-    return arithmetic(Arith::Add, a, b);
+    if (b.isString() && a.isEmpty()) {
+        result = b;
+        return 0;
+    }
+    return arithmetic(Arith::Add, a, b, result);
 }
 
-Variant subtract(const Variant& a, const Variant& b) {
-    return arithmetic(Arith::Sub, a, b);
+Failure subtract(const Variant& a, const Variant& b, Variant& result) {
+    return arithmetic(Arith::Sub, a, b, result);
 }
 
-Variant multiply(const Variant& a, const Variant& b) {
-    return arithmetic(Arith::Mul, a, b);
+Failure multiply(const Variant& a, const Variant& b, Variant& result) {
+    return arithmetic(Arith::Mul, a, b, result);
 }
 
-Variant divide(const Variant& a0, const Variant& b0) {
+Failure divide(const Variant& a0, const Variant& b0, Variant& result) {
     Variant ha, hb;
     const Variant& a = plain(a0, ha);
     const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    const Kind kind = widerKind(kindOf(a), kindOf(b));
-    const double x = a.toDouble(), y = b.toDouble();
+    if (a.isNull() || b.isNull()) {
+        result = Variant::null();
+        return 0;
+    }
+    Kind ka, kb;
+    if (const Failure f = kindsOf(a, b, ka, kb))
+        return f;
+    double x, y;
+    if (const Failure f = doublesOf(a, b, x, y))
+        return f;
     if (y == 0)
-        raise(x == 0 ? err::Overflow : err::DivisionByZero);
-    return floatResult(x / y, kind == KSingle ? KSingle : KDouble);
+        return x == 0 ? err::Overflow : err::DivisionByZero;
+    return floatResult(x / y, widerKind(ka, kb) == KSingle ? KSingle : KDouble, result);
 }
 
-Variant intDivide(const Variant& a0, const Variant& b0) {
+// \ and Mod: whole operands, the result in the wider of their kinds.
+template <bool remainder>
+Failure integerDivision(const Variant& a0, const Variant& b0, Variant& result) {
     Variant ha, hb;
     const Variant& a = plain(a0, ha);
     const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    const IntOperand x = integerOperand(a), y = integerOperand(b);
+    if (a.isNull() || b.isNull()) {
+        result = Variant::null();
+        return 0;
+    }
+    IntOperand x, y;
+    if (const Failure f = integerOperands(a, b, x, y))
+        return f;
     if (y.value == 0)
-        raise(err::DivisionByZero);
-    const std::int64_t r = std::int64_t(x.value) / y.value;
-    return integerResult(r, x.kind > y.kind ? x.kind : y.kind);
+        return err::DivisionByZero;
+    const std::int64_t r =
+        remainder ? std::int64_t(x.value) % y.value : std::int64_t(x.value) / y.value;
+    result = integerResult(r, x.kind > y.kind ? x.kind : y.kind);
+    return 0;
 }
 
-Variant modulo(const Variant& a0, const Variant& b0) {
-    Variant ha, hb;
-    const Variant& a = plain(a0, ha);
-    const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull())
-        return Variant::null();
-    const IntOperand x = integerOperand(a), y = integerOperand(b);
-    if (y.value == 0)
-        raise(err::DivisionByZero);
-    return integerResult(std::int64_t(x.value) % y.value, x.kind > y.kind ? x.kind : y.kind);
+Failure intDivide(const Variant& a, const Variant& b, Variant& result) {
+    return integerDivision<false>(a, b, result);
+}
+
+Failure modulo(const Variant& a, const Variant& b, Variant& result) {
+    return integerDivision<true>(a, b, result);
 }
 
 Variant power(const Variant& a0, const Variant& b0) {
@@ -430,8 +513,11 @@ Variant negate(const Variant& a0) {
         if (a.currencyValue() == std::numeric_limits<std::int64_t>::min())
             raise(err::Overflow);
         return Variant::currency(-a.currencyValue());
-    case VarType::Date:
-        return dateResult(-a.doubleValue());
+    case VarType::Date: {
+        Variant r;
+        raiseOn(dateResult(-a.doubleValue(), r));
+        return r;
+    }
     default:
         return Variant(-a.toDouble());
     }

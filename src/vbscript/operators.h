@@ -7,12 +7,18 @@
 
 namespace rv::vbs::ops {
 
-Variant add(const Variant& a, const Variant& b);
-Variant subtract(const Variant& a, const Variant& b);
-Variant multiply(const Variant& a, const Variant& b);
-Variant divide(const Variant& a, const Variant& b);
-Variant intDivide(const Variant& a, const Variant& b);
-Variant modulo(const Variant& a, const Variant& b);
+// The arithmetic operators report a failure of the operation itself (type mismatch, overflow,
+// division by zero) by its error number, 0 when `result` holds the value: the interpreter
+// takes it to the script's On Error without unwinding. What fails elsewhere (an object's
+// default value, a string too long) still raises.
+using Failure = std::int32_t;
+[[nodiscard]] Failure add(const Variant& a, const Variant& b, Variant& result);
+[[nodiscard]] Failure subtract(const Variant& a, const Variant& b, Variant& result);
+[[nodiscard]] Failure multiply(const Variant& a, const Variant& b, Variant& result);
+[[nodiscard]] Failure divide(const Variant& a, const Variant& b, Variant& result);
+[[nodiscard]] Failure intDivide(const Variant& a, const Variant& b, Variant& result);
+[[nodiscard]] Failure modulo(const Variant& a, const Variant& b, Variant& result);
+
 Variant power(const Variant& a, const Variant& b);
 Variant concat(const Variant& a, const Variant& b);
 Variant negate(const Variant& a);

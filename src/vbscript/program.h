@@ -253,6 +253,7 @@ struct MemberSite {
     QString name;
     const void* key = nullptr;
     DispId id = kDispIdUnknown;
+    const ClassInfo* cls = nullptr; // key, when it is a script class's
 };
 
 // What a name stands for.
@@ -317,6 +318,8 @@ struct Procedure {
     std::vector<bool> byVal;
     bool anyByVal = false;
     std::int32_t resultSlot = -1;
+    // A Property Get whose whole body returns this field of Me (`X = mX`): read in place.
+    std::int32_t fieldGetter = -1;
     std::int32_t frameSize = 0;
     std::int32_t maxStack = 0;
     std::vector<Instr> code;

@@ -77,6 +77,10 @@ ScriptObject::~ScriptObject() {
     module_->removeInstance(&fields);
 }
 
+bool ScriptObject::runsIn(const std::shared_ptr<EngineLink>& link) const noexcept {
+    return link_ == link && module_->alive();
+}
+
 Engine& ScriptObject::engine() const {
     return liveEngine(link_, *module_);
 }

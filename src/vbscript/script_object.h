@@ -25,6 +25,8 @@ public:
     const void* memberTableKey() const noexcept override { return &cls_; }
 
     ClassInfo& cls() const noexcept { return cls_; }
+    // Whether the object's code runs in the engine of `link` (its module not yet gone).
+    bool runsIn(const std::shared_ptr<EngineLink>& link) const noexcept;
     std::vector<Variant> fields;
 
 protected:

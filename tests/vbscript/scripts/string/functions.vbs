@@ -7,6 +7,8 @@ WScript.Echo "[" & LTrim("  a  ") & "]", "[" & RTrim("  a  ") & "]", "[" & Trim(
 '> [a  ] [  a] [	 a]
 WScript.Echo UCase("straße"), LCase("ÀB"), IsNull(UCase(Null))
 '> STRAßE àb True
+WScript.Echo UCase("@az[`{~ 09"), LCase("@AZ[`{~ 09"), UCase(12.5), "[" & LCase("") & "]"
+'> @AZ[`{~ 09 @az[`{~ 09 12.5 []
 WScript.Echo InStr("abcabc", "c"), InStr(4, "abcabc", "c"), InStr(1, "ABC", "b", vbTextCompare), InStr(1, "ABC", "b", vbBinaryCompare)
 '> 3 6 2 0
 WScript.Echo InStr("abc", ""), InStr("", "a"), IsNull(InStr("abc", Null))
@@ -53,4 +55,4 @@ WScript.Echo Err.Number
 '> 5
 On Error GoTo 0
 x = Left("abc")
-'! 450 55 0
+'! 450 57 0
