@@ -7,6 +7,7 @@
 #
 #   menu_error_box.sh RVPLGEDIT RVPLG
 set -euo pipefail
+source "$(dirname "$0")/editor_exit.sh"
 editor=$1
 rvplg=$2
 work=$(mktemp -d)
@@ -62,13 +63,6 @@ done
 
 # File menu: Exit is the last entry; the untouched plug-in closes without a question.
 xdotool windowfocus --sync "$window"
-xdotool key alt+f
-sleep 0.3
-xdotool key Up Return
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "the editor did not end"
+exit_editor "$pid" || fail "the editor did not end"
 wait "$pid" || fail "the editor ended with status $?"
 echo "menu error box test passed"

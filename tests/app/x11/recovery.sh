@@ -5,6 +5,7 @@
 #
 #   recovery.sh RVPLGEDIT RVPLG SAMPLE
 set -euo pipefail
+source "$(dirname "$0")/editor_exit.sh"
 editor=$1
 rvplg=$2
 work=$(mktemp -d)
@@ -46,14 +47,7 @@ sleep 1
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
 sleep 1
-xdotool key alt+f
-sleep 0.3
-xdotool key Up Return
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! exit_editor "$pid"; then
   echo "the editor did not end"; kill "$pid"; exit 1
 fi
 "$rvplg" info "$work/plug.rvplg" | grep -q 'Recovered' || {

@@ -7,6 +7,7 @@
 #
 #   smoke.sh RVPLGEDIT SAMPLE
 set -euo pipefail
+source "$(dirname "$0")/editor_exit.sh"
 editor=$1
 sample=$2
 log=$(mktemp)
@@ -31,15 +32,7 @@ for entry in 1 2 3 4 5 1; do
 done
 
 # File menu: Exit is the last entry; the untouched plug-in closes without a question.
-xdotool key alt+f
-sleep 0.3
-xdotool key Up Return
-
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! exit_editor "$pid"; then
   echo "the editor did not end"; kill "$pid"; cat "$log"; exit 1
 fi
 wait "$pid"
