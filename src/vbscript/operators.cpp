@@ -24,6 +24,16 @@ const Variant& plain(const Variant& v, Variant& holder) {
     return *v.deref();
 }
 
+// Both operands of a binary operator made plain; a Null among them makes most results Null.
+struct PlainPair {
+    PlainPair(const Variant& a0, const Variant& b0) : a(plain(a0, ha)), b(plain(b0, hb)) {}
+    bool anyNull() const { return a.isNull() || b.isNull(); }
+
+    Variant ha, hb; // what objects gave as their default values
+    const Variant& a;
+    const Variant& b;
+};
+
 // An operand as text, as CStr gives it: a string where it is, an integer written into a
 // buffer of its own (`"k" & i` builds no string for the number), anything else converted.
 class TextOf {
@@ -210,10 +220,9 @@ Failure currencyArith(std::int64_t x, std::int64_t y, Arith op, Variant& result)
 }
 
 Failure arithmetic(Arith op, const Variant& a0, const Variant& b0, Variant& result) {
-    Variant ha, hb;
-    const Variant& a = plain(a0, ha);
-    const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull()) {
+    const PlainPair operands(a0, b0);
+    const Variant &a = operands.a, &b = operands.b;
+    if (operands.anyNull()) {
         result = Variant::null();
         return 0;
     }
@@ -327,9 +336,8 @@ std::int64_t logic(Logic op, std::int64_t x, std::int64_t y) {
 }
 
 Variant logical(Logic op, const Variant& a0, const Variant& b0) {
-    Variant ha, hb;
-    const Variant& a = plain(a0, ha);
-    const Variant& b = plain(b0, hb);
+    const PlainPair operands(a0, b0);
+    const Variant &a = operands.a, &b = operands.b;
     const bool an = a.isNull(), bn = b.isNull();
     if (an || bn) {
         if (an && bn)
@@ -410,10 +418,9 @@ Failure multiply(const Variant& a, const Variant& b, Variant& result) {
 }
 
 Failure divide(const Variant& a0, const Variant& b0, Variant& result) {
-    Variant ha, hb;
-    const Variant& a = plain(a0, ha);
-    const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull()) {
+    const PlainPair operands(a0, b0);
+    const Variant &a = operands.a, &b = operands.b;
+    if (operands.anyNull()) {
         result = Variant::null();
         return 0;
     }
@@ -431,10 +438,9 @@ Failure divide(const Variant& a0, const Variant& b0, Variant& result) {
 // \ and Mod: whole operands, the result in the wider of their kinds.
 template <bool remainder>
 Failure integerDivision(const Variant& a0, const Variant& b0, Variant& result) {
-    Variant ha, hb;
-    const Variant& a = plain(a0, ha);
-    const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull()) {
+    const PlainPair operands(a0, b0);
+    const Variant &a = operands.a, &b = operands.b;
+    if (operands.anyNull()) {
         result = Variant::null();
         return 0;
     }
@@ -458,10 +464,9 @@ Failure modulo(const Variant& a, const Variant& b, Variant& result) {
 }
 
 Variant power(const Variant& a0, const Variant& b0) {
-    Variant ha, hb;
-    const Variant& a = plain(a0, ha);
-    const Variant& b = plain(b0, hb);
-    if (a.isNull() || b.isNull())
+    const PlainPair operands(a0, b0);
+    const Variant &a = operands.a, &b = operands.b;
+    if (operands.anyNull())
         return Variant::null();
     const double x = a.toDouble(), y = b.toDouble();
     if (x == 0 && y < 0)
