@@ -14,6 +14,35 @@ QString serverSwitch(const QString& argument) {
     return known.contains(name) ? name : QString();
 }
 
+// Qt's own options, which QApplication takes out of the arguments later: with a value, and
+// without. Qt reads them after one dash or two, and a value also after "=".
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("display"),
+    QStringLiteral("geometry"),        QStringLiteral("style"),
+    QStringLiteral("stylesheet"),      QStringLiteral("session"),
+    QStringLiteral("title"),           QStringLiteral("name"),
+    QStringLiteral("visual")};
+const QStringList kQtOptionsAlone = {QStringLiteral("reverse"),     QStringLiteral("nograb"),
+                                     QStringLiteral("dograb"),      QStringLiteral("sync"),
+                                     QStringLiteral("widgetcount"), QStringLiteral("testability")};
+
+// How many arguments from `at` are one of Qt's options (0: none).
+qsizetype qtOptionLength(const QStringList& arguments, qsizetype at) {
+    const QString& argument = arguments[at];
+    if (!argument.startsWith(u'-'))
+        return 0;
+    const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const QString name = option.section(u'=', 0, 0);
+    if (kQtOptionsAlone.contains(name) || name.startsWith(QLatin1String("qmljsdebugger")))
+        return 1;
+    if (!kQtOptionsWithValue.contains(name))
+        return 0;
+    return option.contains(u'=') || at + 1 >= arguments.size() ? 1 : 2;
+}
+
 const QStringList kViews = {QStringLiteral("properties"), QStringLiteral("items"),
                             QStringLiteral("global"), QStringLiteral("preview"),
                             QStringLiteral("images")};
@@ -33,6 +62,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         const QString& argument = arguments[i];
         if (!serverSwitch(argument).isEmpty())
             continue;
+        if (const qsizetype length = qtOptionLength(arguments, i)) {
+            i += length - 1;
+            continue;
+        }
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             result.action = CommandLine::Action::Help;
             return result;
@@ -96,7 +129,9 @@ QString UsageText() {
         "item\n"
         "                     with handler number N\n"
         "  --help             show this help and end\n"
-        "  --version          show the version and end\n");
+        "  --version          show the version and end\n"
+        "\n"
+        "Qt's standard options (-platform, -style, -reverse, ...) are also understood.\n");
 }
 
 } // namespace rv::app

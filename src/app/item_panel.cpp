@@ -274,7 +274,7 @@ QWidget* ItemPanel::CreateTop(const ImageList& images) {
                     0);
     grid->addWidget(HotKey_ShortCut, 1, 1);
     grid->addWidget(Label_ShortCutConflict, 1, 2);
-    grid->addWidget(buddyLabel(QStringLiteral("&Hint:"), Edit_Hint, Panel_ItemsTop), 2, 0);
+    grid->addWidget(buddyLabel(QStringLiteral("Hi&nt:"), Edit_Hint, Panel_ItemsTop), 2, 0);
     grid->addWidget(Edit_Hint, 2, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Image:"), Panel_ItemsTop), 3, 0);
     grid->addLayout(pictureRow, 3, 1, 1, 2);

@@ -65,8 +65,10 @@ int main(int argc, char** argv) {
     // The file keeps its place when the program later works from another folder.
     if (!commandLine.file.isEmpty())
         options.fileArgument = QFileInfo(commandLine.file).absoluteFilePath();
-    if (screenshot) // a picture of the window needs no Rivelin
+    if (screenshot) { // a picture of the window needs no Rivelin, and shows the defaults
         options.hostLink = [] { return std::unique_ptr<rv::scripting::HostLink>(); };
+        options.rememberSettings = false;
+    }
     rv::app::TForm_Main window(std::move(options));
     QObject::connect(&window, &rv::app::TForm_Main::hostClosedHandled, &application,
                      &QApplication::quit, Qt::QueuedConnection);

@@ -75,6 +75,7 @@ TForm_Main::~TForm_Main() {
     // The installed plug-ins go first, then the open plug-in (its entries live in the window's
     // menus), the panels with the window, and the link to Rivelin last.
     disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
     m_actionUpdate.stop();
     m_installedPlugIns.reset();
     m_exitHandlers.clear();
@@ -107,6 +108,11 @@ void TForm_Main::FormCreate() {
     connect(m_document.get(), &PlugInDocument::replaced, this, &TForm_Main::PlugInReplaced);
     connect(m_document.get(), &PlugInDocument::modifiedChanged, this,
             &TForm_Main::ScheduleActionUpdate);
+    connect(m_document.get(), &PlugInDocument::modifiedChanged, this,
+            &TForm_Main::UpdateWindowTitle);
+    connect(m_document.get(), &PlugInDocument::fileNameChanged, this,
+            &TForm_Main::UpdateWindowTitle);
+    connect(m_document.get(), &PlugInDocument::replaced, this, &TForm_Main::UpdateWindowTitle);
     // Typing in a script memo counts before it is committed: the copy takes the memo's text.
     m_recovery = std::make_unique<RecoveryCopy>(*m_document, [this] {
         if (FocusedEditor::Current().Memo())
@@ -136,6 +142,7 @@ void TForm_Main::FormCreate() {
     ConnectToHost();
     setFont(QApplication::font("QMenu"));
     CreateShortcutList();
+    SetUpKeys();
     SetUpScriptingPane();
     m_viewPanels = {{Action_ViewScriptProperties, Panel_Properties},
                     {Action_ViewMenuItems, Panel_MenuItems},
@@ -151,11 +158,17 @@ void TForm_Main::FormCreate() {
             ShowStandardError(error);
         }
     }
+    RestoreSettings();
+    ShowHostState();
     UpdateActions();
 }
 
 // A window without Rivelin still edits plug-ins; only the test menus need it.
+// A failure is kept to be shown (at start-up once the window shows, so the box opens over it)
+// and named by the greyed test menus.
 void TForm_Main::ConnectToHost() {
+    m_hostFailure = nullptr;
+    m_hostFailureText.clear();
     try {
         m_hostLink =
             m_options.hostLink ? m_options.hostLink() : std::make_unique<scripting::HostLink>();
@@ -170,6 +183,18 @@ void TForm_Main::ConnectToHost() {
     } catch (const std::exception& error) {
         m_hostLink.reset();
         m_hostObject = {};
+        m_hostFailure = std::current_exception();
+        const auto* own = dynamic_cast<const Error*>(&error);
+        m_hostFailureText = own ? own->message() : QString::fromUtf8(error.what());
+    }
+}
+
+void TForm_Main::ShowHostFailure() {
+    if (!m_hostFailure)
+        return;
+    try {
+        std::rethrow_exception(m_hostFailure);
+    } catch (const std::exception& error) {
         ShowStandardError(error);
     }
 }
@@ -333,8 +358,10 @@ void TForm_Main::showEvent(QShowEvent* event) {
     if (!m_firstShow)
         return;
     m_firstShow = false;
+    RestoreDockState();
     // Once the window has been painted, so that a box opens over it.
     QTimer::singleShot(0, this, [this] {
+        ShowHostFailure();
         if (!m_options.fileArgument.isEmpty())
             LoadPlugIn(m_options.fileArgument);
         else
@@ -343,6 +370,7 @@ void TForm_Main::showEvent(QShowEvent* event) {
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
+    SaveSettings(); // while the plug-in's layout still shows
     if (m_hostClosing || ClosePlugIn())
         event->accept();
     else
@@ -375,8 +403,8 @@ void TForm_Main::WMHostClosed() {
 void TForm_Main::SaveBeforeHostEnd() {
     CommitFocusedEdit();
     while (PlugIn() && PlugIn()->IsModified()) {
-        if (ShowMessageBox(QStringLiteral("Save changes to this Plug In?"), MessageKind::Question,
-                           MessageButtons::YesNo, 1) != IdYes)
+        if (ShowMessageBox(SaveQuestion(), MessageKind::Question, MessageButtons::YesNo, 1) !=
+            IdYes)
             return;
         if (SavePlugIn())
             return;

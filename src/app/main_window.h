@@ -13,6 +13,7 @@
 //   main_window_edit.cpp                the Edit commands and the undo history's places
 //   main_window_panels.cpp              the property panels' moments of writing back
 //   main_window_item_tree.cpp           the menu item tree commands and dragging
+//   main_window_keys.cpp                Undo and Redo keys, the list's item keys, F6
 //   main_window_menu_images.cpp         the menu images commands
 //   main_window_test_menus.cpp          the "Just This Plug In" test menus
 //   main_window_scripting_pane.cpp      the scripting object model pane
@@ -27,6 +28,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -89,6 +91,8 @@ struct MainWindowOptions {
     vbs::Ref<vbs::Dispatch> hostObject;
     // The first command-line argument: the plug-in file opened at the first show.
     QString fileArgument;
+    // Window layout, folders and recent files kept between runs (not for screenshots).
+    bool rememberSettings = true;
 };
 
 class TForm_Main : public QMainWindow {
@@ -125,6 +129,9 @@ public:
     bool SavePlugIn();
     bool SavePlugInAs();
     bool ClosePlugIn();
+    // Added to the window's title after the file and the editor's caption ("[Stopped]").
+    void SetTitleSuffix(const QString& suffix);
+
     // Shows the plug-in as freshly opened: its content is the saved state, the list is built
     // anew and the properties view shows.
     void ShowPlugIn();
@@ -186,6 +193,8 @@ public:
     QAction* Action_ViewImages = nullptr;
     QAction* Action_ViewScriptingFull = nullptr;
     QAction* Action_ViewProblems = nullptr;
+    QAction* Action_ViewNextPane = nullptr;
+    QAction* Action_ViewPreviousPane = nullptr;
     QAction* Action_MenuItemsNew = nullptr;
     QAction* Action_MenuItemsNewSub = nullptr;
     QAction* Action_MenuItemsDelete = nullptr;
@@ -194,6 +203,7 @@ public:
     QAction* Action_MenuItemsPromote = nullptr;
     QAction* Action_MenuItemsDemote = nullptr;
     QAction* Action_HelpAbout = nullptr;
+    QAction* Action_TestConnect = nullptr;
 
     menus::BarButton* dxBarButton_TestShowErrors = nullptr;
     menus::BarSubItem* dxBarSubItem_SendToTestMain = nullptr;
@@ -209,11 +219,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Creation, layout, start-up and shutdown (main_window.cpp).
     void FormCreate();
     void ConnectToHost();
+    void ShowHostFailure();
     void CreateLayout();
     void CreateDataPanels();
     void CreateStatusBar();
@@ -251,6 +263,10 @@ private:
 
     // File commands (main_window_document_commands.cpp).
     bool QuerySavePlugIn();
+    // The file's name, "Untitled" for a plug-in never saved.
+    QString DocumentName() const;
+    QString SaveQuestion() const;
+    void UpdateWindowTitle();
     // Offers a recovery copy of the file's unsaved changes (empty: of a plug-in never saved)
     // left by an editor that did not end cleanly; true when it was restored.
     bool RestoreRecovery(const QString& fileName);
@@ -313,7 +329,26 @@ private:
     void ShowShortCutConflicts();
     void ShowItemCaption(TSendPlugInItem* item);
 
+    // What the window remembers between runs (main_window_settings.cpp).
+    QList<QSplitter*> RememberedSplitters() const;
+    void RestoreSettings();
+    void RestoreDockState();
+    void SaveSettings() const;
+    QStringList RecentFiles() const;
+    // The file opened or saved goes first in the recent files, its folder is Open's next.
+    void AddRecentFile(const QString& path);
+    void FillRecentFilesMenu();
+
+    // Keys beyond the actions' own (main_window_keys.cpp).
+    void SetUpKeys();
+    // The shortcut list, the data panel, the object model and the docks, as F6 visits them.
+    QList<QWidget*> Panes() const;
+    void FocusPane(int step);
+    void FocusNextPane();
+    void FocusPreviousPane();
+
     // The menu item tree commands (main_window_item_tree.cpp).
+    QList<QAction*> ItemCommands() const;
     void EnableItemDragging();
     void ShowItemAfterCommand(TSendPlugInItem* item, const QString& what, const EditPlace& before);
     void Action_MenuItemsNewExecute();
@@ -341,6 +376,10 @@ private:
 
     // The "Just This Plug In" test menus (main_window_test_menus.cpp).
     void PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu);
+    // Test > "Connect to Rivelin": tries the connection again.
+    void ConnectToRivelin();
+    // The test menus say why they are greyed while Rivelin is not connected.
+    void ShowHostState();
     void ShowFailurePlace(const ScriptFailure& failure);
 
     // The scripting object model pane (main_window_scripting_pane.cpp).
@@ -368,8 +407,16 @@ private:
     bool m_hostClosing = false;
     bool m_browsingList = false;
     QString m_pictureFolder;
+    QString m_titleSuffix;
+    QString m_lastPlugInFolder;
+    bool m_shortcutPanelHidden = false;
+    QByteArray m_restoredState;
+    QMenu* Menu_RecentFiles = nullptr;
 
     std::unique_ptr<scripting::HostLink> m_hostLink;
+    std::exception_ptr m_hostFailure; // why the last connection failed
+    QString m_hostFailureText;
+    QAction* m_hostStateEntry = nullptr;
     vbs::Ref<vbs::Dispatch> m_hostObject;
     std::unique_ptr<TSendPlugInsControl> m_installedPlugIns;
     std::unique_ptr<vbs::ScriptHost> m_testScriptHost;

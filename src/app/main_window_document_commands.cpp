@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 
+#include "app/app_info.h"
 #include "app/item_panel.h"
 #include "app/properties_panel.h"
 #include "app/recovery_copy.h"
@@ -13,6 +14,7 @@
 #include "menus/bar_items.h"
 #include "scripting/prompter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -23,6 +25,15 @@ namespace {
 const QString kPlugInFilter = QStringLiteral("Rivelin \"Send To\" Plug Ins (*.rvplg)|*.rvplg");
 const QString kPlugInExtension = QStringLiteral(".rvplg");
 
+// The plug-in's name as a file name: characters no file name may hold become "_".
+QString ProposedFileName(const QString& plugInName) {
+    QString name = plugInName.trimmed();
+    for (QChar& c : name)
+        if (c < u' ' || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u'_';
+    return name.isEmpty() ? QString() : name + kPlugInExtension;
+}
+
 } // namespace
 
 bool TForm_Main::PromptForPlugInFile(QString& fileName, bool save) {
@@ -30,7 +41,7 @@ bool TForm_Main::PromptForPlugInFile(QString& fileName, bool save) {
     request.mode = save ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
     request.filter = kPlugInFilter;
     request.defaultExtension = kPlugInExtension;
-    request.initialFolder = m_plugInsFolder;
+    request.initialFolder = m_lastPlugInFolder.isEmpty() ? m_plugInsFolder : m_lastPlugInFolder;
     request.fileName = fileName;
     request.overwritePrompt = save;
     const auto chosen = prompter().FileDialog(request);
@@ -44,7 +55,7 @@ bool TForm_Main::QuerySavePlugIn() {
     CommitFocusedEdit();
     if (!PlugIn() || !PlugIn()->IsModified())
         return true;
-    switch (AskYesNoCancel(QStringLiteral("Save changes to this Plug In?"))) {
+    switch (AskYesNoCancel(SaveQuestion())) {
     case IdYes:
         return SavePlugIn();
     case IdNo:
@@ -69,8 +80,10 @@ bool TForm_Main::NewPlugIn() {
     return true;
 }
 
+// The open plug-in stays until the chosen file has been read: a file that cannot be opened
+// (or a dialog cancelled) leaves it in place.
 bool TForm_Main::OpenPlugIn() {
-    if (!ClosePlugIn())
+    if (!QuerySavePlugIn())
         return false;
     QString chosen = FileName();
     if (!PromptForPlugInFile(chosen, false))
@@ -83,12 +96,45 @@ bool TForm_Main::LoadPlugIn(const QString& path) {
         return true;
     try {
         m_document->Load(path);
+    } catch (const Error& error) {
+        // The reader's message says what is wrong, not with which file.
+        ShowStandardError(
+            Error(error.className(), QStringLiteral("Cannot open \"%1\".\n%2")
+                                         .arg(QDir::toNativeSeparators(path), error.message())));
+        return false;
     } catch (const std::exception& error) {
         ShowStandardError(error);
         return false;
     }
     ShowPlugIn();
+    AddRecentFile(path);
     return true;
+}
+
+QString TForm_Main::DocumentName() const {
+    return FileName().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(FileName()).fileName();
+}
+
+QString TForm_Main::SaveQuestion() const {
+    return QStringLiteral("Save changes to this Plug In (\"%1\")?").arg(DocumentName());
+}
+
+// "demo.rvplg* – <the editor>": the file, a star while it has unsaved changes, then the
+// editor's caption and what the debugger adds.
+void TForm_Main::UpdateWindowTitle() {
+    QString title = QString::fromUtf8(kMainWindowCaption);
+    if (PlugIn())
+        title = QStringLiteral("%1%2 \u2013 %3")
+                    .arg(DocumentName(), PlugIn()->IsModified() ? QStringLiteral("*") : QString(),
+                         title);
+    if (!m_titleSuffix.isEmpty())
+        title += u' ' + m_titleSuffix;
+    setWindowTitle(title);
+}
+
+void TForm_Main::SetTitleSuffix(const QString& suffix) {
+    m_titleSuffix = suffix;
+    UpdateWindowTitle();
 }
 
 bool TForm_Main::RestoreRecovery(const QString& fileName) {
@@ -127,7 +173,10 @@ void TForm_Main::ShowPlugIn() {
     ImagesChanged();
     m_document->ResetHistory();
     RebuildShortcutList(nullptr);
-    DockShortcutPanel();
+    if (m_shortcutPanelHidden)
+        HideShortcutPanel();
+    else
+        DockShortcutPanel();
     Panel_Main->show();
     UpdateActions(); // the view commands are enabled from now on
     Action_ViewScriptProperties->trigger();
@@ -143,7 +192,10 @@ bool TForm_Main::SavePlugIn() {
 }
 
 bool TForm_Main::SavePlugInAs() {
+    // A plug-in never saved is proposed under its name.
     QString chosen = FileName();
+    if (chosen.isEmpty() && PlugIn())
+        chosen = ProposedFileName(PlugIn()->PlugInName());
     if (!PromptForPlugInFile(chosen, true))
         return false;
     CommitFocusedEdit();
@@ -158,6 +210,7 @@ bool TForm_Main::WritePlugIn(const QString& path) {
         return false;
     }
     PropertiesControls->SetIDEditable(false);
+    AddRecentFile(path);
     return true;
 }
 

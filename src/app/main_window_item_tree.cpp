@@ -129,10 +129,21 @@ void TForm_Main::Action_ViewMenuItemsExecute() {
 
 void TForm_Main::ActionList_MenuItemsUpdate() {
     const bool onItems = m_currentPanel != nullptr && m_currentPanel == Panel_MenuItems;
-    for (QAction* action : {Action_MenuItemsNew, Action_MenuItemsNewSub, Action_MenuItemsDelete,
-                            Action_MenuItemsMoveUp, Action_MenuItemsMoveDown,
-                            Action_MenuItemsPromote, Action_MenuItemsDemote})
-        action->setEnabled(onItems);
+    const TSendPlugInItem* item = onItems ? CurrentItem() : nullptr;
+    // Delete stays enabled where it refuses with a reason (sub items, the last item).
+    Action_MenuItemsNew->setEnabled(onItems);
+    Action_MenuItemsNewSub->setEnabled(item != nullptr);
+    Action_MenuItemsDelete->setEnabled(item != nullptr);
+    Action_MenuItemsMoveUp->setEnabled(item && !isFirst(*item));
+    Action_MenuItemsMoveDown->setEnabled(item && !isLast(*item));
+    Action_MenuItemsPromote->setEnabled(item && item->Parent() != nullptr);
+    Action_MenuItemsDemote->setEnabled(item && !isFirst(*item));
+}
+
+QList<QAction*> TForm_Main::ItemCommands() const {
+    return {Action_MenuItemsNew,    Action_MenuItemsNewSub,   Action_MenuItemsDelete,
+            Action_MenuItemsMoveUp, Action_MenuItemsMoveDown, Action_MenuItemsPromote,
+            Action_MenuItemsDemote};
 }
 
 // After a tree command: the list shows the new tree with the item selected and loaded.

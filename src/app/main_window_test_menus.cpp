@@ -13,9 +13,44 @@
 #include "menus/send_plugin_menus.h"
 #include "scripting/host_link.h"
 #include "scripting/plugin_scripts.h"
+#include "scripting/prompter.h"
 #include "vbscript/script_host.h"
 
 namespace rv::app {
+
+void TForm_Main::ConnectToRivelin() {
+    if (m_hostLink)
+        return;
+    ConnectToHost();
+    ShowHostFailure();
+    if (m_hostLink) {
+        try {
+            LoadInstalledPlugIns();
+        } catch (const std::exception& error) {
+            ShowStandardError(error);
+        }
+    }
+    ShowHostState();
+    ScheduleActionUpdate();
+}
+
+void TForm_Main::ShowHostState() {
+    const bool connected = HasHostObject();
+    const QString reason =
+        connected
+            ? QString()
+            : QStringLiteral("Rivelin is not connected%1")
+                  .arg(m_hostFailureText.isEmpty()
+                           ? QString()
+                           : QStringLiteral(": %1").arg(m_hostFailureText.section(u'\n', 0, 0)));
+    m_hostStateEntry->setText(reason);
+    m_hostStateEntry->setVisible(!connected);
+    Action_TestConnect->setVisible(!connected);
+    Action_TestConnect->setEnabled(!connected && !m_hostLink);
+    for (menus::BarSubItem* subItem : {dxBarSubItem_SendToTestMain, dxBarSubItem_SendToTestContext,
+                                       dxBarSubItem_SendToMain, dxBarSubItem_SendToContext})
+        subItem->SetHint(reason);
+}
 
 void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu) {
     if (!PlugIn() || !m_hostObject)

@@ -47,7 +47,7 @@ void TForm_Main::ShowPanel(QAction* viewAction) {
             m_currentPanel->hide();
         m_currentPanel = panel;
         panel->show();
-        hbOutBarButton_Main->SetCaption(viewAction->text());
+        hbOutBarButton_Main->SetCaption(viewAction->iconText()); // without the &
         hbOutBarButton_Main->SetImageIndex(viewAction->property("imageIndex").toInt());
     }
     // Browsing the list with the keyboard leaves the focus in the list.
@@ -106,6 +106,7 @@ void TForm_Main::CreateShortcutList() {
             &TForm_Main::ShortcutListBrowse);
 
     auto* split = new QSplitter(Qt::Vertical, DCHeaderPanel_Main);
+    split->setObjectName(QStringLiteral("ShortcutSplitter"));
     split->setChildrenCollapsible(false);
     split->setHandleWidth(4);
     split->addWidget(m_shortcutList);
@@ -145,7 +146,7 @@ void TForm_Main::RebuildShortcutList(TSendPlugInItem* select) {
         m_menuItemsNode = nullptr;
         for (QAction* action : {Action_ViewScriptProperties, Action_ViewScriptPreview,
                                 Action_ViewGlobalScript, Action_ViewImages, Action_ViewMenuItems}) {
-            auto* node = new QTreeWidgetItem(m_shortcutList, {action->text()});
+            auto* node = new QTreeWidgetItem(m_shortcutList, {action->iconText()});
             node->setIcon(0, action->icon());
             node->setData(0, Qt::UserRole, QVariant::fromValue(action));
             m_menuItemsNode = node;
@@ -251,7 +252,8 @@ void TForm_Main::DockShortcutPanel() {
 }
 
 void TForm_Main::HideShortcutPanel() {
-    m_dockedSizes = m_folderSplitter->sizes();
+    if (!DCHeaderPanel_Main->isHidden())
+        m_dockedSizes = m_folderSplitter->sizes();
     Splitter_FolderList->hide();
     DCHeaderPanel_Main->hide();
     DCHeaderPanel_Main->SetRightButtonPin(true);
@@ -287,11 +289,12 @@ void TForm_Main::hbOutBarButton_MainClick() {
 }
 
 void TForm_Main::DCHeaderPanel_MainRightButtonClick() {
-    if (hbOutBarButton_Main->ShowButton()) {
+    m_shortcutPanelHidden = !hbOutBarButton_Main->ShowButton();
+    if (m_shortcutPanelHidden) {
+        HideShortcutPanel();
+    } else {
         hbOutBarButton_Main->CloseUp();
         DockShortcutPanel();
-    } else {
-        HideShortcutPanel();
     }
 }
 

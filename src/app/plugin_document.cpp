@@ -25,9 +25,10 @@ void PlugInDocument::New(const ImageList& images) {
 }
 
 void PlugInDocument::Load(const QString& path) {
-    Close();
+    // Read first: a file that cannot be read leaves the open plug-in in place.
     auto plugIn = std::make_unique<TSendPlugIn>();
     plugIn->LoadFromFile(path);
+    Close();
     SetFileName(path);
     Replace(std::move(plugIn), true);
 }

@@ -4,10 +4,10 @@
 #include "controls/flat_group_box.h"
 #include "controls/flat_memo.h"
 #include "controls/xp_popup_menu.h"
+#include "document/plugin_id.h"
 #include "document/send_plugin.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSpinBox>
 #include <QUuid>
@@ -18,21 +18,13 @@ namespace {
 
 constexpr int kVersionMaximum = 9999;
 
-// The description is one paragraph: Enter does not break the line, and Tab moves on.
+// The description takes line breaks (Enter); Tab moves on.
 class DescriptionMemo : public controls::ThbMemo {
 public:
     explicit DescriptionMemo(QWidget* parent) : ThbMemo(parent) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTabChangesFocus(true);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            event->ignore();
-        else
-            ThbMemo::keyPressEvent(event);
     }
 };
 
@@ -61,7 +53,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent) {
     Edit_ID = new controls::ThbEdit(this);
     Edit_ID->setObjectName(QStringLiteral("Edit_ID"));
 
-    auto* version = new controls::ThbGroupBox(QStringLiteral(" &Version Information: "), this);
+    auto* version = new controls::ThbGroupBox(QStringLiteral(" Ve&rsion Information: "), this);
     SpinEdit_Major = versionSpin("SpinEdit_Major", 1, version);
     SpinEdit_Minor = versionSpin("SpinEdit_Minor", 0, version);
     SpinEdit_Release = versionSpin("SpinEdit_Release", 0, version);
@@ -86,7 +78,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent) {
     versionLayout->setColumnMinimumWidth(2, 16);
     versionLayout->setColumnStretch(5, 1);
 
-    auto* description = new controls::ThbGroupBox(QStringLiteral(" &Description: "), this);
+    auto* description = new controls::ThbGroupBox(QStringLiteral(" De&scription: "), this);
     Memo_Description = new DescriptionMemo(description);
     Memo_Description->setObjectName(QStringLiteral("Memo_Description"));
     auto* descriptionLayout = new QVBoxLayout(description);
@@ -103,9 +95,15 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent) {
     grid->addWidget(Edit_CreatedBy, 1, 1);
     grid->addWidget(buddyLabel(QStringLiteral("Plug In &ID:"), Edit_ID, this), 2, 0);
     grid->addWidget(Edit_ID, 2, 1);
-    grid->addWidget(version, 3, 0, 1, 2);
-    grid->addWidget(description, 4, 0, 1, 2);
-    grid->setRowStretch(4, 1);
+    Label_IDRefused = new QLabel(this);
+    Label_IDRefused->setObjectName(QStringLiteral("Label_IDRefused"));
+    Label_IDRefused->setWordWrap(true);
+    Label_IDRefused->setStyleSheet(QStringLiteral("color: #b00000"));
+    Label_IDRefused->hide();
+    grid->addWidget(Label_IDRefused, 3, 1);
+    grid->addWidget(version, 4, 0, 1, 2);
+    grid->addWidget(description, 5, 0, 1, 2);
+    grid->setRowStretch(5, 1);
     grid->setColumnStretch(1, 1);
 
     setTabOrder(Edit_Name, Edit_CreatedBy);
@@ -161,18 +159,32 @@ std::vector<PropertiesPanel::ExitWriter> PropertiesPanel::ExitWriters() {
         const QString text = Memo_Description->toPlainText().trimmed();
         if (text != Memo_Description->toPlainText())
             Memo_Description->setPlainText(text);
-        m_plugIn->SetDescription(text);
+        // Plug-in files break the description's lines with CR LF.
+        m_plugIn->SetDescription(QString(text).replace(u'\n', QStringLiteral("\r\n")));
         emit Changed(QStringLiteral("Description"), {});
     });
-    writers.emplace_back(Edit_ID, [this] {
-        if (!m_plugIn)
-            return;
-        // The plug-in takes a valid ID only; the field shows what it holds either way.
-        m_plugIn->SetPlugInID(Edit_ID->text().trimmed());
-        Edit_ID->setText(m_plugIn->PlugInID());
-        emit Changed(QStringLiteral("Plug In ID"), {});
-    });
+    writers.emplace_back(Edit_ID, [this] { WriteID(); });
     return writers;
+}
+
+// The plug-in takes a valid ID only (braces may be left out when typing); the field shows what
+// it holds either way, and a refusal says why beside the field.
+void PropertiesPanel::WriteID() {
+    if (!m_plugIn)
+        return;
+    QString typed = Edit_ID->text().trimmed();
+    if (!typed.isEmpty() && !typed.startsWith(u'{') && !typed.endsWith(u'}'))
+        typed = u'{' + typed + u'}';
+    const bool refused = !IsValidPlugInID(typed);
+    if (refused)
+        Label_IDRefused->setText(
+            QStringLiteral("\"%1\" is not a Plug In ID. An ID is a GUID in braces, such as %2; "
+                           "the ID was kept.")
+                .arg(Edit_ID->text().trimmed(), m_plugIn->PlugInID()));
+    Label_IDRefused->setVisible(refused);
+    m_plugIn->SetPlugInID(typed);
+    Edit_ID->setText(m_plugIn->PlugInID());
+    emit Changed(QStringLiteral("Plug In ID"), {});
 }
 
 void PropertiesPanel::CreateIDMenu() {
@@ -196,6 +208,7 @@ void PropertiesPanel::Load(TSendPlugIn& plugIn) {
     Edit_Name->setText(plugIn.PlugInName());
     Edit_CreatedBy->setText(plugIn.Creator());
     Edit_ID->setText(plugIn.PlugInID());
+    Label_IDRefused->hide();
     SetIDEditable(false);
     SpinEdit_Major->setValue(plugIn.VerMajor());
     SpinEdit_Minor->setValue(plugIn.VerMinor());

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QSpinBox;
 
 namespace rv {
@@ -44,6 +45,8 @@ public:
     controls::ThbEdit* Edit_Name = nullptr;
     controls::ThbEdit* Edit_CreatedBy = nullptr;
     controls::ThbEdit* Edit_ID = nullptr;
+    // Why the last ID typed was refused; hidden while there is nothing to say.
+    QLabel* Label_IDRefused = nullptr;
     QSpinBox* SpinEdit_Major = nullptr;
     QSpinBox* SpinEdit_Minor = nullptr;
     QSpinBox* SpinEdit_Release = nullptr;
@@ -63,6 +66,7 @@ private:
     void CreateIDMenu();
     void PopupMenu_PlugInIDPopup();
     void MenuItem_IDGenerateClick();
+    void WriteID();
 
     TSendPlugIn* m_plugIn = nullptr;
     bool m_loading = false;

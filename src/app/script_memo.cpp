@@ -5,6 +5,7 @@
 #include "scripting/prompter.h"
 
 #include <Qsci/qsciapis.h>
+#include <Qsci/qscicommandset.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +23,10 @@ namespace {
 
 // A marker number clear of the fold markers.
 constexpr int kErrorMarker = 20;
+constexpr int kLineNumberMargin = 0;
 constexpr int kMarkerMargin = 1;
+const QColor kCaretLineColor(232, 240, 254);
+const QColor kLineNumberColor(128, 128, 128);
 const QColor kErrorColor(220, 0, 0);
 // A dark yellow: a light one is lost on the white page.
 const QColor kWarningColor(200, 160, 0);
@@ -33,9 +37,11 @@ const QColor kHintColor(110, 110, 110);
 ScriptMemo::ScriptMemo(int leftMargin, QWidget* parent) : QsciScintilla(parent) {
     ApplySettings(leftMargin);
     connect(this, &QsciScintilla::textChanged, this, [this] {
+        FitLineNumbers();
         if (!m_settingText)
             emit Edited();
     });
+    connect(this, &QsciScintilla::SCN_CHARADDED, this, [this](int) { UpdateCallTip(); });
 }
 
 // The completion entries go before the lexer does: QScintilla prepares them in a thread that
@@ -54,8 +60,12 @@ void ScriptMemo::ApplySettings(int leftMargin) {
     setIndentationWidth(0); // indent levels follow the tab stops
     setIndentationsUseTabs(true);
     setTabIndents(true);
-    setAutoIndent(true);
-    setBackspaceUnindents(true);
+    // New lines and Backspace in an indentation are handled here: Scintilla's own rebuild the
+    // indentation from tabs, turning four spaces into a tab and a space.
+    setAutoIndent(false);
+    setBackspaceUnindents(false);
+    setCaretLineVisible(true);
+    setCaretLineBackgroundColor(kCaretLineColor);
     SendScintilla(SCI_SETSELECTIONMODE, SC_SEL_STREAM);
     SendScintilla(SCI_SETMULTIPLESELECTION, false);
     SendScintilla(SCI_SETHSCROLLBAR, false);
@@ -65,9 +75,13 @@ void ScriptMemo::ApplySettings(int leftMargin) {
     setCaretForegroundColor(Qt::black);
     setEolMode(EolWindows);
 
-    // No line numbers and no folding: one white margin as wide as the memo's left margin,
-    // which carries the error marker.
-    setMarginWidth(0, 0);
+    // Line numbers, counted from 1 as the status bar counts, then no folding and one white
+    // margin as wide as the memo's left margin, which carries the error marker.
+    setMarginType(kLineNumberMargin, NumberMargin);
+    setMarginsFont(VBScriptLexer::TextFont());
+    setMarginsForegroundColor(kLineNumberColor);
+    setMarginsBackgroundColor(QColor(255, 255, 255));
+    FitLineNumbers();
     setMarginWidth(2, 0);
     setMarginType(kMarkerMargin, SymbolMarginDefaultBackgroundColor);
     setMarginWidth(kMarkerMargin, leftMargin);
@@ -117,8 +131,34 @@ void ScriptMemo::SetApiEntries(const QStringList& entries) {
     setAutoCompletionSource(AcsAll);
     setAutoCompletionThreshold(3);
     setAutoCompletionCaseSensitivity(false);
-    setCallTipsStyle(CallTipsNoContext);
-    setCallTipsVisible(0);
+    // Call tips are ours (UpdateCallTip): QScintilla's show names in capitals and only after
+    // a parenthesis.
+    setCallTipsStyle(CallTipsNone);
+    m_callTips.Set(entries);
+}
+
+void ScriptMemo::FitLineNumbers() {
+    // Room for the digits of the last line, at least two, and a blank on each side.
+    const QString widest = QString(std::max(2, int(QString::number(lines()).size())), u'9');
+    setMarginWidth(kLineNumberMargin, QStringLiteral(" %1 ").arg(widest));
+}
+
+void ScriptMemo::UpdateCallTip() {
+    int line = 0, index = 0;
+    getCursorPosition(&line, &index);
+    const QString before = text(line).left(index);
+    const std::optional<CallContext> call = FindCallContext(before);
+    const QString tip = call ? m_callTips.TipFor(call->name) : QString();
+    if (tip.isEmpty()) {
+        SendScintilla(SCI_CALLTIPCANCEL);
+        return;
+    }
+    const long at = positionFromLineIndex(line, call->nameStart);
+    const QByteArray shown = tip.toUtf8();
+    SendScintilla(SCI_CALLTIPSHOW, at, shown.constData());
+    if (const auto span = ArgumentSpan(tip, call->argument))
+        SendScintilla(SCI_CALLTIPSETHLT, tip.left(span->first).toUtf8().size(),
+                      tip.left(span->second).toUtf8().size());
 }
 
 int ScriptMemo::CaretLine() const {
@@ -249,28 +289,113 @@ void ScriptMemo::ReportNotFound(const QString& text) {
 // --- keys and menu ---------------------------------------------------------------------------
 
 void ScriptMemo::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F3 && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
-        if (m_lastSearch.text.isEmpty()) {
-            ExecuteFind();
-        } else {
-            // Shift+F3 searches the other way this once.
-            const bool forward = m_lastSearch.forward;
-            SearchOptions again = m_lastSearch;
-            if (event->modifiers() & Qt::ShiftModifier)
-                again.forward = !forward;
-            FindNext(again);
-            m_lastSearch.forward = forward;
-        }
+    if (FindAgain(event))
+        return;
+    const Qt::KeyboardModifiers chord =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // A combination no command uses is no text: it goes on to the window.
+    if (chord && !IsBoundKey(event)) {
+        event->ignore();
+        return;
+    }
+    const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+    if (plain && !isReadOnly() && !isListActive() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        NewLineKeepingIndent(event);
+        return;
+    }
+    if (plain && !isReadOnly() && event->key() == Qt::Key_Backspace && BackspaceInIndent()) {
         event->accept();
         return;
     }
-    // A new line and the indent the editor gives it are one step to undo.
-    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (newLine)
-        beginUndoAction();
     QsciScintilla::keyPressEvent(event);
-    if (newLine)
-        endUndoAction();
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        UpdateCallTip();
+}
+
+// Key combinations QScintilla takes before the window's shortcuts: only those it has a
+// command for.
+bool ScriptMemo::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            !IsBoundKey(key)) {
+            key->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
+}
+
+bool ScriptMemo::IsBoundKey(const QKeyEvent* event) const {
+    const QKeyCombination combination(event->modifiers() & ~Qt::KeypadModifier,
+                                      Qt::Key(event->key()));
+    return const_cast<ScriptMemo*>(this)->standardCommands()->boundTo(combination.toCombined()) !=
+           nullptr;
+}
+
+bool ScriptMemo::FindAgain(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F3 || (event->modifiers() & ~Qt::ShiftModifier) != 0)
+        return false;
+    if (m_lastSearch.text.isEmpty()) {
+        ExecuteFind();
+    } else {
+        // Shift+F3 searches the other way this once.
+        const bool forward = m_lastSearch.forward;
+        SearchOptions again = m_lastSearch;
+        if (event->modifiers() & Qt::ShiftModifier)
+            again.forward = !forward;
+        FindNext(again);
+        m_lastSearch.forward = forward;
+    }
+    event->accept();
+    return true;
+}
+
+// The new line starts with the same blanks and tabs as the line the caret was on (as far as
+// the caret); the line break and the indentation are one step to undo.
+void ScriptMemo::NewLineKeepingIndent(QKeyEvent* event) {
+    int line = 0, index = 0;
+    getCursorPosition(&line, &index);
+    const QString current = text(line);
+    int length = 0;
+    while (length < index && length < current.size() &&
+           (current[length] == u' ' || current[length] == u'\t'))
+        ++length;
+    beginUndoAction();
+    QsciScintilla::keyPressEvent(event);
+    const QByteArray indent = current.left(length).toUtf8();
+    SendScintilla(SCI_ADDTEXT, indent.size(), indent.constData());
+    endUndoAction();
+}
+
+// With only blanks and tabs before the caret, Backspace goes back one level: to the
+// indentation of the nearest line above that is indented less, or else to the tab stop before;
+// never past the line's start.
+bool ScriptMemo::BackspaceInIndent() {
+    if (hasSelectedText())
+        return false;
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const int line = int(SendScintilla(SCI_LINEFROMPOSITION, caret));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    if (caret == lineStart || caret > SendScintilla(SCI_GETLINEINDENTPOSITION, line))
+        return false;
+    const long column = SendScintilla(SCI_GETCOLUMN, caret);
+    long target = (column - 1) / tabWidth() * tabWidth();
+    for (int above = line - 1; above >= 0; --above) {
+        const long indent = SendScintilla(SCI_GETLINEINDENTATION, above);
+        const bool blank = SendScintilla(SCI_GETLINEINDENTPOSITION, above) ==
+                           SendScintilla(SCI_GETLINEENDPOSITION, above);
+        if (!blank && indent < column) {
+            target = indent;
+            break;
+        }
+    }
+    long from = SendScintilla(SCI_POSITIONBEFORE, caret);
+    while (from > lineStart && SendScintilla(SCI_GETCOLUMN, from) > target)
+        from = SendScintilla(SCI_POSITIONBEFORE, from);
+    SendScintilla(SCI_DELETERANGE, from, caret - from);
+    return true;
 }
 
 void ScriptMemo::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,11 +1,14 @@
 #pragma once
 
 // The script editors of the main window: QScintilla editors with the VBScript lexer and the
-// settings every script memo shares (tab stops every 3 columns, automatic indent, Backspace
-// un-indents, grouped undo, the selection white on navy, vertical scroll bar only, no border),
-// with their own find, replace and go-to-line dialogs, and the problems the checks found in
-// their code: squiggles with the message as a tooltip.
+// settings every script memo shares (a fixed-width font, line numbers, the caret's line shaded,
+// tab stops every 3 columns, a new line keeps the indentation characters of the line before,
+// Backspace in an indentation goes back one level, grouped undo, the selection white on navy,
+// vertical scroll bar only, no border), with call tips, their own find, replace and
+// go-to-line dialogs, and the problems the checks found in their code: squiggles with the
+// message as a tooltip.
 
+#include "app/call_tips.h"
 #include "check/problem.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -103,6 +106,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
@@ -114,11 +118,20 @@ private:
     bool SelectionMatches(const SearchOptions& options);
     void ReportNotFound(const QString& text);
     void FillMark(const MemoMark& mark, int value);
+    // Key handling of our own; true when the key was taken.
+    bool FindAgain(QKeyEvent* event);
+    void NewLineKeepingIndent(QKeyEvent* event);
+    bool BackspaceInIndent();
+    // Whether Scintilla has a command for the key.
+    bool IsBoundKey(const QKeyEvent* event) const;
+    void UpdateCallTip();
+    void FitLineNumbers();
 
     MemoFindDialog* m_findDialog = nullptr; // a child of the memo, made on first use
     QsciAPIs* m_apis = nullptr;             // a child of the lexer
     SearchOptions m_lastSearch;
     std::vector<MemoMark> m_marks;
+    CallTipTable m_callTips;
     bool m_settingText = false;
 };
 

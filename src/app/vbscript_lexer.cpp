@@ -73,7 +73,10 @@ QColor VBScriptLexer::defaultPaper(int) const {
 }
 
 QFont VBScriptLexer::TextFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Code lines up in columns: the system's fixed-width font, at the editor's size.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
     font.setPointSize(8);
     return font;
 }

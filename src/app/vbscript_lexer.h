@@ -36,7 +36,7 @@ public:
     QFont defaultFont(int style) const override;
     QColor defaultPaper(int style) const override;
 
-    // The memos' text font.
+    // The memos' text font: fixed-width.
     static QFont TextFont();
 };
 

@@ -29,6 +29,19 @@ TEST(CommandLine, Arguments) {
         {{QStringLiteral("--screenshot")}, A::Error, {}},
         {{QStringLiteral("--view"), QStringLiteral("nowhere")}, A::Error, {}},
         {{QStringLiteral("--bogus")}, A::Error, {}},
+        // Qt's own options and their values are not files.
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("a.rvplg")},
+         A::Run,
+         QStringLiteral("a.rvplg")},
+        {{QStringLiteral("-style=Fusion"), QStringLiteral("-reverse"), QStringLiteral("a.rvplg")},
+         A::Run,
+         QStringLiteral("a.rvplg")},
+        {{QStringLiteral("--style"), QStringLiteral("Fusion"), QStringLiteral("a.rvplg")},
+         A::Run,
+         QStringLiteral("a.rvplg")},
+        {{QStringLiteral("a.rvplg"), QStringLiteral("-platform")},
+         A::Run,
+         QStringLiteral("a.rvplg")},
     };
     for (const Case& c : cases) {
         const CommandLine parsed = ParseCommandLine(c.arguments);

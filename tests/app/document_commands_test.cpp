@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,7 +145,9 @@ TEST_F(DocumentCommands, TheSaveQuestionsThreeAnswers) {
         prompter->boxes.clear();
         prompter->answers = {c.answer};
         EXPECT_EQ(window.ClosePlugIn(), c.closes) << c.answer;
-        EXPECT_EQ(prompter->boxes, QStringList{QStringLiteral("Save changes to this Plug In?")});
+        EXPECT_EQ(prompter->boxes,
+                  QStringList{QStringLiteral("Save changes to this Plug In (\"%1\")?")
+                                  .arg(QFileInfo(path).fileName())});
         EXPECT_EQ(window.PlugIn() == nullptr, c.closes);
         TSendPlugIn reread;
         reread.LoadFromFile(path);
@@ -156,17 +159,35 @@ TEST_F(DocumentCommands, TheSaveQuestionsThreeAnswers) {
     }
 }
 
-TEST_F(DocumentCommands, OpenClosesFirstAndCancelLeavesNoPlugIn) {
-    TForm_Main window(withoutHost(writeSample()));
+// The open plug-in stays until another has been read: a cancelled dialog or a file that
+// cannot be read leaves it, and the error names the file.
+TEST_F(DocumentCommands, OpenKeepsThePlugInUntilAnotherIsRead) {
+    const QString sample = writeSample();
+    TForm_Main window(withoutHost(sample));
     showWindow(window);
+    TSendPlugIn* before = window.PlugIn();
     EXPECT_FALSE(window.OpenPlugIn());
-    EXPECT_EQ(window.PlugIn(), nullptr) << "the previous plug-in is already closed";
+    EXPECT_EQ(window.PlugIn(), before);
     ASSERT_EQ(prompter->dialogs.size(), 1u);
     const FileDialogRequest& dialog = prompter->dialogs[0];
     EXPECT_EQ(dialog.mode, FileDialogRequest::Mode::Open);
     EXPECT_EQ(dialog.filter, QStringLiteral("Rivelin \"Send To\" Plug Ins (*.rvplg)|*.rvplg"));
     EXPECT_EQ(dialog.defaultExtension, QStringLiteral(".rvplg"));
-    EXPECT_TRUE(dialog.fileName.isEmpty()) << "the dialog starts from the now empty file name";
+    EXPECT_EQ(dialog.fileName, sample);
+
+    const QString broken = folder.filePath(QStringLiteral("broken.rvplg"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a plug-in");
+    file.close();
+    prompter->files = {QStringList{broken}};
+    EXPECT_FALSE(window.OpenPlugIn());
+    EXPECT_EQ(window.PlugIn(), before);
+    EXPECT_EQ(window.FileName(), sample);
+    ASSERT_EQ(prompter->errors.size(), 1);
+    EXPECT_TRUE(prompter->errors[0].startsWith(
+        QStringLiteral("Cannot open \"%1\".\n").arg(QDir::toNativeSeparators(broken))))
+        << prompter->errors[0].toStdString();
 
     prompter->files = {QStringList{kDemo}};
     EXPECT_TRUE(window.OpenPlugIn());

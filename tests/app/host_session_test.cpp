@@ -106,7 +106,7 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
                        QStringList{kept}};
     quitHost();
     ASSERT_TRUE(handled.wait(15000));
-    const QString question = QStringLiteral("Save changes to this Plug In?");
+    const QString question = QStringLiteral("Save changes to this Plug In (\"Untitled\")?");
     EXPECT_EQ(prompter->boxes,
               QStringList({QStringLiteral("Since Rivelin has closed, this application must close.\n"
                                           "Any changes you have made to open files have not been "

@@ -92,10 +92,11 @@ TEST_F(Tree, MovesPromoteAndDemote) {
         const QString selected = QString::fromLatin1(c.selected);
         Select(selected);
         const QString before = TreeText();
-        const int beeps = prompter->beeps;
+        QApplication::processEvents();
+        // A command that cannot act is greyed.
+        EXPECT_EQ((window.get()->*c.command)->isEnabled(), c.tree != nullptr) << c.selected;
         Trigger(window.get()->*c.command);
         EXPECT_EQ(TreeText(), c.tree ? QString::fromLatin1(c.tree) : before) << c.selected;
-        EXPECT_EQ(prompter->beeps, beeps + (c.tree ? 0 : 1)) << c.selected;
         EXPECT_EQ(plugIn().IsModified(), c.tree != nullptr) << c.selected;
         EXPECT_EQ(ListText(), TreeText());
         EXPECT_EQ(CurrentCaption(), selected);
@@ -143,7 +144,9 @@ TEST_F(Tree, CommandsOnlyOnTheItemPanel) {
     EXPECT_FALSE(window->Action_MenuItemsNew->isEnabled());
     Trigger(window->Action_ViewMenuItems);
     QApplication::processEvents();
-    EXPECT_TRUE(window->Action_MenuItemsDemote->isEnabled());
+    EXPECT_TRUE(window->Action_MenuItemsNew->isEnabled());
+    EXPECT_TRUE(window->Action_MenuItemsDelete->isEnabled());  // refuses with its reason
+    EXPECT_FALSE(window->Action_MenuItemsDemote->isEnabled()); // the only item
     EXPECT_EQ(CurrentCaption(), QStringLiteral("New Item"));
 }
 
@@ -153,9 +156,9 @@ TEST_F(Tree, APlugInWithoutItemsGetsOneFromNewItem) {
     Trigger(window->Action_ViewMenuItems);
     EXPECT_EQ(window->CurrentItem(), nullptr);
     EXPECT_FALSE(items().isEnabled());
-    Trigger(window->Action_MenuItemsDelete);
-    Trigger(window->Action_MenuItemsDemote);
-    EXPECT_EQ(prompter->beeps, 2);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->Action_MenuItemsDelete->isEnabled());
+    EXPECT_FALSE(window->Action_MenuItemsDemote->isEnabled());
     Trigger(window->Action_MenuItemsNew);
     EXPECT_EQ(TreeText(), QStringLiteral("New Item"));
     EXPECT_TRUE(items().isEnabled());
@@ -243,8 +246,8 @@ TEST_F(Tree, TheHighlightAndTheShownViewAgree) {
     EXPECT_EQ(window->CurrentPanel(), window->Panel_MenuItems);
     EXPECT_EQ(window->CurrentItem(), nullptr);
     EXPECT_TRUE(items().Edit_Caption->text().isEmpty());
-    Trigger(window->Action_MenuItemsDelete);
-    EXPECT_EQ(prompter->beeps, 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->Action_MenuItemsDelete->isEnabled());
     EXPECT_EQ(TreeText(), QStringLiteral("A(A1,A2) B(B1) C"));
 
     Trigger(window->Action_ViewGlobalScript);

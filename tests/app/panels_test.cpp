@@ -37,6 +37,18 @@ TEST_F(Panels, PropertyTextsAreStoredWithoutBlanksAround) {
     EXPECT_EQ(properties().Edit_Name->text(), QStringLiteral("Mail Tools"));
     EXPECT_EQ(properties().Memo_Description->toPlainText(), QStringLiteral("Sends mail."));
 
+    // Enter breaks the description's line; the file keeps the break as CR LF.
+    properties().Memo_Description->setFocus();
+    properties().Memo_Description->moveCursor(QTextCursor::End);
+    QTest::keyClick(properties().Memo_Description, Qt::Key_Return);
+    QTest::keyClicks(properties().Memo_Description, QStringLiteral("Twice."));
+    Leave(properties().Memo_Description);
+    EXPECT_EQ(plugIn().Description(), QStringLiteral("Sends mail.\r\nTwice."));
+    const QString saved = folder.filePath(QStringLiteral("two-lines.rvplg"));
+    window->Document().SaveTo(saved);
+    ASSERT_TRUE(window->LoadPlugIn(saved));
+    EXPECT_EQ(properties().Memo_Description->toPlainText(), QStringLiteral("Sends mail.\nTwice."));
+
     // Version numbers: stored on every change, held within their ranges.
     properties().SpinEdit_Major->setValue(0);
     properties().SpinEdit_Build->setValue(12345);
@@ -64,6 +76,16 @@ TEST_F(Panels, PlugInIDIsLockedUntilEditAndTakesOnlyValidIDs) {
     Leave(panel.Edit_ID);
     EXPECT_EQ(panel.Edit_ID->text(), original);
     EXPECT_FALSE(plugIn().IsModified());
+    // The refusal says why, beside the field, until an ID is taken.
+    EXPECT_FALSE(panel.Label_IDRefused->isHidden());
+    EXPECT_TRUE(panel.Label_IDRefused->text().contains(QStringLiteral("\"banana\"")));
+
+    // Braces may be left out.
+    const QString bare = QStringLiteral("1a2b3c4d-5e6f-7a8b-9c0d-1e2f3a4b5c6d");
+    panel.Edit_ID->setText(bare);
+    Leave(panel.Edit_ID);
+    EXPECT_EQ(plugIn().PlugInID(), u'{' + bare + u'}');
+    EXPECT_TRUE(panel.Label_IDRefused->isHidden());
 
     const QString upper = QStringLiteral("{0A1B2C3D-4E5F-6A7B-8C9D-0E1F2A3B4C5D}");
     panel.Edit_ID->setText(u' ' + upper);

@@ -104,12 +104,14 @@ TEST(PlugInDocument, FailuresLeaveNoHalfState) {
     EXPECT_TRUE(r.document.IsModified());
     EXPECT_TRUE(r.Take().isEmpty());
 
-    // A file that cannot be read: the plug-in held before is gone, and none is held.
+    // A file that cannot be read: the plug-in held before stays, with its changes and history.
     EXPECT_THROW(r.document.Load(folder.filePath(QStringLiteral("missing.rvplg"))), std::exception);
-    EXPECT_FALSE(r.document.IsOpen());
-    EXPECT_FALSE(r.document.IsModified());
+    EXPECT_TRUE(r.document.IsOpen());
+    EXPECT_EQ(r.document.PlugIn()->PlugInName(), QStringLiteral("Changed"));
+    EXPECT_TRUE(r.document.IsModified());
     EXPECT_TRUE(r.document.FileName().isEmpty());
-    EXPECT_FALSE(r.document.CanUndo());
+    EXPECT_TRUE(r.document.CanUndo());
+    EXPECT_TRUE(r.Take().isEmpty());
 }
 
 } // namespace

@@ -70,11 +70,27 @@ TEST(ScriptMemo, TextJoinsLinesByCrLf) {
     }
 }
 
-TEST(ScriptMemo, NewLinesAreCrLfAndIndentLikeTheLineAbove) {
-    MemoFixture f(QStringLiteral("\tIf x Then"), 0, 10);
-    QTest::keyClick(&f.memo, Qt::Key_Return);
-    QTest::keyClicks(&f.memo, QStringLiteral("y"));
-    EXPECT_EQ(f.memo.Text(), QStringLiteral("\tIf x Then\r\n\ty"));
+TEST(ScriptMemo, NewLinesAreCrLfAndKeepTheIndentationCharacters) {
+    const struct {
+        const char* line;
+        int index;
+        const char* after;
+    } cases[] = {
+        {"\tIf x Then", 10, "\tIf x Then\r\n\ty"},
+        {"    If x Then", 13, "    If x Then\r\n    y"}, // four spaces stay four spaces
+        {" \t x", 4, " \t x\r\n \t y"},
+        {"    ab", 2, "  \r\n  y  ab"}, // only the indentation before the caret
+    };
+    for (const auto& c : cases) {
+        MemoFixture f(QString::fromLatin1(c.line), 0, c.index);
+        QTest::keyClick(&f.memo, Qt::Key_Return);
+        QTest::keyClicks(&f.memo, QStringLiteral("y"));
+        EXPECT_EQ(f.memo.Text(), QString::fromLatin1(c.after)) << c.line;
+        // The line break and its indentation are one step to undo.
+        f.memo.undo();
+        f.memo.undo();
+        EXPECT_EQ(f.memo.Text(), QString::fromLatin1(c.line)) << c.line;
+    }
 }
 
 TEST(ScriptMemo, TabInsertsATabWithStopsEveryThreeColumns) {
@@ -86,18 +102,26 @@ TEST(ScriptMemo, TabInsertsATabWithStopsEveryThreeColumns) {
     EXPECT_EQ(f.memo.SendScintilla(QsciScintilla::SCI_GETCOLUMN, position), 3);
 }
 
-TEST(ScriptMemo, BackspaceUnindents) {
+TEST(ScriptMemo, BackspaceInAnIndentationGoesBackOneLevel) {
     const struct {
         const char* text;
+        int line;
         int index;
         const char* after;
     } cases[] = {
-        {"      x", 6, "\tx"}, // back to the previous tab stop, indented with a tab
-        {"\t\tx", 2, "\tx"},
-        {"ab", 2, "a"}, // outside the indent: one character
+        // To the indentation of the nearest line above indented less.
+        {"If a Then\r\n    If b Then\r\n        x", 2, 8, "If a Then\r\n    If b Then\r\n    x"},
+        {"If a Then\r\n\r\n    x", 2, 4, "If a Then\r\n\r\nx"}, // blank lines do not count
+        {"If a Then\r\n    x", 1, 2, "If a Then\r\n  x"},       // inside the indentation
+        // No such line: to the tab stop before.
+        {"      x", 0, 6, "   x"},
+        {"\t\tx", 0, 2, "\tx"},
+        // Elsewhere as always: one character, or the line break at a line's start.
+        {"ab", 0, 2, "a"},
+        {"a\r\n    b", 1, 0, "a    b"},
     };
     for (const auto& c : cases) {
-        MemoFixture f(QString::fromLatin1(c.text), 0, c.index);
+        MemoFixture f(QString::fromLatin1(c.text), c.line, c.index);
         QTest::keyClick(&f.memo, Qt::Key_Backspace);
         EXPECT_EQ(f.memo.Text(), QString::fromLatin1(c.after)) << c.text;
     }

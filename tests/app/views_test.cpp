@@ -64,7 +64,7 @@ TEST_F(Views, EachViewShowsItsPanelAndChecksOnlyItself) {
         EXPECT_TRUE(c.panel->isVisible());
         for (QAction* other : panelActions())
             EXPECT_EQ(other->isChecked(), other == c.action) << other->text().toStdString();
-        EXPECT_EQ(window.hbOutBarButton_Main->Caption(), c.action->text());
+        EXPECT_EQ(window.hbOutBarButton_Main->Caption(), c.action->iconText());
     }
     EXPECT_TRUE(window.ClosePlugIn());
     QApplication::processEvents();
