@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -46,9 +47,15 @@ TForm_APITree::TForm_APITree(QWidget* parent) : QWidget(parent) {
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_results = newTreeView(this);
     m_results->setRootIsDecorated(false);
+    m_noResults = new QLabel(this);
+    m_noResults->setObjectName(QStringLiteral("NoSearchResults"));
+    m_noResults->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_noResults->setWordWrap(true);
+    m_noResults->setMargin(8);
     m_views = new QStackedWidget(this);
     m_views->addWidget(m_tree);
     m_views->addWidget(m_results);
+    m_views->addWidget(m_noResults);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -126,7 +133,8 @@ void TForm_APITree::RemoveAllNodes() {
 }
 
 QTreeWidget* TForm_APITree::ActiveView() const {
-    return static_cast<QTreeWidget*>(m_views->currentWidget());
+    // The results list also stands behind its "no matches" note (it is empty then).
+    return m_views->currentWidget() == m_tree ? m_tree : m_results;
 }
 
 void TForm_APITree::ShowSearchResults(const QString& text) {
@@ -139,13 +147,18 @@ void TForm_APITree::ShowSearchResults(const QString& text) {
     }
     QList<QTreeWidgetItem*> items;
     for (const MemberEntry* member : m_search->Find(text)) {
-        auto* node = new TAPINode(member->isProperty ? nkProperty : nkMethod, member->methodId,
-                                  member->interfaceName + u'.' + member->name);
+        auto* node =
+            member->isInterface
+                ? new TAPINode(nkInterface, member->methodId, member->name)
+                : new TAPINode(member->isProperty ? nkProperty : nkMethod, member->methodId,
+                               member->interfaceName + u'.' + member->name);
         node->SetImageIndex(member->imageIndex);
         items << node;
     }
     m_results->addTopLevelItems(items);
-    m_views->setCurrentWidget(m_results);
+    m_noResults->setText(
+        QStringLiteral("No member or interface matches \"%1\".").arg(text.trimmed()));
+    m_views->setCurrentWidget(items.isEmpty() ? static_cast<QWidget*>(m_noResults) : m_results);
 }
 
 void TForm_APITree::KeepSelectionAmongSiblings() {

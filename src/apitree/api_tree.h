@@ -31,6 +31,7 @@
 
 class QAction;
 class QLineEdit;
+class QLabel;
 class QStackedWidget;
 class QTreeWidget;
 
@@ -126,6 +127,7 @@ private:
     QStackedWidget* m_views = nullptr;
     QTreeWidget* m_tree = nullptr;
     QTreeWidget* m_results = nullptr;
+    QLabel* m_noResults = nullptr; // shown for a search that finds nothing
     controls::TXPPopupMenu* m_popupMenu = nullptr;
     QAction* m_copyAction = nullptr;
     QTimer m_changeTimer;

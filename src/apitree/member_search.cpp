@@ -3,6 +3,8 @@
 #include "apitree/api_node.h"
 #include "apitree/help_database.h"
 
+#include <algorithm>
+
 namespace rv::apitree {
 
 namespace {
@@ -14,7 +16,30 @@ const char* const kAllMembers =
     "WHERE (METHOD.HIDDEN = NO)\n"
     "ORDER BY METHOD.METHODNAME, TYPEDEF.NAME;";
 
+const char* const kAllInterfaces = "SELECT TYPEDEF.INTERFACEID, TYPEDEF.NAME\n"
+                                   "FROM TYPEDEF\n"
+                                   "WHERE TYPEDEF.INTERFACEID Is Not Null\n"
+                                   "ORDER BY TYPEDEF.NAME;";
+
+// Words authors meet in handler code that name no member: the item a handler is given and the
+// handlers themselves, which belong to the menu item's interface.
+const std::pair<const char*, const char*> kHandlerWords[] = {
+    {"AItem", "ISendMenuItem"}, {"OnUpdate", "ISendMenuItem"}, {"OnExecute", "ISendMenuItem"}};
+
 } // namespace
+
+void TMemberSearch::LoadInterfaces() {
+    HelpRows rows = m_database.Execute(QString::fromLatin1(kAllInterfaces));
+    for (; !rows.Eof(); rows.Next()) {
+        MemberEntry entry;
+        entry.methodId = rows.Integer(u"INTERFACEID");
+        entry.name = rows.Text(u"NAME");
+        entry.interfaceName = entry.name;
+        entry.isInterface = true;
+        entry.imageIndex = imgInterfaces;
+        m_members.push_back(std::move(entry));
+    }
+}
 
 void TMemberSearch::LoadMembers() {
     HelpRows rows = m_database.Execute(QString::fromLatin1(kAllMembers));
@@ -29,6 +54,11 @@ void TMemberSearch::LoadMembers() {
                                             : MethodImage(rows.Text(u"METHODTYPE"));
         m_members.push_back(std::move(entry));
     }
+    LoadInterfaces();
+    std::stable_sort(m_members.begin(), m_members.end(),
+                     [](const MemberEntry& a, const MemberEntry& b) {
+                         return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+                     });
     m_loaded = true;
 }
 
@@ -40,15 +70,24 @@ std::vector<const MemberEntry*> TMemberSearch::Find(const QString& text) {
         return starting;
     if (!m_loaded)
         LoadMembers();
+    std::vector<const MemberEntry*> meant;
+    for (const auto& [word, interfaceName] : kHandlerWords)
+        if (wanted.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            for (const MemberEntry& member : m_members)
+                if (member.isInterface && member.name == QLatin1String(interfaceName))
+                    meant.push_back(&member);
     for (const MemberEntry& member : m_members) {
+        if (std::find(meant.begin(), meant.end(), &member) != meant.end())
+            continue;
         const qsizetype at = member.name.indexOf(wanted, 0, Qt::CaseInsensitive);
         if (at == 0)
             starting.push_back(&member);
         else if (at > 0)
             containing.push_back(&member);
     }
-    starting.insert(starting.end(), containing.begin(), containing.end());
-    return starting;
+    meant.insert(meant.end(), starting.begin(), starting.end());
+    meant.insert(meant.end(), containing.begin(), containing.end());
+    return meant;
 }
 
 } // namespace rv::apitree

@@ -1,8 +1,9 @@
 #pragma once
 
-// Finding members by name across all libraries, as an object browser's search does. The
-// members (not hidden ones) are read once, on the first search, with the name of the interface
-// that declares them; every later search filters them in memory.
+// Finding members and interfaces by name across all libraries, as an object browser's search
+// does, and the interface behind words of handler code ("AItem", "OnUpdate"). The members (not
+// hidden ones) and interfaces are read once, on the first search, each member with the name of
+// the interface that declares it; every later search filters them in memory.
 
 #include <QString>
 
@@ -13,10 +14,11 @@ namespace rv::apitree {
 class HelpDatabase;
 
 struct MemberEntry {
-    int methodId = 0;
+    int methodId = 0; // an interface's own entry: the interface's id
     QString name;
     QString interfaceName;
     bool isProperty = false;
+    bool isInterface = false;
     int imageIndex = 0;
 };
 
@@ -24,12 +26,14 @@ class TMemberSearch {
 public:
     explicit TMemberSearch(HelpDatabase& database) : m_database(database) {}
 
-    // The members whose names contain the text (any letter case), those that start with it
-    // first, each part in name order; nothing for an empty text.
+    // The interface a word of handler code stands for, then the members and interfaces whose
+    // names contain the text (any letter case), those that start with it first, each part in
+    // name order; nothing for an empty text.
     std::vector<const MemberEntry*> Find(const QString& text);
 
 private:
     void LoadMembers();
+    void LoadInterfaces();
 
     HelpDatabase& m_database;
     std::vector<MemberEntry> m_members;

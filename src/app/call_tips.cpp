@@ -83,7 +83,8 @@ std::optional<CallContext> FindCallContext(const QString& lineBeforeCaret) {
     int end = start;
     while (end < code->size() && (isNameChar((*code)[end]) || (*code)[end] == u'.'))
         ++end;
-    if (end == start || end >= code->size() || !(*code)[end].isSpace())
+    if (end == start || end >= code->size() || !(*code)[end].isSpace() ||
+        code->mid(end).trimmed().startsWith(u'=')) // an assignment
         return std::nullopt;
     const auto name = nameBefore(*code, end);
     if (!name)

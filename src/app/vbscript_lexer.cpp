@@ -75,8 +75,6 @@ QColor VBScriptLexer::defaultPaper(int) const {
 QFont VBScriptLexer::TextFont() {
     // Code lines up in columns: the system's fixed-width font, at the editor's size.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
     font.setPointSize(8);
     return font;
 }

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace rv::apitree::test {
@@ -194,8 +196,17 @@ TEST_F(ApiTreeTest, OnlySiblingsCanBeSelectedTogether) {
 TEST_F(ApiTreeTest, SearchFindsMembersAcrossLibrariesAndShowsTheirPages) {
     pane.SearchField()->setText(QStringLiteral("a"));
     QStringList found = ChildCaptions(pane.SearchResults()->invisibleRootItem());
-    // Those starting with the text first; hidden members never.
-    EXPECT_EQ(found, QStringList({"IChild.Area", "IBase.Paint", "IChild.Parent"}));
+    // Those starting with the text first; interfaces too; hidden members never.
+    EXPECT_EQ(found, QStringList({"IChild.Area", "IBase", "IBase.Paint", "IChild.Parent"}));
+    // Interfaces are found by name too; a search without matches says so.
+    pane.SearchField()->setText(QStringLiteral("ichi"));
+    found = ChildCaptions(pane.SearchResults()->invisibleRootItem());
+    EXPECT_TRUE(found.contains(QStringLiteral("IChild"))) << found.join(u',').toStdString();
+    pane.SearchField()->setText(QStringLiteral("zzz"));
+    auto* none = pane.findChild<QLabel*>(QStringLiteral("NoSearchResults"));
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->isVisibleTo(&pane));
+    EXPECT_EQ(none->text(), QStringLiteral("No member or interface matches \"zzz\"."));
     pane.SearchField()->setText(QStringLiteral("whisp"));
     found = ChildCaptions(pane.SearchResults()->invisibleRootItem());
     EXPECT_EQ(found, QStringList({"ISecret.Whisper"}));

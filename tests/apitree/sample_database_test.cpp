@@ -2,6 +2,7 @@
 // item, and the VBScript built-ins, and the memos' completion entries come from it.
 
 #include "apitree/api_entries.h"
+#include "apitree/member_search.h"
 #include "host/host_model.h"
 #include "qt_print.h"
 #include "test_support.h"
@@ -70,6 +71,19 @@ TEST(SampleDatabase, TheEditorReferenceIsComplete) {
     for (; !libraries.Eof(); libraries.Next())
         names << libraries.Text(0);
     EXPECT_EQ(names, QStringList({"Rivelin", "RVSndPlg", "Scripting", "VBScript"}));
+}
+
+// Words of handler code lead to the menu item's interface first.
+TEST(SampleDatabase, HandlerWordsFindTheMenuItemInterface) {
+    HelpDatabase db;
+    db.Open(SampleDatabase());
+    TMemberSearch search(db);
+    for (const char* word : {"AItem", "onupdate", "OnExecute"}) {
+        const auto found = search.Find(QString::fromLatin1(word));
+        ASSERT_FALSE(found.empty()) << word;
+        EXPECT_TRUE(found.front()->isInterface) << word;
+        EXPECT_EQ(found.front()->name, QStringLiteral("ISendMenuItem")) << word;
+    }
 }
 
 TEST(SampleDatabase, EveryNodeExpandsAndEveryPageBuilds) {

@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <Qsci/qscilexer.h>
 
 #include <gtest/gtest.h>
 
@@ -323,4 +325,68 @@ TEST(ScriptMemo, ProblemMarksUnderTheWordWithTheirMessages) {
     f.memo.SetText(QStringLiteral("a = 1"));
     EXPECT_EQ(f.memo.ErrorLine(), 0);
     EXPECT_TRUE(f.memo.Marks().empty());
+}
+
+TEST(CallTips, TheCallTheCaretIsIn) {
+    const struct {
+        const char* before;
+        const char* name; // null: no call
+        int argument;
+    } cases[] = {
+        {"MsgBox(", "MsgBox", 0},
+        {"x = MsgBox(\"a, b\", ", "MsgBox", 1}, // commas in strings do not count
+        {"MsgBox \"Hi\", ", "MsgBox", 1},       // the statement form
+        {"\tRivelin.Send \"To\", ", "Send", 1},
+        {"Call Remember(Len(a), ", "Remember", 1}, // the inner call is closed
+        {"a = Left(Mid(s, ", "Mid", 1},
+        {"x = 1: MsgBox ", "MsgBox", 0},
+        {"If x Then", "If", 0}, // a name the table does not know shows nothing
+        {"x = 1", nullptr, 0},
+        {"' MsgBox(", nullptr, 0},
+        {"MsgBox", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const auto call = FindCallContext(QString::fromLatin1(c.before));
+        ASSERT_EQ(call.has_value(), c.name != nullptr) << c.before;
+        if (call) {
+            EXPECT_EQ(call->name, QString::fromLatin1(c.name)) << c.before;
+            EXPECT_EQ(call->argument, c.argument) << c.before;
+        }
+    }
+}
+
+TEST(CallTips, DeclarationsAsDeclaredWithTheArgumentMarked) {
+    CallTipTable table;
+    table.Set({QStringLiteral("Rivelin.Send(Destination, Text)"),
+               QStringLiteral("Send(Destination, Text)"),
+               QStringLiteral("MsgBox(Prompt, [Buttons], [Title])"), QStringLiteral("Caption")});
+    EXPECT_EQ(table.TipFor(QStringLiteral("SEND")), QStringLiteral("Send(Destination, Text)"));
+    EXPECT_EQ(table.TipFor(QStringLiteral("msgbox")),
+              QStringLiteral("MsgBox(Prompt, [Buttons], [Title])"));
+    EXPECT_TRUE(table.TipFor(QStringLiteral("Caption")).isEmpty());
+
+    const QString tip = table.TipFor(QStringLiteral("MsgBox"));
+    const auto span = ArgumentSpan(tip, 1);
+    ASSERT_TRUE(span);
+    EXPECT_EQ(tip.mid(span->first, span->second - span->first), QStringLiteral("[Buttons]"));
+    EXPECT_FALSE(ArgumentSpan(tip, 3));
+}
+
+TEST(ScriptMemo, FixedWidthTextWithLineNumbers) {
+    MemoFixture f(QStringLiteral("a\r\nb"));
+    const QFontMetrics metrics(f.memo.lexer()->defaultFont(0));
+    EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
+    EXPECT_EQ(f.memo.marginType(0), QsciScintilla::NumberMargin);
+    EXPECT_GT(f.memo.marginWidth(0), 0);
+    EXPECT_TRUE(f.memo.SendScintilla(QsciScintilla::SCI_GETCARETLINEVISIBLE));
+
+    // Typing the statement form of a known call shows its tip.
+    f.memo.SetApiEntries({QStringLiteral("MsgBox(Prompt, [Buttons], [Title])")});
+    f.memo.setCursorPosition(1, 1);
+    QTest::keyClick(&f.memo, Qt::Key_Return);
+    QTest::keyClicks(&f.memo, QStringLiteral("MsgBox \"Hi\", "));
+    EXPECT_TRUE(f.memo.SendScintilla(QsciScintilla::SCI_CALLTIPACTIVE));
+    QTest::keyClick(&f.memo, Qt::Key_Return);
+    QTest::keyClicks(&f.memo, QStringLiteral("x = 1 "));
+    EXPECT_FALSE(f.memo.SendScintilla(QsciScintilla::SCI_CALLTIPACTIVE));
 }
