@@ -47,8 +47,15 @@ int main(int argc, char** argv) {
         break;
     }
     const bool screenshot = !commandLine.screenshotPath.isEmpty();
-    if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (screenshot) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen platform's notes on what it cannot do are no news to the user.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        });
+    }
 
     QApplication application(argc, argv);
     // The shared message boxes keep the title the application had before it set its own.

@@ -9,6 +9,7 @@
 #include "app/running_script.h"
 #include "app/script_memo.h"
 #include "app/script_panel.h"
+#include "app/start_page.h"
 #include "controls/out_bar.h"
 #include "controls/shortcut_tree_view.h"
 #include "controls/task_header.h"
@@ -27,8 +28,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -125,10 +128,7 @@ void TForm_Main::FormCreate() {
     CreateToolBar();
     CreateStatusBar();
     CreateLayout();
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height() +
-                                    Bar_Standard->sizeHint().height() + kStatusBarHeight);
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FitFirstGeometry();
 
     connect(qApp, &QApplication::focusChanged, this, &TForm_Main::FocusChanged);
     m_actionUpdate.setSingleShot(true);
@@ -160,7 +160,28 @@ void TForm_Main::FormCreate() {
     }
     RestoreSettings();
     ShowHostState();
+    ShowStartPage();
     UpdateActions();
+}
+
+// The classic size, roomier where the screen allows (three quarters of it), never beyond the
+// screen at any scale factor; centred, its menu bar on the screen.
+void TForm_Main::FitFirstGeometry() {
+    const QSize classic(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height() +
+                                                 Bar_Standard->sizeHint().height() +
+                                                 kStatusBarHeight);
+    const QScreen* screen = QApplication::primaryScreen();
+    if (!screen) {
+        resize(classic);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    // Room for a window manager's title bar, which the size does not include.
+    const QSize room = available.size() - QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    resize(classic.expandedTo(available.size() * 3 / 4).boundedTo(room));
+    QRect placed(QPoint(), size());
+    placed.moveCenter(available.center());
+    move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
 }
 
 // A window without Rivelin still edits plug-ins; only the test menus need it.
@@ -227,6 +248,10 @@ void TForm_Main::CreateLayout() {
     Panel_Main->setObjectName(QStringLiteral("Panel_Main"));
     Panel_Main->setAutoFillBackground(true);
     clientLayout->addWidget(Panel_Main);
+    m_startPage = new StartPage(Action_FileNew, Action_FileOpen, client);
+    clientLayout->addWidget(m_startPage, 0, Qt::AlignCenter);
+    connect(m_startPage, &StartPage::OpenRecent, this,
+            [this](const QString& file) { menus::runGuarded([this, file] { LoadPlugIn(file); }); });
     auto* mainLayout = new QVBoxLayout(Panel_Main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(0);
@@ -272,7 +297,9 @@ void TForm_Main::CreateLayout() {
     dataLayout->setContentsMargins(0, 0, 0, 0);
     folderSplitter->addWidget(DCHeaderPanel_Main);
     folderSplitter->addWidget(Panel_Data);
-    folderSplitter->setStretchFactor(1, 1);
+    // The list's share follows the window's width (a quarter of what the window gains).
+    folderSplitter->setStretchFactor(0, 1);
+    folderSplitter->setStretchFactor(1, 3);
     folderSplitter->setSizes({kShortcutPanelWidth, kClientSize.width() - kShortcutPanelWidth});
     Splitter_FolderList = handleAfter(folderSplitter, 0);
     Splitter_FolderList->setObjectName(QStringLiteral("Splitter_FolderList"));
@@ -295,14 +322,22 @@ void TForm_Main::CreateLayout() {
 }
 
 void TForm_Main::CreateDataPanels() {
+    // Below their smallest size the panels scroll rather than squeeze their controls.
+    auto scrolled = [this](QWidget* panel) {
+        auto* area = new QScrollArea(Panel_Data);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setWidget(panel);
+        return area;
+    };
     auto addPanel = [this](QWidget* panel, const char* name) {
         panel->setObjectName(QString::fromLatin1(name));
         panel->hide();
         Panel_Data->layout()->addWidget(panel);
         return panel;
     };
-    Panel_Properties = addPanel(CreatePropertiesPanel(), "Panel_Properties");
-    Panel_MenuItems = addPanel(CreateMenuItemsPanel(), "Panel_MenuItems");
+    Panel_Properties = addPanel(scrolled(CreatePropertiesPanel()), "Panel_Properties");
+    Panel_MenuItems = addPanel(scrolled(CreateMenuItemsPanel()), "Panel_MenuItems");
     Panel_Images = addPanel(CreateImagesPanel(), "Panel_Images");
 
     auto* global = new ScriptPanel(

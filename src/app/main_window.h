@@ -80,6 +80,7 @@ class RecoveryCopy;
 class RunningScript;
 class ScriptMemo;
 class ScriptPanel;
+class StartPage;
 
 // How the window reaches Rivelin: the default connects through the session bus (starting
 // rivelin-host when needed); tests and screenshots may give another link or none.
@@ -224,6 +225,7 @@ protected:
 private:
     // Creation, layout, start-up and shutdown (main_window.cpp).
     void FormCreate();
+    void FitFirstGeometry();
     void ConnectToHost();
     void ShowHostFailure();
     void CreateLayout();
@@ -286,6 +288,7 @@ private:
     // Views, the shortcut list and its docked and dropped-down modes (main_window_views.cpp).
     void ShowPanel(QAction* viewAction);
     void CreateShortcutList();
+    void FitShortcutListWidth();
     void AddItemNodes(QTreeWidgetItem* parent, const TSendPlugInItems& items);
     static TSendPlugInItem* ItemOfNode(const QTreeWidgetItem* node);
     QTreeWidgetItem* NodeOfItem(const TSendPlugInItem* item) const;
@@ -338,6 +341,8 @@ private:
     // The file opened or saved goes first in the recent files, its folder is Open's next.
     void AddRecentFile(const QString& path);
     void FillRecentFilesMenu();
+    // The start page shows (with the recent files) exactly while no plug-in is open.
+    void ShowStartPage();
 
     // Keys beyond the actions' own (main_window_keys.cpp).
     void SetUpKeys();
@@ -412,6 +417,7 @@ private:
     bool m_shortcutPanelHidden = false;
     QByteArray m_restoredState;
     QMenu* Menu_RecentFiles = nullptr;
+    StartPage* m_startPage = nullptr; // while no plug-in is open
 
     std::unique_ptr<scripting::HostLink> m_hostLink;
     std::exception_ptr m_hostFailure; // why the last connection failed

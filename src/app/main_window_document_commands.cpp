@@ -222,6 +222,7 @@ void TForm_Main::PlugInReplacing() {
 }
 
 void TForm_Main::PlugInReplaced() {
+    ShowStartPage();
     if (!PlugIn()) {
         if (m_currentPanel)
             m_currentPanel->hide();

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/header_panel.h"
+#include "app/start_page.h"
 #include "menus/bar_items.h"
 
 #include <QDir>
@@ -122,6 +123,16 @@ void TForm_Main::FillRecentFilesMenu() {
     }
     if (kept.isEmpty())
         Menu_RecentFiles->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
+void TForm_Main::ShowStartPage() {
+    const bool none = PlugIn() == nullptr;
+    if (none) {
+        QStringList existing = RecentFiles();
+        existing.removeIf([](const QString& file) { return !QFileInfo::exists(file); });
+        m_startPage->SetRecentFiles(existing);
+    }
+    m_startPage->setVisible(none);
 }
 
 } // namespace rv::app

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace rv::app {
@@ -20,6 +21,7 @@ namespace rv::app {
 namespace {
 
 constexpr int kShortcutListHeight = 150;
+constexpr int kShortcutListMinimumWidth = 183;
 constexpr int kMenuItemsImage = 39;
 
 // The first direct child, in tab order, that takes the focus; inside a panel, the same again.
@@ -132,6 +134,21 @@ void TForm_Main::CreateShortcutList() {
     Splitter_ShortCut->setObjectName(QStringLiteral("Splitter_ShortCut"));
     DCHeaderPanel_Main->SetBody(split);
     EnableItemDragging();
+    FitShortcutListWidth();
+}
+
+// Wide enough for the views' names in full, beside their pictures and a scroll bar.
+void TForm_Main::FitShortcutListWidth() {
+    const QFontMetrics metrics(m_shortcutList->font());
+    int text = 0;
+    for (const QAction* action : std::as_const(m_viewActions))
+        text = std::max(text, metrics.horizontalAdvance(action->iconText()));
+    const int wanted = m_shortcutList->indentation() + m_shortcutList->iconSize().width() + text +
+                       m_shortcutList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * m_shortcutList->frameWidth() + 16;
+    const int total = m_folderSplitter->sizes().value(0) + m_folderSplitter->sizes().value(1);
+    const int width = std::max(kShortcutListMinimumWidth, wanted);
+    m_folderSplitter->setSizes({width, std::max(0, total - width)});
 }
 
 void TForm_Main::RebuildShortcutList(TSendPlugInItem* select) {

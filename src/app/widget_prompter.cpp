@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace rv::app {
 
 namespace {
@@ -50,16 +52,28 @@ QMessageBox::StandardButton standardButtonOf(int id) {
     return QMessageBox::Ok;
 }
 
-// Brings the application to the front before a box shows, as the shared routine does.
+// A window a box can stand over: not a menu, a tooltip or a drop-down being closed.
+bool canOwnBox(const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return window->isVisible() && type != Qt::Popup && type != Qt::ToolTip &&
+           type != Qt::SplashScreen;
+}
+
+// The window a box opens centred on: the active one, a popup's owner window, else a visible
+// main window; brought to the front first, as the shared routine does.
 QWidget* frontWindow() {
-    QWidget* window = QApplication::activeWindow();
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    while (window && !canOwnBox(window))
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (!window) {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->isWindow()) {
-                window = top;
-                break;
-            }
-        }
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto main = std::find_if(tops.begin(), tops.end(), [](QWidget* top) {
+            return canOwnBox(top) && top->inherits("QMainWindow");
+        });
+        const auto any = std::find_if(tops.begin(), tops.end(), canOwnBox);
+        window = main != tops.end() ? *main : any != tops.end() ? *any : nullptr;
     }
     if (window) {
         if (window->isMinimized())

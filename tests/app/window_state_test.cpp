@@ -3,12 +3,16 @@
 
 #include "editor_test_support.h"
 
+#include "app/properties_panel.h"
+#include "controls/shortcut_tree_view.h"
 #include "document/error.h"
 #include "menus/bar_items.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -129,6 +133,47 @@ TEST_F(WindowState, TestMenusSayWhyRivelinIsMissingAndConnectAgain) {
     connect->trigger();
     EXPECT_EQ(attempts, 2);
     EXPECT_FALSE(connect->isVisible()); // connected (here: to the stand-in)
+}
+
+TEST_F(WindowState, TheFirstWindowFitsTheScreenAndSmallPanelsScroll) {
+    TForm_Main window(withoutHost(kDemo));
+    showWindow(window);
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry().topLeft()));
+    EXPECT_LE(window.width(), available.width());
+    EXPECT_LE(window.height(), available.height());
+    EXPECT_GE(window.width(), 632);
+
+    // The shortcut list shows the views' names whole.
+    const auto* list = window.ShortcutList();
+    const int needed =
+        list->fontMetrics().horizontalAdvance(QStringLiteral("Plug In Script Code Preview"));
+    EXPECT_GT(list->viewport()->width(), needed + list->iconSize().width());
+
+    window.resize(500, 400);
+    QApplication::processEvents();
+    const QWidget* panel = window.PropertiesControls;
+    EXPECT_GE(panel->height(), panel->minimumSizeHint().height());
+    EXPECT_GE(panel->width(), panel->minimumSizeHint().width());
+}
+
+TEST_F(WindowState, TheEmptyWindowOffersNewOpenAndRecentFiles) {
+    QSettings().setValue(QStringLiteral("recentFiles"),
+                         QStringList{QFileInfo(kDemo).absoluteFilePath()});
+    TForm_Main window(withoutHost());
+    showWindow(window);
+    auto* start = window.findChild<QWidget*>(QStringLiteral("StartPage"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    QStringList buttons;
+    for (const QPushButton* button : start->findChildren<QPushButton*>())
+        buttons << button->text();
+    EXPECT_EQ(buttons, QStringList({"&New", "&Open...", "demo.rvplg"}));
+    start->findChildren<QPushButton*>().last()->click();
+    EXPECT_EQ(window.FileName(), kDemo);
+    EXPECT_FALSE(start->isVisible());
+    ASSERT_TRUE(window.ClosePlugIn());
+    EXPECT_TRUE(start->isVisible());
 }
 
 } // namespace
