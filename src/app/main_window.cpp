@@ -42,6 +42,7 @@ namespace rv::app {
 namespace {
 
 constexpr QSize kClientSize(632, 506);
+constexpr QSize kRoomySize(900, 680);
 constexpr int kShortcutPanelWidth = 183;
 constexpr int kBottomPanelHeight = 110;
 constexpr int kStatusBarHeight = 20;
@@ -164,8 +165,8 @@ void TForm_Main::FormCreate() {
     UpdateActions();
 }
 
-// The classic size, roomier where the screen allows (three quarters of it), never beyond the
-// screen at any scale factor; centred, its menu bar on the screen.
+// Roomier than the classic size where the screen allows, never beyond the screen at any scale
+// factor; centred, its menu bar on the screen.
 void TForm_Main::FitFirstGeometry() {
     const QSize classic(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height() +
                                                  Bar_Standard->sizeHint().height() +
@@ -178,7 +179,7 @@ void TForm_Main::FitFirstGeometry() {
     const QRect available = screen->availableGeometry();
     // Room for a window manager's title bar, which the size does not include.
     const QSize room = available.size() - QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    resize(classic.expandedTo(available.size() * 3 / 4).boundedTo(room));
+    resize(classic.expandedTo(kRoomySize).boundedTo(room));
     QRect placed(QPoint(), size());
     placed.moveCenter(available.center());
     move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));

@@ -114,6 +114,8 @@ public:
     controls::TksTreeView* ShortcutList() const { return m_shortcutList; }
     // The shortcut list's "Menu Items" node, parent of the items' nodes.
     QTreeWidgetItem* MenuItemsNode() const { return m_menuItemsNode; }
+    // The item a node of the list stands for; null for the views' nodes.
+    static TSendPlugInItem* ItemOfNode(const QTreeWidgetItem* node);
 
     // The connection to Rivelin; null when it could not be made at start-up.
     scripting::HostLink* hostLink() const { return m_hostLink.get(); }
@@ -290,7 +292,6 @@ private:
     void CreateShortcutList();
     void FitShortcutListWidth();
     void AddItemNodes(QTreeWidgetItem* parent, const TSendPlugInItems& items);
-    static TSendPlugInItem* ItemOfNode(const QTreeWidgetItem* node);
     QTreeWidgetItem* NodeOfItem(const TSendPlugInItem* item) const;
     void ShortcutListSelect();
     void ShortcutListBrowse(QTreeWidgetItem* node);

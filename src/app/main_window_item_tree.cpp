@@ -91,11 +91,7 @@ protected:
     }
 
 private:
-    TSendPlugInItem* DraggedItem() const {
-        const QTreeWidgetItem* node = m_list.Selected();
-        return node ? static_cast<TSendPlugInItem*>(node->data(0, Qt::UserRole + 1).value<void*>())
-                    : nullptr;
-    }
+    TSendPlugInItem* DraggedItem() const { return TForm_Main::ItemOfNode(m_list.Selected()); }
 
     TForm_Main& m_window;
     controls::TksTreeView& m_list;

@@ -145,10 +145,11 @@ void TForm_Main::FitShortcutListWidth() {
         text = std::max(text, metrics.horizontalAdvance(action->iconText()));
     const int wanted = m_shortcutList->indentation() + m_shortcutList->iconSize().width() + text +
                        m_shortcutList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                       2 * m_shortcutList->frameWidth() + 16;
-    const int total = m_folderSplitter->sizes().value(0) + m_folderSplitter->sizes().value(1);
+                       2 * m_shortcutList->frameWidth() + 8;
     const int width = std::max(kShortcutListMinimumWidth, wanted);
-    m_folderSplitter->setSizes({width, std::max(0, total - width)});
+    // Before the first show the splitter has no width of its own yet: the classic one.
+    const int total = std::max(m_folderSplitter->width(), 632);
+    m_folderSplitter->setSizes({width, std::max(width, total - width)});
 }
 
 void TForm_Main::RebuildShortcutList(TSendPlugInItem* select) {
@@ -174,7 +175,7 @@ void TForm_Main::RebuildShortcutList(TSendPlugInItem* select) {
         m_shortcutList->expandAll();
         if (select) {
             for (QTreeWidgetItemIterator it(m_menuItemsNode); *it; ++it) {
-                if ((*it)->data(0, Qt::UserRole + 1).value<void*>() == select) {
+                if (ItemOfNode(*it) == select) {
                     found = *it;
                     break;
                 }
@@ -194,13 +195,15 @@ void TForm_Main::AddItemNodes(QTreeWidgetItem* parent, const TSendPlugInItems& i
     for (const auto& item : items) {
         auto* node = new QTreeWidgetItem(parent, {item->Caption()});
         node->setIcon(0, ToolbarIcon(kMenuItemsImage));
-        node->setData(0, Qt::UserRole + 1, QVariant::fromValue<void*>(item.get()));
+        // As a number: a dragged node's data is serialised, which a pointer cannot be.
+        node->setData(0, Qt::UserRole + 1, QVariant::fromValue(quintptr(item.get())));
         AddItemNodes(node, item->Items());
     }
 }
 
 TSendPlugInItem* TForm_Main::ItemOfNode(const QTreeWidgetItem* node) {
-    return node ? static_cast<TSendPlugInItem*>(node->data(0, Qt::UserRole + 1).value<void*>())
+    return node ? reinterpret_cast<TSendPlugInItem*>(
+                      node->data(0, Qt::UserRole + 1).value<quintptr>())
                 : nullptr;
 }
 

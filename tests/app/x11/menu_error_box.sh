@@ -29,7 +29,7 @@ fail() {
   exit 1
 }
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvell Rivelin Send To Plug In Editor' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Corvell Rivelin Send To Plug In Editor$' | head -n 1)
 [ -n "$window" ] || fail "no editor window"
 # No window manager runs under xvfb-run: give the window the focus directly.
 xdotool windowfocus --sync "$window"

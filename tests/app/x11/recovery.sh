@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 cp "$3" "$work/plug.rvplg"
-title='^Corvell Rivelin Send To Plug In Editor$'
+title='Corvell Rivelin Send To Plug In Editor$'
 
 start_editor() {
   QT_QPA_PLATFORM=xcb "$editor" "$work/plug.rvplg" 2>>"$work/log" &
