@@ -25,6 +25,7 @@ packages=(
   dbus libdbus-1-dev xvfb xauth xdotool
   gettext shared-mime-info appstream dpkg-dev
   desktop-file-utils libxml2-utils xdg-utils libfile-mimeinfo-perl man-db bash-completion file
+  lintian
 )
 missing=()
 for p in "${packages[@]}"; do

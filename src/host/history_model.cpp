@@ -37,7 +37,6 @@ void HistoryModel::flush() {
     batchTimer_->stop();
     if (pending_.isEmpty())
         return;
-    emit aboutToFlush();
     droppedPending_ += pending_.dropped();
     const qsizetype excess = rows_.size() + pending_.size() - rows_.capacity();
     if (excess > 0) {

@@ -34,6 +34,7 @@ public:
     void append(HistoryRow row);
     // Shows the rows taken so far at once (the batch timer calls this).
     void flush();
+    const QString& timeFormat() const { return timeFormat_; }
     // Rows no longer kept: dropped at the bound, or before they were ever shown.
     qint64 dropped() const { return rows_.dropped() + droppedPending_; }
 
@@ -43,8 +44,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 signals:
-    // A batch is about to go in (and perhaps the oldest rows out), and went in.
-    void aboutToFlush();
+    // A batch went in (and perhaps the oldest rows out).
     void flushed();
 
 private:

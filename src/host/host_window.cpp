@@ -6,15 +6,20 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBlock>
+#include <QTime>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace rv::host {
@@ -29,19 +34,43 @@ QGroupBox* titled(const QString& title, QWidget* content) {
     return box;
 }
 
+// Wide enough for the column's title and for a time written in the model's format.
+int timeColumnWidth(const QTreeView* view, const HistoryModel* model) {
+    const QString latest = QTime(23, 58, 58, 888).toString(model->timeFormat());
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const int text = view->fontMetrics().horizontalAdvance(latest + QLatin1Char(' ')) + margins;
+    return std::max(text, view->header()->sectionSizeHint(0));
+}
+
+// The time and the short columns between fit their texts, so that the last column, which
+// holds the long texts, takes the remaining width.
 QTreeView* historyView(HistoryModel* model) {
     auto* view = new QTreeView;
     view->setModel(model);
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
     view->setAlternatingRowColors(true);
-    view->header()->setStretchLastSection(true);
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(true);
+    header->resizeSection(0, timeColumnWidth(view, model));
+    for (int column = 1; column < model->columnCount() - 1; ++column)
+        header->resizeSection(column, header->sectionSizeHint(column));
     return view;
 }
 
-bool scrolledToEnd(const QTreeView* view) {
-    const QScrollBar* bar = view->verticalScrollBar();
-    return bar->value() == bar->maximum();
+// Keeps a scroll bar at its end while it is there: new rows, and a resize that changes how
+// many rows fit, leave the view on its last row. Scrolled elsewhere, it stays where the user
+// left it.
+void followEnd(QScrollBar* bar) {
+    auto atEnd = std::make_shared<bool>(true);
+    QObject::connect(bar, &QScrollBar::valueChanged, bar,
+                     [bar, atEnd](int value) { *atEnd = value >= bar->maximum(); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, atEnd](int, int maximum) {
+        if (bar->value() >= maximum)
+            *atEnd = true;
+        if (*atEnd)
+            bar->setValue(maximum);
+    });
 }
 
 } // namespace
@@ -62,10 +91,13 @@ HostWindow::HostWindow(Application& application, AutomationServer& server)
     holdings->addWidget(titled(tr("Documents"), documents_));
     holdings->addWidget(titled(tr("Active document"), editor_));
     holdings->addWidget(historyBox(tr("Sent by plug-ins"), sentModel_, historyView(sentModel_)));
-    holdings->setStretchFactor(1, 2);
+    // The document and what was sent share the width the list of names leaves, and any width
+    // the window gains.
+    holdings->setSizes({200, 400, 400});
+    holdings->setStretchFactor(1, 1);
+    holdings->setStretchFactor(2, 1);
 
     auto* log = historyBox(tr("Automation calls"), logModel_, log_);
-    log_->setColumnWidth(0, 90);
     log_->setColumnWidth(1, 230);
     log_->setColumnWidth(2, 150);
     log_->setColumnWidth(3, 180);
@@ -81,6 +113,7 @@ HostWindow::HostWindow(Application& application, AutomationServer& server)
     layout->addWidget(split, 1);
     setCentralWidget(central);
     statusBar()->addWidget(status_, 1);
+    addMenus();
     resize(900, 600);
 
     connect(&server, &AutomationServer::callAnswered, this, &HostWindow::addCall);
@@ -107,12 +140,8 @@ HostWindow::HostWindow(Application& application, AutomationServer& server)
 // follows new rows while it shows the end, and stays where the user scrolled otherwise.
 QGroupBox* HostWindow::historyBox(const QString& title, HistoryModel* model, QTreeView* view) {
     QGroupBox* box = titled(title, view);
-    auto followEnd = std::make_shared<bool>(true);
-    connect(model, &HistoryModel::aboutToFlush, view,
-            [view, followEnd] { *followEnd = scrolledToEnd(view); });
-    connect(model, &HistoryModel::flushed, view, [=] {
-        if (*followEnd && view->isVisible())
-            view->scrollToBottom();
+    followEnd(view->verticalScrollBar());
+    connect(model, &HistoryModel::flushed, box, [=] {
         if (model->dropped() > 0)
             box->setTitle(tr("%1 (the latest %2; %3 older dropped)")
                               .arg(title)
@@ -120,6 +149,15 @@ QGroupBox* HostWindow::historyBox(const QString& title, HistoryModel* model, QTr
                               .arg(model->dropped()));
     });
     return box;
+}
+
+void HostWindow::addMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* quit = file->addAction(tr("&Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setMenuRole(QAction::QuitRole);
+    // As the automation call Quit: clients hear that Rivelin ends.
+    connect(quit, &QAction::triggered, &application_, &Application::quit);
 }
 
 void HostWindow::applyApplication() {
@@ -201,14 +239,6 @@ void HostWindow::closeEvent(QCloseEvent* event) {
     // Closing Rivelin's window ends Rivelin.
     event->accept();
     application_.quit();
-}
-
-// Hidden views do not follow new rows (it would cost a layout per batch); they show the end
-// when the window shows.
-void HostWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    for (QTreeView* view : findChildren<QTreeView*>())
-        view->scrollToBottom();
 }
 
 void HostWindow::changeEvent(QEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 // rivelin-host's window: what the host holds (documents, the active document's text and
 // selection, what plug-ins sent, the status text) and a live log of every automation call.
-// It shows while Application.Visible is true; closing it ends the host, as closing Rivelin
-// does.
+// It shows while Application.Visible is true; closing it or File > Quit ends the host, as
+// closing Rivelin does.
 
 #include "host/automation_server.h"
 #include "host/history_model.h"
@@ -30,9 +30,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
+    void addMenus();
     void applyApplication();
     void refreshDocuments();
     void showActiveDocument();

@@ -95,6 +95,13 @@ struct HostOptions {
         parser.addOptions({folder, automation, history});
     }
 
+    // Qt's help names the program by the path it was started with, and before the application
+    // object exists by a placeholder: the usage line names it as users type it.
+    QString helpText() const {
+        const QString text = parser.helpText();
+        return QStringLiteral("Usage: rivelin-host [options]") + text.mid(text.indexOf(u'\n'));
+    }
+
     // The history bound, or 0 when the option does not give a number from 1 up.
     qsizetype historyLimit() const {
         bool number = false;
@@ -115,14 +122,15 @@ QStringList commandLine(int argc, char** argv) {
     return arguments;
 }
 
-// --help, --version and a bad --history are answered before the window system is reached,
-// so they work without a display. Qt's own options (-platform ...) only parse once the
-// application has taken them out; until then the line may not parse, and is checked later.
-std::optional<int> answerWithoutDisplay(HostOptions& options, const QStringList& arguments) {
+// Answers --help, --version and a bad --history, or returns nothing when the host is to run.
+// It is asked before the window system is reached, so that these work without a display, and
+// again once the application has taken out Qt's own options (-platform ...), which do not
+// parse until then.
+std::optional<int> answerOptions(HostOptions& options, const QStringList& arguments) {
     if (!options.parser.parse(arguments))
         return std::nullopt;
     if (options.parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(options.parser.helpText()), stdout);
+        std::fputs(qPrintable(options.helpText()), stdout);
         return 0;
     }
     if (options.parser.isSet(QStringLiteral("version"))) {
@@ -142,19 +150,18 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("rivelin-host"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RV_VERSION));
     HostOptions options;
-    if (const auto status = answerWithoutDisplay(options, commandLine(argc, argv)))
+    if (const auto status = answerOptions(options, commandLine(argc, argv)))
         return *status;
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Rivelin"));
     QApplication::setDesktopFileName(QStringLiteral("com.corvell.Rivelin"));
+    if (const auto status = answerOptions(options, QCoreApplication::arguments()))
+        return *status;
+    // What is left: --help-all and a line that does not parse.
     QCommandLineParser& parser = options.parser;
     parser.process(app);
     const qsizetype historyLimit = options.historyLimit();
-    if (historyLimit == 0) {
-        fail(options.historyError());
-        return 1;
-    }
 
     const QString requestedFolder = parser.isSet(options.folder) ? parser.value(options.folder)
                                                                  : rv::host::defaultPlugInsFolder();

@@ -145,7 +145,7 @@ TEST_F(ProgramTest, CallsWhileEndingFindTheHostGone) {
 }
 
 // What the program answers before it reaches a display: the window system here is one that
-// cannot start.
+// cannot start, unless Qt's own -platform option picks another.
 struct NoDisplayRun {
     const char* title;
     QStringList arguments;
@@ -156,6 +156,8 @@ struct NoDisplayRun {
 void PrintTo(const NoDisplayRun& r, std::ostream* out) {
     *out << r.title;
 }
+
+constexpr const char* helpStart = "Usage: rivelin-host [options]\nA stand-in for Rivelin";
 
 class NoDisplayTest : public ::testing::TestWithParam<NoDisplayRun> {};
 
@@ -178,7 +180,12 @@ TEST_P(NoDisplayTest, AnswersWithoutADisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     , NoDisplayTest,
-    ::testing::Values(NoDisplayRun{"Help", {QStringLiteral("--help")}, 0, "--history <N>"},
+    ::testing::Values(NoDisplayRun{"Help", {QStringLiteral("--help")}, 0, helpStart},
+                      NoDisplayRun{"HelpAfterQtOptions",
+                                   {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                    QStringLiteral("-h")},
+                                   0,
+                                   helpStart},
                       NoDisplayRun{"Version", {QStringLiteral("--version")}, 0, "rivelin-host "},
                       NoDisplayRun{"HistoryZero",
                                    {QStringLiteral("--history"), QStringLiteral("0")},

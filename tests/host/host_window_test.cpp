@@ -2,9 +2,13 @@
 
 #include <QDBusVariant>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
@@ -16,6 +20,19 @@ namespace {
 
 QString cell(const HistoryModel& model, int row, int column) {
     return model.data(model.index(row, column), Qt::DisplayRole).toString();
+}
+
+// The view that shows `model`.
+QTreeView* viewOf(const HostWindow& window, const HistoryModel& model) {
+    for (QTreeView* view : window.findChildren<QTreeView*>())
+        if (view->model() == &model)
+            return view;
+    return nullptr;
+}
+
+bool atTheEnd(const QTreeView* view) {
+    const QScrollBar* bar = view->verticalScrollBar();
+    return bar->maximum() > 0 && bar->value() == bar->maximum();
 }
 
 class WindowTest : public ::testing::Test {
@@ -93,6 +110,54 @@ TEST_F(WindowTest, TheEditorAndTheActiveDocumentShareTextAndSelection) {
     EXPECT_FALSE(editor()->isEnabled());
 }
 
+TEST_F(WindowTest, FileQuitEndsTheHostAsTheQuitCallDoes) {
+    QSignalSpy quit(&app, &Application::quitRequested);
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
+    const QList<QAction*> entries = menus[0]->menu()->actions();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("&Quit"));
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quit.count(), 1);
+    entries[0]->trigger();
+    EXPECT_EQ(quit.count(), 2);
+
+    auto call = QDBusMessage::createMethodCall(QStringLiteral("com.corvell.Rivelin"),
+                                               QStringLiteral("/Application"), QString(),
+                                               QStringLiteral("Quit"));
+    EXPECT_EQ(server.answer(call).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(quit.count(), 3);
+}
+
+// The time and destination fit their texts; the text takes the rest of the width, and what
+// the window gains.
+TEST_F(WindowTest, TheTextColumnTakesTheRemainingWidth) {
+    send(QStringLiteral("hello"));
+    const HistoryModel& list = window.sentList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 1; }));
+    window.show();
+    QTreeView* view = viewOf(window, list);
+    const QHeaderView* header = view->header();
+    const QFontMetrics metrics = view->fontMetrics();
+    int textWidth = 0;
+    for (const int width : {900, 1200, 1600}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 600);
+        QTest::qWait(50);
+        for (int column : {0, 1})
+            EXPECT_GT(header->sectionSize(column),
+                      metrics.horizontalAdvance(cell(list, 0, column)));
+        EXPECT_EQ(header->sectionPosition(2) + header->sectionSize(2), view->viewport()->width());
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GT(header->sectionSize(2), textWidth);
+        textWidth = header->sectionSize(2);
+    }
+}
+
 class BoundedHistoryTest : public WindowTest {
 protected:
     BoundedHistoryTest() : WindowTest(100) {}
@@ -136,20 +201,52 @@ TEST_F(BoundedHistoryTest, TheViewStaysWhereTheUserScrolled) {
     for (int i = 0; i < 200; ++i)
         send(QStringLiteral("first"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.callLog().rowCount() == 100; }));
-    const auto views = window.findChildren<QTreeView*>();
-    const auto found = std::find_if(views.begin(), views.end(),
-                                    [&](QTreeView* v) { return v->model() == &window.callLog(); });
-    ASSERT_NE(found, views.end());
-    QTreeView* view = *found;
-    QTest::qWait(50);
-    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    QTreeView* view = viewOf(window, window.callLog());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atTheEnd(view); }));
 
     view->verticalScrollBar()->setValue(0);
+    window.resize(window.width(), window.height() - 100);
     for (int i = 0; i < 5; ++i)
         send(QStringLiteral("more"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.callLog().dropped() == 105; }));
+    QTest::qWait(50);
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+}
+
+// A resize changes how many rows fit, and so where the end is: views that showed the end go
+// on following new rows.
+TEST_F(BoundedHistoryTest, ViewsAtTheEndFollowNewRowsAfterAResize) {
+    window.resize(900, 600);
+    window.show();
+    QTreeView* const views[] = {viewOf(window, window.callLog()),
+                                viewOf(window, window.sentList())};
+    int sent = 0;
+    const auto sendAndSee = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            send(QStringLiteral("text %1").arg(++sent));
+        return QTest::qWaitFor(
+            [&] { return cell(window.sentList(), 99, 2) == QStringLiteral("text %1").arg(sent); });
+    };
+    ASSERT_TRUE(sendAndSee(200));
+    for (const QSize size : {QSize(900, 400), QSize(900, 800), QSize(600, 350)}) {
+        SCOPED_TRACE(size.height());
+        window.resize(size);
+        ASSERT_TRUE(sendAndSee(5));
+        for (const QTreeView* view : views)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return atTheEnd(view); }))
+                << view->verticalScrollBar()->value() << " of "
+                << view->verticalScrollBar()->maximum();
+    }
+}
+
+TEST_F(BoundedHistoryTest, AWindowShownLaterShowsTheLatestRows) {
+    for (int i = 0; i < 200; ++i)
+        send(QStringLiteral("early"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.sentList().rowCount() == 100; }));
+    window.show();
+    for (const HistoryModel* model : {&window.callLog(), &window.sentList()})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return atTheEnd(viewOf(window, *model)); }));
 }
 
 TEST_F(WindowTest, ALongSentTextIsShownShortenedAndKeptWhole) {

@@ -66,9 +66,34 @@ diff -u <(expected_files "${flags[@]}") <(files_under "$root/usr" | sed 's|^|usr
 for program in "$root"/usr/bin/*; do
     file -b "$program" | grep -q ', stripped' || fail "$(basename "$program") is not stripped"
 done
+# The package's version is the program's and a Debian revision.
 version=$("$root/usr/bin/rvplg" --version)
-[[ $version == "rvplg $(dpkg-deb -f "$deb" Version)" ]] || fail "rvplg --version: $version"
+[[ $version == "rvplg $(dpkg-deb -f "$deb" Version | sed 's/-[^-]*$//')" ]] ||
+    fail "rvplg --version: $version, package $(dpkg-deb -f "$deb" Version)"
 "$root/usr/bin/rvplg" info "$sample" | grep -q '^Name: *Demo Send To$' || fail "rvplg info"
+
+# The documentation Debian wants: a machine-readable copyright file and changelogs that
+# gzip -9n wrote (no name or time stamp).
+doc=$root/usr/share/doc/rvplg
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$doc/copyright" || fail "the copyright file is not machine-readable"
+for changelog in "$doc"/changelog*.gz; do
+    file -b "$changelog" | grep -q 'max compression' || fail "$(basename "$changelog") is not gzip -9"
+    file -b "$changelog" | grep -q -e 'was "' -e 'last modified' &&
+        fail "$(basename "$changelog") carries a name or time: $(file -b "$changelog")"
+done
+zcat "$doc/changelog.Debian.gz" >"$work/changelog.Debian"
+[[ $(dpkg-parsechangelog -l "$work/changelog.Debian" -S Version) == $(dpkg-deb -f "$deb" Version) ]] ||
+    fail "the Debian changelog's latest entry is not the package's version"
+
+# Debian's package checker, when installed: any error or warning fails; informational tags do
+# not.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+        fail "lintian: $(grep -E '^[EW]: ' "$work/lintian.log" || cat "$work/lintian.log")"
+else
+    echo "NOTE: lintian is not installed; the package was not checked with it" >&2
+fi
 
 if ((failures)); then
     echo "$failures check(s) failed" >&2

@@ -17,6 +17,10 @@ expected_files() {
         echo usr/share/applications/com.corvell.Rivelin.desktop
         echo usr/share/bash-completion/completions/rvplg
         echo usr/share/dbus-1/services/com.corvell.Rivelin.service
+        echo usr/share/doc/rvplg/changelog.Debian.gz
+        echo usr/share/doc/rvplg/changelog.gz
+        echo usr/share/doc/rvplg/copyright
+        echo usr/share/lintian/overrides/rvplg
         echo usr/share/man/man1/rivelin-host.1.gz
         echo usr/share/man/man1/rvplg.1.gz
         echo usr/share/mime/packages/com.corvell.rvplgedit.xml
