@@ -10,6 +10,8 @@ QString ApplicationVersion() {
 
 QString AboutText() {
     return QStringLiteral("%1\nVersion %2\n\n"
+                          "Free software under the GNU GPL version 3 or later; it comes with "
+                          "no warranty.\n\n"
                           "Built with Qt %3 (running on Qt %4), licensed under the GNU LGPL "
                           "version 3.\n"
                           "Script editors: QScintilla, licensed under the GNU GPL version 3.\n"

@@ -99,6 +99,14 @@ TEST_F(WindowState, RecentFilesListOpenedFilesAndDropThoseGone) {
     EXPECT_EQ(window.FileName(), kDemo);
 }
 
+TEST_F(WindowState, AboutNamesTheLicences) {
+    TForm_Main window(withoutHost());
+    window.Action_HelpAbout->trigger();
+    ASSERT_EQ(prompter->boxes.size(), 1);
+    for (const char* licence : {"GNU GPL version 3 or later", "GNU LGPL", "public domain"})
+        EXPECT_TRUE(prompter->boxes[0].contains(QLatin1String(licence))) << licence;
+}
+
 TEST_F(WindowState, SaveAsProposesThePlugInsName) {
     TForm_Main window(withoutHost());
     showWindow(window);
