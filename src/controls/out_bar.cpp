@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/edge_drawing.h"
+#include "controls/kit_accessible.h"
 #include "controls/look_and_feel.h"
 #include "controls/office11_colors.h"
 #include "controls/xp_button_painters.h"
@@ -102,6 +103,7 @@ ThbOutBar::ThbOutBar(QWidget* parent)
       m_lookAndFeelHelper(new TdxLookAndFeelHelper(this, [this] { SelectPainter(); })),
       m_painter(&OutBarPainterFor(TEffectiveStyle::Standard)), m_layout(new QHBoxLayout(this)) {
     // Aligned to the top of its parent: as wide as it is put, 34 high.
+    EnsureKitAccessibility();
     resize(185, 34);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SetColor(sysColor(SysColor::BtnShadow));
