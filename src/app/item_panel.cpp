@@ -293,6 +293,7 @@ QWidget* ItemPanel::CreateEventTab(const QString& header, ScriptMemo*& memo, Eve
     layout->addWidget(new QLabel(header, tab));
     stack = new QStackedWidget(tab);
     memo = new ScriptMemo(kEventMemoMargin, stack);
+    memo->setAccessibleName(header);
     notice = new EventNotice(std::move(noticeText), stack);
     stack->addWidget(memo);
     stack->addWidget(notice);

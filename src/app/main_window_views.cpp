@@ -94,6 +94,7 @@ void TForm_Main::ActionList_ViewUpdate() {
 void TForm_Main::CreateShortcutList() {
     m_shortcutList = new controls::TksTreeView(DCHeaderPanel_Main);
     m_shortcutList->setObjectName(QStringLiteral("m_shortcutList"));
+    m_shortcutList->setAccessibleName(QStringLiteral("Shortcut List"));
     m_shortcutList->SetDropDownButton(hbOutBarButton_Main);
     m_shortcutList->setFrameShape(QFrame::NoFrame);
     m_shortcutList->setHeaderHidden(true);
@@ -229,12 +230,18 @@ void TForm_Main::ShortcutListBrowse(QTreeWidgetItem* node) {
 void TForm_Main::ShortcutListSelect() {
     QTreeWidgetItem* node = m_shortcutList->Selected();
     if (QAction* action = viewActionOf(node)) {
-        if (action->isChecked())
-            return;
-        action->trigger();
-        hbOutBarButton_Main->CloseUp();
+        if (!action->isChecked())
+            action->trigger();
     } else if (TSendPlugInItem* item = ItemOfNode(node)) {
         ShowSelectedItem(item);
+    } else {
+        return;
+    }
+    // A choice in the dropped-down list closes it and goes on in the view it shows.
+    if (hbOutBarButton_Main->Down()) {
+        hbOutBarButton_Main->CloseUp();
+        if (QWidget* target = firstFocusTarget(m_currentPanel))
+            target->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -274,6 +281,9 @@ void TForm_Main::DropDownShortcutPanel() {
 }
 
 void TForm_Main::CloseShortcutDropDown() {
+    // Closed from the keyboard: the focus goes back to the button that dropped it down.
+    if (DCHeaderPanel_Main->isAncestorOf(QApplication::focusWidget()))
+        hbOutBarButton_Main->setFocus(Qt::OtherFocusReason);
     DCHeaderPanel_Main->hide();
     DCHeaderPanel_Main->SetBorderWidth(0, false);
     HighlightShownNode(); // a drop-down closed without a choice leaves no other highlight

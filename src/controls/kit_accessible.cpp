@@ -115,8 +115,10 @@ QStringList XPButtonAccessible::actionNames() const {
 }
 
 void XPButtonAccessible::doAction(const QString& actionName) {
+    // Pressed once the call has returned: a press may open a modal dialog or menu, which must
+    // not hold the assistive technology's call.
     if (actionNames().contains(actionName))
-        Button()->Press();
+        QMetaObject::invokeMethod(Button(), &TCustomXPButton::Press, Qt::QueuedConnection);
     else
         QAccessibleWidget::doAction(actionName);
 }

@@ -48,8 +48,9 @@ TRect TCustomXPDropDownBtn::CalcButtonSize(TRect rect) const {
 }
 
 QColor TCustomXPDropDownBtn::GetTextColor() const {
+    // The highlight marks a dropped-down or hot button where it reads on the button's colour.
     if (isEnabled() && (Down() || Hot()))
-        return sysColor(SysColor::MenuHighlight);
+        return ReadableTextColor(Color(), sysColor(SysColor::MenuHighlight));
     return TCustomXPButton::GetTextColor();
 }
 
