@@ -54,6 +54,9 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QFrame(parent) {
     m_rightButton = new QToolButton(m_bar);
     m_rightButton->setAutoRaise(true);
     m_rightButton->setFocusPolicy(Qt::StrongFocus);
+    // The style's focus mark on so small a button is faint: a frame in the highlight colour.
+    m_rightButton->setStyleSheet(
+        QStringLiteral("QToolButton:focus { border: 2px solid palette(highlight); }"));
     m_rightButton->setIconSize(QSize(12, 12));
     connect(m_rightButton, &QToolButton::clicked, this, &HeaderPanel::RightButtonClicked);
     barLayout->addWidget(m_caption, 1);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace rv::app {
@@ -277,6 +278,8 @@ void TForm_Main::DropDownShortcutPanel() {
     DCHeaderPanel_Main->setGeometry(0, top, width + 2 * border, Panel_Main->height() - top);
     DCHeaderPanel_Main->show();
     DCHeaderPanel_Main->raise();
+    // Shift+Tab from the list reaches the push pin beside it.
+    QWidget::setTabOrder(DCHeaderPanel_Main->RightButton(), m_shortcutList);
     m_shortcutList->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,10 +4,11 @@ needs: every focusable or actionable node has a name, the control kit's controls
 roles and actions, the Plug In ID is read-only; then adds a menu image, brings an undocked
 shortcut list back, and does both through accessible actions alone.
 
-    accessible_tree.py PICTURE_FILE"""
+    accessible_tree.py WINDOW_ID"""
 
-import os
+import struct
 import sys
+import tempfile
 import time
 
 from gi.repository import GLib
@@ -135,8 +136,20 @@ def undock_and_back(app):
     find(frame, "Close Shortcut List", "push button")
 
 
+def write_bitmap(path, size=16):
+    """A 24-bit Windows bitmap of two colours: the picture to add."""
+    rows = b"".join(b"\x00\x80\xff" if (x // 4 + y // 4) % 2 else b"\xff\xff\xff"
+                    for y in range(size) for x in range(size))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    with open(path, "wb") as out:
+        out.write(header + info + rows)
+
+
 def main():
-    picture = os.path.abspath(sys.argv[1])
+    folder = tempfile.TemporaryDirectory()
+    picture = f"{folder.name}/picture.bmp"
+    write_bitmap(picture)
     app = find_editor()
     for step in (check_views, lambda app: add_image(app, picture), undock_and_back):
         try:
