@@ -1,5 +1,7 @@
 #include "controls/kit_accessible.h"
 
+#include "controls/flat_edit_accessible.h"
+#include "controls/flat_edits.h"
 #include "controls/out_bar.h"
 #include "controls/task_header.h"
 #include "controls/xp_button.h"
@@ -18,6 +20,8 @@ QAccessibleInterface* kitAccessibleFactory(const QString&, QObject* object) {
         return new TaskHeaderAccessible(header);
     if (auto* bar = qobject_cast<ThbOutBar*>(object))
         return new OutBarAccessible(bar);
+    if (auto* edit = qobject_cast<ThbEdit*>(object))
+        return new FlatEditAccessible(edit);
     return nullptr;
 }
 
