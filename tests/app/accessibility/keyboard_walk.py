@@ -44,7 +44,13 @@ class FocusTracker:
 
     def __init__(self, frame):
         self.node = self.search(frame)
+        self.renamed = []  # the names that changed, as a screen reader hears of them
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.on_rename,
+                                               "object:property-change:accessible-name")
+
+    def on_rename(self, event):
+        self.renamed.append(event.source.name)
 
     @staticmethod
     def search(frame):
@@ -197,6 +203,17 @@ def object_model_search(frame):
     key(frame, "ctrl+a", "BackSpace")
 
 
+def shortcut_warning(frame):
+    """A short cut already taken: the warning beside the field is announced."""
+    focus_named(frame, "Shortcut List")
+    key(frame, "End")  # the last item, "Archive"
+    focus_named(frame, "Short Cut:")
+    tracker.renamed.clear()
+    key(frame, "ctrl+m")  # "Mail Recipient" has it
+    check(any(name.startswith("Also used by") for name in tracker.renamed),
+          f"the short cut warning is not announced: {tracker.renamed}")
+
+
 def undocked_list(frame):
     focus_named(frame, "Shortcut List")
     key(frame, "Home")
@@ -235,7 +252,7 @@ def main():
     frame = main_frame(find_editor())
     tracker = FocusTracker(frame)
     for part in (walk_the_window, walk_the_views, image_commands, object_model_search,
-                 undocked_list):
+                 shortcut_warning, undocked_list):
         print(f"-- {part.__name__}")
         try:
             part(frame)
