@@ -231,18 +231,17 @@ void TForm_Main::ShortcutListBrowse(QTreeWidgetItem* node) {
 void TForm_Main::ShortcutListSelect() {
     QTreeWidgetItem* node = m_shortcutList->Selected();
     if (QAction* action = viewActionOf(node)) {
-        if (!action->isChecked())
-            action->trigger();
-    } else if (TSendPlugInItem* item = ItemOfNode(node)) {
-        ShowSelectedItem(item);
-    } else {
-        return;
-    }
-    // A choice in the dropped-down list closes it and goes on in the view it shows.
-    if (hbOutBarButton_Main->Down()) {
+        if (action->isChecked())
+            return;
+        action->trigger();
         hbOutBarButton_Main->CloseUp();
-        if (QWidget* target = firstFocusTarget(m_currentPanel))
-            target->setFocus(Qt::OtherFocusReason);
+    } else if (TSendPlugInItem* item = ItemOfNode(node)) {
+        // An item leaves the drop-down open: the focus stays in the list rather than go to the
+        // item panel under it.
+        const bool droppedDown = hbOutBarButton_Main->Down();
+        ShowSelectedItem(item);
+        if (droppedDown)
+            m_shortcutList->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -33,8 +33,9 @@ TCustomXPButton::TCustomXPButton(QWidget* parent)
       m_painter(&XPButtonPainterFor(TEffectiveStyle::Standard)) {
     resize(23, 22);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    // Every command of the kit is reachable by keyboard, as a push button is.
-    setFocusPolicy(Qt::StrongFocus);
+    // Every command of the kit is reachable by keyboard, as a push button is; a click leaves
+    // the focus where it was, as a speed button always has.
+    setFocusPolicy(Qt::TabFocus);
     EnsureKitAccessibility();
     connect(&SystemNotifier::Instance(), &SystemNotifier::SystemFontChanged, this, [this] {
         if (m_sysMenuFont)
