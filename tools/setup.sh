@@ -22,7 +22,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqscintilla2-qt6-dev libgl-dev
   libsqlite3-dev mdbtools mdbtools-dev libedit-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  dbus libdbus-1-dev xvfb xauth xdotool
+  dbus libdbus-1-dev xvfb xauth xdotool at-spi2-core python3-pyatspi x11-apps imagemagick
   gettext shared-mime-info appstream dpkg-dev
   desktop-file-utils libxml2-utils xdg-utils libfile-mimeinfo-perl man-db bash-completion file
   lintian

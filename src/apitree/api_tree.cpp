@@ -42,10 +42,13 @@ TForm_APITree::TForm_APITree(QWidget* parent) : QWidget(parent) {
     m_searchField = new QLineEdit(this);
     m_searchField->setPlaceholderText(QStringLiteral("Search members"));
     m_searchField->setClearButtonEnabled(true);
+    m_searchField->setAccessibleName(QStringLiteral("Search Members"));
     m_tree = newTreeView(this);
+    m_tree->setAccessibleName(QStringLiteral("Object Model"));
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_results = newTreeView(this);
+    m_results->setAccessibleName(QStringLiteral("Search Results"));
     m_results->setRootIsDecorated(false);
     m_noResults = new QLabel(this);
     m_noResults->setObjectName(QStringLiteral("NoSearchResults"));

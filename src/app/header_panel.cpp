@@ -1,5 +1,8 @@
 #include "app/header_panel.h"
 
+#include "controls/colors.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -38,20 +41,22 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QFrame(parent) {
     setLineWidth(0);
     setAutoFillBackground(true);
 
-    auto* bar = new QWidget(this);
-    bar->setAutoFillBackground(true);
-    bar->setBackgroundRole(QPalette::Mid);
-    auto* barLayout = new QHBoxLayout(bar);
+    m_bar = new QWidget(this);
+    m_bar->setAutoFillBackground(true);
+    m_bar->setBackgroundRole(QPalette::Mid);
+    auto* barLayout = new QHBoxLayout(m_bar);
     barLayout->setContentsMargins(4, 1, 1, 1);
     barLayout->setSpacing(2);
-    m_caption = new QLabel(bar);
-    m_caption->setForegroundRole(QPalette::BrightText);
+    m_caption = new QLabel(m_bar);
     QFont font = m_caption->font();
     font.setBold(true);
     m_caption->setFont(font);
-    m_rightButton = new QToolButton(bar);
+    m_rightButton = new QToolButton(m_bar);
     m_rightButton->setAutoRaise(true);
-    m_rightButton->setFocusPolicy(Qt::NoFocus);
+    m_rightButton->setFocusPolicy(Qt::StrongFocus);
+    // The style's focus mark on so small a button is faint: a frame in the highlight colour.
+    m_rightButton->setStyleSheet(
+        QStringLiteral("QToolButton:focus { border: 2px solid palette(highlight); }"));
     m_rightButton->setIconSize(QSize(12, 12));
     connect(m_rightButton, &QToolButton::clicked, this, &HeaderPanel::RightButtonClicked);
     barLayout->addWidget(m_caption, 1);
@@ -60,8 +65,30 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QFrame(parent) {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->addWidget(bar);
+    m_layout->addWidget(m_bar);
+    UpdateCaptionColour();
     SetRightButtonPin(false);
+}
+
+QColor HeaderPanel::CaptionColour() const {
+    return controls::ReadableTextColor(m_bar->palette().color(QPalette::Mid),
+                                       palette().color(QPalette::BrightText));
+}
+
+// The design's white caption on the mid tone does not read in every palette: the caption takes
+// black or white where it would not.
+void HeaderPanel::UpdateCaptionColour() {
+    QPalette colours = m_caption->palette();
+    colours.setColor(QPalette::WindowText, CaptionColour());
+    m_caption->setPalette(colours);
+}
+
+void HeaderPanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        UpdateCaptionColour();
+        SetRightButtonPin(m_pin);
+    }
 }
 
 QString HeaderPanel::Caption() const {
@@ -70,6 +97,8 @@ QString HeaderPanel::Caption() const {
 
 void HeaderPanel::SetCaption(const QString& caption) {
     m_caption->setText(caption);
+    setAccessibleName(caption);
+    SetRightButtonPin(m_pin); // the button's name says what it closes or keeps open
 }
 
 void HeaderPanel::SetPinHint(const QString& hint) {
@@ -80,12 +109,15 @@ void HeaderPanel::SetPinHint(const QString& hint) {
 void HeaderPanel::SetRightButtonPin(bool pin) {
     m_pin = pin;
     if (pin) {
-        m_rightButton->setIcon(pushPinIcon(palette().color(QPalette::BrightText)));
+        m_rightButton->setIcon(pushPinIcon(CaptionColour()));
         m_rightButton->setToolTip(m_pinHint);
+        m_rightButton->setAccessibleName(tr("Keep %1 Open").arg(Caption()));
     } else {
         m_rightButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
         m_rightButton->setToolTip(tr("Close"));
+        m_rightButton->setAccessibleName(tr("Close %1").arg(Caption()));
     }
+    m_rightButton->setAccessibleDescription(m_rightButton->toolTip());
 }
 
 void HeaderPanel::SetBorderWidth(int width, bool raised) {

@@ -33,7 +33,14 @@ public:
 signals:
     void RightButtonClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    QColor CaptionColour() const;
+    void UpdateCaptionColour();
+
+    QWidget* m_bar;
     QLabel* m_caption;
     QToolButton* m_rightButton;
     QVBoxLayout* m_layout;

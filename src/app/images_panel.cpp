@@ -1,11 +1,13 @@
 #include "app/images_panel.h"
 
 #include "controls/flat_memo.h"
+#include "controls/xp_popup_menu.h"
 #include "controls/xp_speed_button.h"
 #include "document/image_list.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -76,6 +78,11 @@ ImagesPanel::ImagesPanel(const ImageList& images, controls::ImageList* buttonIma
     QPalette menu = ListBox_Images->palette();
     menu.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     ListBox_Images->setPalette(menu);
+    ListBox_Images->setAccessibleName(QStringLiteral("Menu Images"));
+    ListBox_Images->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox_Images, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { ShowListMenu(ListBox_Images->viewport()->mapToGlobal(at)); });
+    ListBox_Images->installEventFilter(this);
 
     SpeedButton_ImageAdd =
         speedButton(QStringLiteral("Add..."), 10, buttonImages, "SpeedButton_ImageAdd", this);
@@ -90,8 +97,7 @@ ImagesPanel::ImagesPanel(const ImageList& images, controls::ImageList* buttonIma
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(4);
-    for (auto* button : {SpeedButton_ImageAdd, SpeedButton_ImageExport, SpeedButton_ImageDelete,
-                         SpeedButton_ImageUp, SpeedButton_ImageDown})
+    for (auto* button : Buttons())
         buttons->addWidget(button);
     buttons->addStretch();
 
@@ -103,11 +109,20 @@ ImagesPanel::ImagesPanel(const ImageList& images, controls::ImageList* buttonIma
     layout->addStretch();
 }
 
+QList<controls::TXPSpeedButton*> ImagesPanel::Buttons() const {
+    return {SpeedButton_ImageAdd, SpeedButton_ImageExport, SpeedButton_ImageDelete,
+            SpeedButton_ImageUp, SpeedButton_ImageDown};
+}
+
 void ImagesPanel::SyncRows(int pictureCount) {
     while (ListBox_Images->count() < pictureCount)
         ListBox_Images->addItem(QString());
     while (ListBox_Images->count() > pictureCount)
         delete ListBox_Images->takeItem(0);
+    // The delegate paints the numbers; the rows' texts say them to the screen reader and serve
+    // the list's type-ahead.
+    for (int row = 0; row < pictureCount; ++row)
+        ListBox_Images->item(row)->setText(QString::number(row));
     if (ListBox_Images->count() > 0 && Selected() < 0)
         Select(0);
     ListBox_Images->viewport()->update();
@@ -125,6 +140,36 @@ void ImagesPanel::Select(int row) {
         ListBox_Images->clearSelection();
         ListBox_Images->setCurrentRow(-1);
     }
+}
+
+bool ImagesPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox_Images &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool remove = key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier;
+        const bool menu = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+        if (remove || menu) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress && remove)
+                SpeedButton_ImageDelete->Press();
+            else if (event->type() == QEvent::KeyPress)
+                ShowListMenu(ListBox_Images->viewport()->mapToGlobal(
+                    ListBox_Images->visualItemRect(ListBox_Images->currentItem()).center()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The five commands of the buttons, for the selected picture.
+void ImagesPanel::ShowListMenu(QPoint at) {
+    controls::TXPPopupMenu menu(this);
+    for (controls::TXPSpeedButton* button : Buttons()) {
+        QAction* command = menu.addAction(button->Caption());
+        command->setEnabled(button->isEnabled());
+        connect(command, &QAction::triggered, button, &controls::TXPSpeedButton::Click);
+    }
+    controls::PopupMenuFor(menu, ListBox_Images, at);
 }
 
 } // namespace rv::app

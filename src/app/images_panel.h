@@ -2,6 +2,8 @@
 
 // The menu images panel: one owner-drawn row per picture of the window's menu image list and
 // the five buttons Add, Export, Delete, Move Up and Move Down. The window runs the commands.
+// In the list, Delete presses Delete, and the context menu (the Menu key, Shift+F10 or a right
+// click) offers the five commands.
 
 #include <QWidget>
 
@@ -37,6 +39,13 @@ public:
     controls::TXPSpeedButton* SpeedButton_ImageDelete = nullptr;
     controls::TXPSpeedButton* SpeedButton_ImageUp = nullptr;
     controls::TXPSpeedButton* SpeedButton_ImageDown = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowListMenu(QPoint at);
+    QList<controls::TXPSpeedButton*> Buttons() const;
 };
 
 } // namespace rv::app

@@ -1,7 +1,10 @@
 #include "app/item_image_preview.h"
 
+#include "app/image_chooser_accessible.h"
+
 #include "document/image_list.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,6 +17,7 @@ namespace rv::app {
 namespace {
 
 constexpr int kEdgeWidth = 2;
+constexpr int kFocusWidth = 2;
 
 QColor menuColour() {
     return QApplication::palette("QMenu").color(QPalette::Window);
@@ -25,11 +29,15 @@ ImagePreview::ImagePreview(const ImageList& images, QWidget* parent)
     : QWidget(parent), m_images(images) {
     setObjectName(QStringLiteral("PaintBox_Images"));
     setFixedSize(76, 30); // room for "(No Image)"
+    setAccessibleName(QStringLiteral("Image Preview"));
 }
 
 void ImagePreview::SetImage(bool hasItem, int index) {
     m_hasItem = hasItem;
     m_index = index;
+    setAccessibleDescription(!hasItem         ? QString()
+                             : ShowsPicture() ? QStringLiteral("Image %1").arg(index)
+                                              : QStringLiteral("(No Image)"));
     update();
 }
 
@@ -61,12 +69,20 @@ void ImagePreview::paintEvent(QPaintEvent*) {
 UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UpDown_Image"));
     setFocusPolicy(Qt::StrongFocus);
+    EnsureImageChooserAccessibility();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Room around the arrows for the focus frame.
+    layout->setContentsMargins(kFocusWidth, kFocusWidth, kFocusWidth, kFocusWidth);
     layout->setSpacing(0);
-    for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+    const struct {
+        Qt::ArrowType arrow;
+        int step;
+        const char* name;
+    } arrows[] = {{Qt::UpArrow, 1, "Next Image"}, {Qt::DownArrow, -1, "Previous Image"}};
+    for (const auto& [arrow, step, name] : arrows) {
         auto* button = new QToolButton(this);
         button->setArrowType(arrow);
+        button->setAccessibleName(QString::fromLatin1(name));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
         button->setFixedSize(17, 13);
@@ -76,7 +92,12 @@ UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
 }
 
 void UpDownArrows::SetPosition(int value) {
+    const int before = m_position;
     m_position = std::clamp(value, m_minimum, std::max(m_minimum, m_maximum));
+    if (m_position != before) {
+        QAccessibleValueChangeEvent changed(this, m_position);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void UpDownArrows::SetRange(int minimum, int maximum) {
@@ -90,6 +111,26 @@ void UpDownArrows::Step(int steps) {
     SetPosition(m_position + steps);
     if (m_position != before)
         emit Click(m_position);
+}
+
+void UpDownArrows::paintEvent(QPaintEvent*) {
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = kFocusWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+void UpDownArrows::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void UpDownArrows::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void UpDownArrows::keyPressEvent(QKeyEvent* event) {

@@ -50,6 +50,10 @@ signals:
     void Click(int position);
 
 protected:
+    // The focus shows as a frame in the highlight colour around the arrows.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/item_panel.h"
 
+#include "app/announcement.h"
 #include "app/hot_key_edit.h"
 #include "app/item_image_preview.h"
 #include "app/script_memo.h"
@@ -218,6 +219,7 @@ void ItemPanel::ShowShortCutUsers(const QStringList& users) {
                                               .arg(users.front())
                                               .arg(users.size() - 1));
     Label_ShortCutConflict->setToolTip(QStringLiteral("Also used by:\n") + users.join(u'\n'));
+    AnnounceTextChange(Label_ShortCutConflict);
 }
 
 QWidget* ItemPanel::CreateTop(const ImageList& images) {
@@ -293,6 +295,7 @@ QWidget* ItemPanel::CreateEventTab(const QString& header, ScriptMemo*& memo, Eve
     layout->addWidget(new QLabel(header, tab));
     stack = new QStackedWidget(tab);
     memo = new ScriptMemo(kEventMemoMargin, stack);
+    memo->setAccessibleName(header);
     notice = new EventNotice(std::move(noticeText), stack);
     stack->addWidget(memo);
     stack->addWidget(notice);

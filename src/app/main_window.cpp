@@ -348,6 +348,7 @@ void TForm_Main::CreateDataPanels() {
         3, Panel_Data);
     Memo_ScriptGlobal = global->Memo();
     Memo_ScriptGlobal->setObjectName(QStringLiteral("Memo_ScriptGlobal"));
+    Memo_ScriptGlobal->setAccessibleName(QStringLiteral("Global Script"));
     SetExitHandler(Memo_ScriptGlobal, [this] {
         if (!PlugIn())
             return;
@@ -364,6 +365,7 @@ void TForm_Main::CreateDataPanels() {
         3, Panel_Data);
     Memo_Preview = preview->Memo();
     Memo_Preview->setObjectName(QStringLiteral("Memo_Preview"));
+    Memo_Preview->setAccessibleName(QStringLiteral("Script Code Preview"));
     Memo_Preview->setReadOnly(true);
     Panel_CodePreview = addPanel(preview, "Panel_CodePreview");
     SetUpProblems();

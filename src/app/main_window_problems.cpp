@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "apitree/api_tree.h"
+#include "app/announcement.h"
 #include "app/artwork.h"
 #include "app/hot_key_edit.h"
 #include "app/item_panel.h"
@@ -49,6 +50,7 @@ void TForm_Main::SetUpProblems() {
     connect(ProblemsCheck, &ProblemsChecker::MessageChanged, this, [this](const QString& counts) {
         StatusPanel_Problems->setText(counts);
         StatusPanel_Problems->setVisible(!counts.isEmpty());
+        AnnounceTextChange(StatusPanel_Problems);
     });
     CreateProblemsPane();
     connect(ProblemsCheck, &ProblemsChecker::ProblemsChanged, this, [this] {

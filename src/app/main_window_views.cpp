@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QSplitter>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace rv::app {
@@ -96,6 +97,7 @@ void TForm_Main::ActionList_ViewUpdate() {
 void TForm_Main::CreateShortcutList() {
     m_shortcutList = new controls::TksTreeView(DCHeaderPanel_Main);
     m_shortcutList->setObjectName(QStringLiteral("m_shortcutList"));
+    m_shortcutList->setAccessibleName(QStringLiteral("Shortcut List"));
     m_shortcutList->SetDropDownButton(hbOutBarButton_Main);
     m_shortcutList->setFrameShape(QFrame::NoFrame);
     m_shortcutList->setHeaderHidden(true);
@@ -255,7 +257,12 @@ void TForm_Main::ShortcutListSelect() {
         action->trigger();
         hbOutBarButton_Main->CloseUp();
     } else if (TSendPlugInItem* item = ItemOfNode(node)) {
+        // An item leaves the drop-down open: the focus stays in the list rather than go to the
+        // item panel under it.
+        const bool droppedDown = hbOutBarButton_Main->Down();
         ShowSelectedItem(item);
+        if (droppedDown)
+            m_shortcutList->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -292,10 +299,15 @@ void TForm_Main::DropDownShortcutPanel() {
     DCHeaderPanel_Main->setGeometry(0, top, width + 2 * border, Panel_Main->height() - top);
     DCHeaderPanel_Main->show();
     DCHeaderPanel_Main->raise();
+    // Shift+Tab from the list reaches the push pin beside it.
+    QWidget::setTabOrder(DCHeaderPanel_Main->RightButton(), m_shortcutList);
     m_shortcutList->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm_Main::CloseShortcutDropDown() {
+    // Closed from the keyboard: the focus goes back to the button that dropped it down.
+    if (DCHeaderPanel_Main->isAncestorOf(QApplication::focusWidget()))
+        hbOutBarButton_Main->setFocus(Qt::OtherFocusReason);
     DCHeaderPanel_Main->hide();
     DCHeaderPanel_Main->SetBorderWidth(0, false);
     HighlightShownNode(); // a drop-down closed without a choice leaves no other highlight

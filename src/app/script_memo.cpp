@@ -289,6 +289,16 @@ void ScriptMemo::ReportNotFound(const QString& text) {
 // --- keys and menu ---------------------------------------------------------------------------
 
 void ScriptMemo::keyPressEvent(QKeyEvent* event) {
+    // Tab is text here: Ctrl+Tab and Ctrl+Shift+Tab move the focus on, as they leave every
+    // control that takes Tab (rather than switch the event tab around the editor).
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        // The editor's own focusNextPrevChild keeps the focus for Scintilla's Tab.
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                    !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     if (FindAgain(event))
         return;
     const Qt::KeyboardModifiers chord =

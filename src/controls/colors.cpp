@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace rv::controls {
 
@@ -59,6 +60,33 @@ QColor nearestColor(const QColor& color) {
         return (value * levels + 127) / 255 * 255 / levels;
     };
     return QColor(reduce(color.red(), 5), reduce(color.green(), 6), reduce(color.blue(), 5));
+}
+
+namespace {
+
+double relativeLuminance(const QColor& color) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+           0.0722 * linear(color.blue());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableTextColor(const QColor& background, const QColor& preferred) {
+    if (ContrastRatio(background, preferred) >= kTextContrast)
+        return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
 }
 
 } // namespace rv::controls

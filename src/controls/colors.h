@@ -34,4 +34,15 @@ QColor blendColor(const QColor& a, const QColor& b, int percentOfA);
 // screen, the 5-6-5 colour on a 16-bit one.
 QColor nearestColor(const QColor& color);
 
+// The contrast ratio of two colours by their relative luminance (sRGB), from 1 (the same
+// luminance) to 21 (black and white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The ratio text needs against its background to be read by people with low vision.
+constexpr double kTextContrast = 4.5;
+
+// The preferred colour when text in it reads on the background (kTextContrast); otherwise black
+// or white, whichever reads better. The design's colours stay wherever they already read.
+QColor ReadableTextColor(const QColor& background, const QColor& preferred);
+
 } // namespace rv::controls

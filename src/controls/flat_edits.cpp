@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/edge_drawing.h"
+#include "controls/kit_accessible.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -60,6 +61,7 @@ void ThbCheckBox::paintEvent(QPaintEvent* event) {
 }
 
 ThbEdit::ThbEdit(QWidget* parent) : QLineEdit(parent) {
+    EnsureKitAccessibility();
     ApplyFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/edge_drawing.h"
+#include "controls/kit_accessible.h"
 #include "controls/look_and_feel.h"
 #include "controls/office11_colors.h"
 #include "controls/xp_button_painters.h"
@@ -21,6 +22,7 @@ void setFontColor(QWidget& widget, const QColor& color) {
 }
 
 void applyStyleFont(ThbOutBar& bar, const QColor& color, const QString& family, bool bold) {
+    const QColor readable = ReadableTextColor(bar.Painter().ContentColor(bar), color);
     QFont font = bar.font();
     font.setFamily(family);
     font.setBold(bold);
@@ -28,7 +30,7 @@ void applyStyleFont(ThbOutBar& bar, const QColor& color, const QString& family, 
     font.setUnderline(false);
     font.setStrikeOut(false);
     bar.setFont(font);
-    setFontColor(bar, color);
+    setFontColor(bar, readable);
 }
 
 } // namespace
@@ -39,7 +41,11 @@ void ThbOutBarPainter::DrawBorder(const ThbOutBar&, QPainter& canvas, const TRec
 
 void ThbOutBarPainter::DrawContent(const ThbOutBar& bar, QPainter& canvas,
                                    const TRect& rect) const {
-    canvas.fillRect(rect.ToQRect(), bar.Color());
+    canvas.fillRect(rect.ToQRect(), ContentColor(bar));
+}
+
+QColor ThbOutBarPainter::ContentColor(const ThbOutBar& bar) const {
+    return bar.Color();
 }
 
 void ThbOutBarPainter::ApplyFont(ThbOutBar& bar) const {
@@ -60,8 +66,8 @@ void ThbOutBarXPPainter::DrawBorder(const ThbOutBar&, QPainter& canvas, const TR
     canvas.fillRect(rect.ToQRect(), ToolbarThemeFillColor());
 }
 
-void ThbOutBarXPPainter::DrawContent(const ThbOutBar&, QPainter& canvas, const TRect& rect) const {
-    canvas.fillRect(rect.ToQRect(), sysColor(SysColor::BtnShadow));
+QColor ThbOutBarXPPainter::ContentColor(const ThbOutBar&) const {
+    return sysColor(SysColor::BtnShadow);
 }
 
 void ThbOutBarOffice11Painter::DrawBorder(const ThbOutBar&, QPainter& canvas,
@@ -73,6 +79,11 @@ void ThbOutBarOffice11Painter::DrawContent(const ThbOutBar&, QPainter& canvas,
                                            const TRect& rect) const {
     const TOffice11Colors& colors = Office11ColorSet::Colors();
     FillVerticalGradient(canvas, rect, colors.HeaderGradientTop, colors.HeaderGradientBottom);
+}
+
+QColor ThbOutBarOffice11Painter::ContentColor(const ThbOutBar&) const {
+    // Both ends of the gradient are one colour while no colour scheme exists.
+    return Office11ColorSet::Colors().HeaderGradientTop;
 }
 
 void ThbOutBarOffice11Painter::ApplyFont(ThbOutBar& bar) const {
@@ -102,6 +113,7 @@ ThbOutBar::ThbOutBar(QWidget* parent)
       m_lookAndFeelHelper(new TdxLookAndFeelHelper(this, [this] { SelectPainter(); })),
       m_painter(&OutBarPainterFor(TEffectiveStyle::Standard)), m_layout(new QHBoxLayout(this)) {
     // Aligned to the top of its parent: as wide as it is put, 34 high.
+    EnsureKitAccessibility();
     resize(185, 34);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SetColor(sysColor(SysColor::BtnShadow));
@@ -145,6 +157,8 @@ void ThbOutBar::SetColor(const QColor& value) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, value);
     setPalette(pal);
+    if (m_useStyleFont)
+        m_painter->ApplyFont(*this);
     update();
 }
 

@@ -22,7 +22,10 @@ public:
     virtual void DrawBorder(const ThbOutBar& bar, QPainter& canvas, const TRect& rect) const;
     // Paints the inner band.
     virtual void DrawContent(const ThbOutBar& bar, QPainter& canvas, const TRect& rect) const;
-    // Sets colour, family and style of the bar's font to the style font; the size stays.
+    // The colour of the inner band, which the captions on the bar stand on.
+    virtual QColor ContentColor(const ThbOutBar& bar) const;
+    // Sets colour, family and style of the bar's font to the style font; the size stays. The
+    // style's font colour gives way to black or white where it would not read on the band.
     virtual void ApplyFont(ThbOutBar& bar) const;
 };
 
@@ -36,13 +39,14 @@ class ThbOutBarFlatPainter : public ThbOutBarPainter {};
 class ThbOutBarXPPainter : public ThbOutBarPainter {
 public:
     void DrawBorder(const ThbOutBar& bar, QPainter& canvas, const TRect& rect) const override;
-    void DrawContent(const ThbOutBar& bar, QPainter& canvas, const TRect& rect) const override;
+    QColor ContentColor(const ThbOutBar& bar) const override;
 };
 
 class ThbOutBarOffice11Painter : public ThbOutBarPainter {
 public:
     void DrawBorder(const ThbOutBar& bar, QPainter& canvas, const TRect& rect) const override;
     void DrawContent(const ThbOutBar& bar, QPainter& canvas, const TRect& rect) const override;
+    QColor ContentColor(const ThbOutBar& bar) const override;
     void ApplyFont(ThbOutBar& bar) const override;
 };
 

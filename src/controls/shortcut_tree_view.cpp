@@ -51,17 +51,21 @@ void TksTreeView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool TksTreeView::IsClosingKey(int key) const {
-    return key == Qt::Key_Cancel || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-           key == Qt::Key_Escape;
+    return key == Qt::Key_Cancel || key == Qt::Key_Tab || key == Qt::Key_Escape;
+}
+
+bool TksTreeView::IsDroppedDown() const {
+    return m_dropDownButton && m_dropDownButton->Down();
 }
 
 bool TksTreeView::event(QEvent* event) {
     // Keys are taken before Qt's own processing, which would move the focus
     // on Tab or hand Escape and Enter to the dialog.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        const bool closing = IsClosingKey(key) && m_dropDownButton;
+        const bool closing = IsClosingKey(key) && IsDroppedDown();
         if (enter || closing) {
             event->accept();
             if (event->type() == QEvent::KeyPress) {
@@ -70,6 +74,16 @@ bool TksTreeView::event(QEvent* event) {
                 else
                     m_dropDownButton->CloseUp();
             }
+            return true;
+        }
+        // Qt moves the focus on Tab and Shift+Tab itself; Ctrl+Tab leaves the list as well,
+        // as it leaves the editors that take Tab as text.
+        const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        if (tab && (keyEvent->modifiers() & Qt::ControlModifier)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                focusNextPrevChild(key == Qt::Key_Tab &&
+                                   !(keyEvent->modifiers() & Qt::ShiftModifier));
             return true;
         }
     }

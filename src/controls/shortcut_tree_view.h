@@ -10,7 +10,9 @@ class ThbOutBarButton;
 // A tree view that serves as a list of shortcuts and as the content of a
 // drop-down: OnNodeSelect fires for a node chosen by a completed left click
 // (pressed and released over the same node, which is selected at the release)
-// or by Enter; Escape, Tab and Cancel close the drop-down of DropDownButton;
+// or by Enter; while the drop-down of DropDownButton shows, Escape, Tab and Cancel close it
+// (Shift+Tab moves to the controls beside the list in the drop-down), otherwise Tab, Shift+Tab
+// and Ctrl+Tab move the focus on;
 // and a mouse press outside the tree view's parent closes it too (the cancel
 // mode rule). Selection changes alone never fire OnNodeSelect.
 class TksTreeView : public QTreeWidget {
@@ -46,6 +48,8 @@ protected:
 
 private:
     bool IsClosingKey(int key) const;
+    // The drop-down of DropDownButton shows (the button is down).
+    bool IsDroppedDown() const;
     bool IsInsideParent(const QWidget* widget) const;
     bool HasFocusInWindow() const;
 

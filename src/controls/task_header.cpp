@@ -1,6 +1,7 @@
 #include "controls/task_header.h"
 
 #include "controls/colors.h"
+#include "controls/kit_accessible.h"
 #include "controls/look_and_feel.h"
 #include "controls/office11_colors.h"
 #include "controls/system_metrics.h"
@@ -8,6 +9,7 @@
 #include "controls/xp_button_painters.h"
 #include "controls/xp_popup_menu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -123,6 +125,7 @@ TTaskHeader::TTaskHeader(QWidget* parent)
                                        SelectPainter();
                                    })),
       m_painter(&TaskHeaderPainterFor(TEffectiveStyle::Standard)) {
+    EnsureKitAccessibility();
     SelectPainter();
     SetColor(sysColor(SysColor::BtnFace));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -145,6 +148,8 @@ void TTaskHeader::SetCaption(const QString& value) {
         return;
     m_caption = value;
     update();
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void TTaskHeader::SetCloseBtnType(TTaskHeaderCloseBtnType value) {

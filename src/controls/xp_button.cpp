@@ -2,17 +2,22 @@
 
 #include "controls/colors.h"
 #include "controls/image_list.h"
+#include "controls/kit_accessible.h"
 #include "controls/look_and_feel.h"
 #include "controls/system_metrics.h"
 #include "controls/xp_button_painters.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace rv::controls {
@@ -28,6 +33,10 @@ TCustomXPButton::TCustomXPButton(QWidget* parent)
       m_painter(&XPButtonPainterFor(TEffectiveStyle::Standard)) {
     resize(23, 22);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // Every command of the kit is reachable by keyboard, as a push button is; a click leaves
+    // the focus where it was, as a speed button always has.
+    setFocusPolicy(Qt::TabFocus);
+    EnsureKitAccessibility();
     connect(&SystemNotifier::Instance(), &SystemNotifier::SystemFontChanged, this, [this] {
         if (m_sysMenuFont)
             ApplySysMenuFont();
@@ -44,6 +53,8 @@ void TCustomXPButton::SetCaption(const QString& value) {
     UpdateAccelerator();
     AdjustSize();
     update();
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void TCustomXPButton::SetDown(bool value) {
@@ -52,6 +63,7 @@ void TCustomXPButton::SetDown(bool value) {
     if (value == m_down || (m_down && !m_allowAllUp))
         return;
     m_down = value;
+    AnnounceDownChange();
     if (value) {
         if (m_state == xbsUp)
             update();
@@ -279,6 +291,21 @@ void TCustomXPButton::Click() {
         action->trigger();
 }
 
+void TCustomXPButton::Press() {
+    if (!isEnabled())
+        return;
+    const QPoint centre = rect().center();
+    MouseDown(Qt::LeftButton, centre);
+    MouseUp(Qt::LeftButton, centre);
+}
+
+QString TCustomXPButton::AccessibleName() const {
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    const QString caption = WithoutAccelerators(m_caption);
+    return caption.isEmpty() ? Hint() : caption;
+}
+
 void TCustomXPButton::UpdateTracking() {
     if (!isEnabled()) {
         m_hot = false;
@@ -333,8 +360,18 @@ void TCustomXPButton::XPButtonPressed(int groupIndex, TCustomXPButton* sender) {
 }
 
 void TCustomXPButton::ClearDown() {
-    m_down = false;
+    if (m_down) {
+        m_down = false;
+        AnnounceDownChange();
+    }
     m_state = xbsUp;
+}
+
+void TCustomXPButton::AnnounceDownChange() {
+    QAccessible::State changed;
+    changed.checked = changed.expanded = changed.collapsed = changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool TCustomXPButton::IsInside(QPoint pos) const {
@@ -448,6 +485,38 @@ void TCustomXPButton::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     PaintButton(painter);
+    if (hasFocus())
+        DrawFocus(painter);
+}
+
+void TCustomXPButton::DrawFocus(QPainter& painter) const {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    option.backgroundColor = Color();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void TCustomXPButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+            key == Qt::Key_Select) {
+            Press();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TCustomXPButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TCustomXPButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 bool TCustomXPButton::event(QEvent* event) {

@@ -87,6 +87,11 @@ public:
 
     // Raises OnClick and executes the action.
     void Click();
+    // A press from the keyboard or an assistive technology: the same as a left click on the
+    // button (a latching button toggles, a drop-down button drops down).
+    void Press();
+    // The caption without its accelerator marks, or else the hint: what the button is called.
+    QString AccessibleName() const;
     void UpdateTracking();
     // Re-size: with AutoSize the natural width and the natural height, at least 22.
     void AdjustSize();
@@ -142,6 +147,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -151,6 +159,8 @@ private:
     void MouseLeave();
     void ApplySysMenuFont();
     void UpdateAccelerator();
+    void DrawFocus(QPainter& painter) const;
+    void AnnounceDownChange();
     bool IsInside(QPoint pos) const;
     void ImagesChanged();
 

@@ -11,6 +11,7 @@ TCustomXPDropDownBtn::TCustomXPDropDownBtn(QWidget* parent) : TCustomXPButton(pa
     SetGroupIndex(-1);
     SetAllowAllUp(true);
     SetShowCaption(true);
+    setEnabled(m_showButton); // no button to show: nothing to press, nor to reach by Tab
 }
 
 void TCustomXPDropDownBtn::SetArrowSize(int value) {
@@ -48,8 +49,13 @@ TRect TCustomXPDropDownBtn::CalcButtonSize(TRect rect) const {
 }
 
 QColor TCustomXPDropDownBtn::GetTextColor() const {
+    // Disabled only for want of a button, the caption reads as a normal one: not in the
+    // disabled colours of the palette.
+    if (!m_showButton)
+        return palette().color(QPalette::Active, QPalette::WindowText);
+    // The highlight marks a dropped-down or hot button where it reads on the button's colour.
     if (isEnabled() && (Down() || Hot()))
-        return sysColor(SysColor::MenuHighlight);
+        return ReadableTextColor(Color(), sysColor(SysColor::MenuHighlight));
     return TCustomXPButton::GetTextColor();
 }
 

@@ -9,7 +9,9 @@
 #include "controls/xp_speed_button.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
+#include <QTimer>
 
 namespace rv::test {
 
@@ -132,6 +134,38 @@ TEST_F(Images, DeleteAndMovesKeepItemNumbers) {
     Select(QStringLiteral("Uses 1"));
     EXPECT_FALSE(window->ItemControls->PaintBox_Images->ShowsPicture());
     EXPECT_EQ(window->ItemControls->UpDown_Image->Maximum(), -1);
+}
+
+// By keyboard and screen reader: the rows say their numbers, Delete in the list deletes, and
+// the context menu (Shift+F10) offers the five commands.
+TEST_F(Images, ListByKeyboard) {
+    UseThreePictures();
+    Trigger(window->Action_ViewImages);
+    auto* list = panel().ListBox_Images;
+    auto rowNames = [list] {
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row)
+            names << list->item(row)->text();
+        return names;
+    };
+    EXPECT_EQ(rowNames(), QStringList({"0", "1", "2"}));
+    list->setFocus();
+    panel().Select(0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(rowNames(), QStringList({"0", "1"})) << "renumbered after the first went";
+
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                offered << action->text();
+            menu->close();
+        }
+    });
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(offered, QStringList({"Add...", "Export...", "Delete", "Move Up", "Move Down"}));
 }
 
 TEST_F(Images, ExportWritesMagentaWhereTransparentAndAddsBackTheSame) {

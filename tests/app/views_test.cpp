@@ -134,6 +134,7 @@ TEST_F(Views, TheShortcutPanelUndocksDropsDownAndDocks) {
     choose(window.MenuItemsNode()->child(0)); // an item leaves it open
     EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());
     EXPECT_EQ(window.CurrentPanel(), window.Panel_MenuItems);
+    EXPECT_TRUE(window.ShortcutList()->hasFocus()) << "not the item panel under the drop-down";
 
     window.DCHeaderPanel_Main->RightButton()->click(); // pin again
     EXPECT_TRUE(window.DCHeaderPanel_Main->isVisible());

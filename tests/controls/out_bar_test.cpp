@@ -102,7 +102,11 @@ TEST_F(OutBarTest, StyleFont) {
     EXPECT_EQ(bar->font().family(), QApplication::font().family());
     EXPECT_FALSE(bar->font().italic());
     EXPECT_EQ(bar->font().pixelSize(), 21) << "the size stays";
-    EXPECT_EQ(bar->palette().color(QPalette::WindowText), sysColor(SysColor::BtnHighlight));
+    // The style's colour, or black or white where it would not read on the band.
+    const QColor text = bar->palette().color(QPalette::WindowText);
+    EXPECT_EQ(text, ReadableTextColor(bar->Painter().ContentColor(*bar),
+                                      sysColor(SysColor::BtnHighlight)));
+    EXPECT_GE(ContrastRatio(text, bar->Painter().ContentColor(*bar)), kTextContrast);
 
     bar->LookAndFeelHelper()->SetPaintStyle(lfpsOffice11);
     EXPECT_TRUE(bar->font().bold());

@@ -106,15 +106,39 @@ TEST_F(ShortcutTreeViewTest, ClosingKeys) {
         EXPECT_EQ(clicks.count(), 1) << "the button comes up and raises its click";
         EXPECT_TRUE(tree->hasFocus()) << "the key is consumed";
         Key(key);
-        EXPECT_EQ(clicks.count(), 1) << "already up: nothing visible happens";
-        EXPECT_TRUE(tree->hasFocus());
+        EXPECT_EQ(clicks.count(), 1) << "already up: the key does not reach the button";
+        tree->setFocus();
     }
 }
 
-TEST_F(ShortcutTreeViewTest, TabMovesTheFocusWithoutAButton) {
-    tree->SetDropDownButton(nullptr);
-    tree->setFocus();
-    QTest::keyClick(tree, Qt::Key_Tab);
+// While nothing is dropped down the list is one control among others: every Tab key leaves it.
+TEST_F(ShortcutTreeViewTest, TabKeysLeaveTheList) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool forward;
+    } cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, true},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree->setFocus();
+        QTest::keyClick(tree, c.key, c.modifiers);
+        EXPECT_FALSE(tree->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(),
+                  c.forward ? static_cast<QWidget*>(sibling) : static_cast<QWidget*>(button));
+        EXPECT_FALSE(button->Down());
+    }
+}
+
+TEST_F(ShortcutTreeViewTest, ShiftTabStaysInTheDropDown) {
+    DropDown();
+    QTest::keyClick(tree, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(button->Down()) << "Shift+Tab reaches the controls around the list";
     EXPECT_FALSE(tree->hasFocus());
 }
 

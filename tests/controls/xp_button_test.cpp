@@ -1,3 +1,4 @@
+#include "controls/colors.h"
 #include "controls/look_and_feel.h"
 #include "controls/out_bar.h"
 #include "controls/system_metrics.h"
@@ -363,7 +364,18 @@ TEST_F(XPButtonTest, DropDownCaptionTurnsMenuHighlightWhenDown) {
     drop->setPalette(palette);
     EXPECT_EQ(drop->GetTextColor(), QColor(Qt::white));
     QTest::mouseClick(drop, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(drop->GetTextColor(), QApplication::palette().color(QPalette::Highlight));
+    // The highlight where it reads on the button's colour; black or white where it does not.
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    for (const QColor& face : {QColor(Qt::white), QColor(0x42, 0x42, 0x45)}) {
+        SCOPED_TRACE(face.name().toStdString());
+        drop->SetColor(face);
+        const QColor text = drop->GetTextColor();
+        EXPECT_GE(ContrastRatio(text, face), kTextContrast);
+        if (ContrastRatio(highlight, face) >= kTextContrast)
+            EXPECT_EQ(text, highlight);
+        else
+            EXPECT_TRUE(text == QColor(Qt::black) || text == QColor(Qt::white));
+    }
 }
 
 // Painter selection follows the helper's effective style.
