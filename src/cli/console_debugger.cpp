@@ -1,5 +1,6 @@
 #include "cli/console_debugger.h"
 
+#include "scripting/debug_values.h"
 #include "vbscript/program.h"
 #include "vbscript/script_host.h"
 
@@ -209,8 +210,7 @@ void ConsoleDebugger::showFrame(int index) {
 }
 
 void ConsoleDebugger::showValue(const vbs::DebugValue& v, const QString& indent) {
-    out_ << indent << (v.name.isEmpty() ? QString() : v.name + QLatin1Char(' ')) << "= " << v.shown
-         << " (" << v.subtype << ')' << Qt::endl;
+    out_ << indent << DebugValueText(v) << Qt::endl;
 }
 
 // --- breakpoints --------------------------------------------------------------------------------
