@@ -53,6 +53,11 @@ private:
     DebugController& m_controller;
 };
 
+// What "? expression" prints: text as it is, other values as the panes show them.
+QString printed(const vbs::DebugValue& value) {
+    return value.value.isString() ? value.value.toString() : value.shown;
+}
+
 bool isChainChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c == u'.';
 }
@@ -68,7 +73,7 @@ DebugController::DebugController(TForm_Main& window, QMenu* testMenu, DebugContr
     WireDocument();
     connect(m_session, &DebugSession::Stopped, this, &DebugController::Stopped);
     connect(m_session, &DebugSession::Resumed, this, &DebugController::Resumed);
-    connect(m_session, &DebugSession::Output, Pane_Output, &OutputPane::WriteLine);
+    connect(m_session, &DebugSession::Output, Pane_Output, &OutputPane::Write);
     UpdateState();
 }
 
@@ -96,7 +101,9 @@ void DebugController::CreateActions(QMenu* testMenu) {
     Action_DebugHandlers->setStatusTip(
         QStringLiteral("Stop the test menus' handlers at breakpoints, errors and Stop statements"));
     connect(Action_DebugHandlers, &QAction::toggled, this, &DebugController::DebugHandlersToggled);
-    testMenu->insertAction(testMenu->actions().value(1), Action_DebugHandlers);
+    // At the end: the entries above keep their places (and their keyboard paths).
+    testMenu->addSeparator();
+    testMenu->addAction(Action_DebugHandlers);
 
     Action_DebugContinue =
         MakeAction(QStringLiteral("&Continue"), {Qt::Key_F5}, &DebugController::Continue);
@@ -492,14 +499,18 @@ void DebugController::UpdateState() {
 
 vbs::ScriptModule& DebugController::ImmediateModule() {
     if (!m_immediateModule) {
-        m_immediateHost = std::make_unique<vbs::ScriptHost>();
-        m_immediateHost->setUi(m_hooks.scriptUi());
-        m_immediateHost->setSitehWnd(quintptr(m_window.winId()));
+        // A script that does not load is reported each time, not half kept.
+        auto host = std::make_unique<vbs::ScriptHost>();
+        host->setUi(m_hooks.scriptUi());
+        host->setSitehWnd(quintptr(m_window.winId()));
         if (vbs::Ref<vbs::Dispatch> rivelin = m_hooks.rivelin())
-            m_immediateHost->addObject(QStringLiteral("Rivelin"), rivelin, true);
-        m_immediateModule = m_immediateHost->modules().add(QStringLiteral("Immediate"));
+            host->addObject(QStringLiteral("Rivelin"), rivelin, true);
+        std::shared_ptr<vbs::ScriptModule> module =
+            host->modules().add(QStringLiteral("Immediate"));
         if (TSendPlugIn* plugIn = m_window.PlugIn())
-            m_immediateModule->addCode(plugIn->GetScriptText());
+            module->addCode(plugIn->GetScriptText());
+        m_immediateHost = std::move(host);
+        m_immediateModule = std::move(module);
     }
     return *m_immediateModule;
 }
@@ -511,7 +522,7 @@ void DebugController::RunImmediate(const QString& line) {
     try {
         if (IsStopped()) {
             if (print)
-                Pane_Immediate->Append(m_session->evaluate(m_frame, code).shown);
+                Pane_Immediate->Append(printed(m_session->evaluate(m_frame, code)));
             else
                 m_session->execute(m_frame, code);
             ShowFrame();
@@ -522,13 +533,11 @@ void DebugController::RunImmediate(const QString& line) {
         }
         vbs::ScriptModule& module = ImmediateModule();
         if (print)
-            Pane_Immediate->Append(vbs::Debugger::describe({}, module.eval(code)).shown);
+            Pane_Immediate->Append(printed(vbs::Debugger::describe({}, module.eval(code))));
         else
             module.executeStatement(code);
     } catch (const vbs::ScriptHostError& e) {
         Pane_Immediate->Append(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()));
-        if (m_immediateHost)
-            m_immediateHost->error().clear();
     }
 }
 

@@ -222,8 +222,4 @@ void OutputPane::Write(const QString& text) {
     m_text->ensureCursorVisible();
 }
 
-void OutputPane::WriteLine(const QString& text) {
-    Write(text + QLatin1Char('\n'));
-}
-
 } // namespace rv::app

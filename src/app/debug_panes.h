@@ -110,9 +110,8 @@ class OutputPane : public DebugPane {
     Q_OBJECT
 public:
     explicit OutputPane(QWidget* parent);
-    // Text without a line break of its own (Debug.Write) or a whole line.
+    // Text as it comes (its line breaks its own).
     void Write(const QString& text);
-    void WriteLine(const QString& text);
     QPlainTextEdit* Text() const { return m_text; }
 
 private:

@@ -74,7 +74,7 @@ QString DebugSession::LogText(const QString& message, int frame) {
 void DebugSession::stopped(const vbs::StopEvent& event) {
     if (event.reason == vbs::StopReason::Breakpoint && event.conditionError.isEmpty()) {
         if (const auto log = m_logPoints.find(event.breakpoint); log != m_logPoints.end()) {
-            emit Output(LogText(log->second, 0));
+            emit Output(LogText(log->second, 0) + QLatin1Char('\n'));
             return;
         }
     }

@@ -5,6 +5,8 @@
 // a nested event loop on the window's thread, so the window stays responsive while the script
 // waits; the front end (DebugController) inspects the frames and then chooses how the script
 // goes on. Log points write their message and let the script go on at once.
+//
+// The engine's Debug object (Debug.Write, Debug.Print) writes through output().
 
 #include "app/breakpoint_store.h"
 #include "scripting/debug_places.h"
@@ -51,11 +53,13 @@ public:
 signals:
     void Stopped();
     void Resumed();
-    // A line for the Debug Output pane (log points).
+    // Text for the Debug Output pane: a log point's line, what Debug.Write and Debug.Print
+    // wrote.
     void Output(const QString& text);
 
 protected:
     void stopped(const vbs::StopEvent& event) override;
+    void output(const QString& text) override { emit Output(text); }
 
 private:
     void ClearEngineBreakpoints();

@@ -154,6 +154,12 @@ void ConsoleDebugger::watchDropped(int id, const QString& expression) {
          << Qt::endl;
 }
 
+// Debug.Write and Debug.Print: what the script writes goes to the console as it comes.
+void ConsoleDebugger::output(const QString& text) {
+    out_ << text;
+    out_.flush();
+}
+
 ConsoleDebugger::After ConsoleDebugger::perform(const QString& line) {
     const auto [name, args] = splitCommand(line);
     if (name.isEmpty())

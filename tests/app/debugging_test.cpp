@@ -166,7 +166,8 @@ TEST_F(Debugging, AClickStopsAtTheBreakpointStepsAndFinishes) {
     AtStops({
         [&] {
             window.dxBarSubItem_SendToTestMain->CloseUp();
-            EXPECT_EQ(margin(onExecute()).CurrentLine(), 2);
+            EXPECT_EQ(margin(onExecute()).CurrentLine(), 2)
+                << window.findChild<QLabel*>(QStringLiteral("DebugStatus"))->text().toStdString();
             EXPECT_TRUE(onExecute().isReadOnly());
             EXPECT_EQ(window.CurrentItem(), greet);
             EXPECT_EQ(LocalValue(QStringLiteral("n")), QStringLiteral("Empty|Empty"));
@@ -250,7 +251,9 @@ TEST_F(Debugging, AnUncaughtErrorStopsOnItsHandlerLine) {
     ASSERT_EQ(prompter->boxes.size(), 1) << "the error goes on to its box";
 }
 
-TEST_F(Debugging, ALogPointWritesWithoutStopping) {
+TEST_F(Debugging, ALogPointAndDebugPrintWriteWithoutStopping) {
+    greet->SetOnExecuteCode(kGreet + QStringLiteral("\r\nDebug.Write \"sent \", n : Debug.Print"));
+    window.RebuildShortcutList(greet);
     ToggleBreakpoint(onExecute(), 5);
     const app::HandlerBreakpoint* b = debug().Breakpoints().At({ScriptPart::OnExecute, greet}, 5);
     ASSERT_NE(b, nullptr);
@@ -261,6 +264,7 @@ TEST_F(Debugging, ALogPointWritesWithoutStopping) {
     EXPECT_EQ(stops, 0);
     const QString output = debug().Pane_Output->Text()->toPlainText();
     EXPECT_TRUE(output.startsWith(QStringLiteral("n is 2, <"))) << output.toStdString();
+    EXPECT_TRUE(output.endsWith(QStringLiteral(">\nsent 2\n"))) << output.toStdString();
     EXPECT_EQ(rivelinProperty(QStringLiteral("StatusText")).toString(), QStringLiteral("n=2"));
 }
 
@@ -280,6 +284,88 @@ TEST_F(Debugging, AConditionAndAHitCountChooseTheStop) {
     Entry(1)->Click();
     EXPECT_EQ(i, QStringLiteral("3|Integer"));
     EXPECT_EQ(stops, 2) << "and the third odd i";
+}
+
+// A handler calling the global code's Sub: the frames, a frame chosen, an array opened only
+// when asked, a value edited in place, a data tip.
+TEST_F(Debugging, FramesLocalsAndDataTips) {
+    window.PlugIn()->SetGlobalCode(
+        QStringLiteral("Sub Fill(list)\r\n\tlist = Array(1, \"two\")\r\nEnd Sub"));
+    other->SetOnExecuteCode(QStringLiteral("Dim a, k\r\nk = 5\r\nFill a\r\nStatusText = k"));
+    window.ShowPlugIn(); // the global memo shows the new code
+    window.RebuildShortcutList(other);
+    ToggleBreakpoint(onExecute(), 4);
+    window.Action_ViewGlobalScript->trigger();
+    ToggleBreakpoint(*window.Memo_ScriptGlobal, 2);
+    AtStops({
+        [&] {
+            EXPECT_EQ(margin(*window.Memo_ScriptGlobal).CurrentLine(), 2);
+            QTreeWidget* stack = debug().Pane_CallStack->List();
+            ASSERT_EQ(stack->topLevelItemCount(), 2);
+            EXPECT_EQ(stack->topLevelItem(0)->text(0),
+                      QStringLiteral("Fill (global code, line 2)"));
+            EXPECT_EQ(stack->topLevelItem(1)->text(0),
+                      QStringLiteral("OnExecute of \"Other\", line 3"));
+            debug().SelectFrame(1);
+            EXPECT_EQ(margin(onExecute()).CurrentLine(), 3);
+            EXPECT_EQ(LocalValue(QStringLiteral("k")), QStringLiteral("5|Integer"));
+            EXPECT_EQ(debug().DataTip(onExecute(), int(onExecute().positionFromLineIndex(1, 0))),
+                      QStringLiteral("k = 5 (Integer)"));
+            debug().SelectFrame(0);
+            Trigger(debug().Action_DebugStepOut);
+        },
+        [&] {
+            EXPECT_EQ(margin(onExecute()).CurrentLine(), 4);
+            QTreeWidgetItem* a = debug().Pane_Locals->Row(QStringLiteral("a"));
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->childCount(), 0) << "opened only when asked";
+            a->setExpanded(true);
+            ASSERT_EQ(a->childCount(), 2);
+            EXPECT_EQ(a->child(1)->text(1), QStringLiteral("\"two\""));
+            QTreeWidgetItem* k = debug().Pane_Locals->Row(QStringLiteral("k"));
+            ASSERT_NE(k, nullptr);
+            k->setText(1, QStringLiteral("k * 3"));
+            EXPECT_EQ(LocalValue(QStringLiteral("k")), QStringLiteral("15|Integer"));
+            Trigger(debug().Action_DebugContinue);
+        },
+    });
+    window.dxBarSubItem_SendToTestMain->Popup();
+    Entry(1)->Click();
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(rivelinProperty(QStringLiteral("StatusText")).toString(), QStringLiteral("15"));
+}
+
+// Nothing running: the Immediate pane runs in a host of its own with the plug-in's script and
+// Rivelin.
+TEST_F(Debugging, TheImmediatePaneRunsAgainstRivelinWhenNothingRuns) {
+    window.PlugIn()->SetGlobalCode(
+        QStringLiteral("Function Twice(x)\r\n\tTwice = x * 2\r\nEnd Function"));
+    window.ShowPlugIn();
+    debug().RunImmediate(QStringLiteral("? Twice(21) & \" \" & Rivelin.Name"));
+    debug().RunImmediate(QStringLiteral("StatusText = \"typed\""));
+    debug().RunImmediate(QStringLiteral("? Nope("));
+    const QStringList lines = debug().Pane_Immediate->Output()->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("42 Rivelin"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Error "))) << lines[1].toStdString();
+    EXPECT_EQ(rivelinProperty(QStringLiteral("StatusText")).toString(), QStringLiteral("typed"));
+}
+
+// Closing the window while a script is stopped asks, stops the script, then closes.
+TEST_F(Debugging, ClosingWhileStoppedStopsTheScriptFirst) {
+    ToggleBreakpoint(onExecute(), 2);
+    window.PlugIn()->MarkUnmodified();
+    window.dxBarSubItem_SendToTestMain->Popup();
+    AtStops({[&] {
+        window.PlugIn()->MarkUnmodified();
+        window.close();
+    }});
+    Entry(0)->Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(prompter->boxes.size(), 1) << prompter->boxes.join(u'|').toStdString();
+    EXPECT_TRUE(prompter->boxes[0].contains(QStringLiteral("stopped")))
+        << prompter->boxes[0].toStdString();
 }
 
 // The dots follow lines typed above them, stay with a moved item, go with a deleted one and
