@@ -330,6 +330,9 @@ void DebugController::DebugHandlersToggled(bool on) {
             pane->show();
         Pane_Locals->raise();
         Pane_Immediate->raise();
+        const int width = m_window.width();
+        m_window.resizeDocks({Pane_CallStack, Pane_Locals, Pane_Immediate},
+                             {width / 4, width * 2 / 5, width / 3}, Qt::Horizontal);
     }
     UpdateState();
 }

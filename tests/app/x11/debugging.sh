@@ -48,16 +48,19 @@ wait_title() {
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvell Rivelin Send To Plug In Editor' | head -n 1)
 [ -n "$window" ] || fail "no editor window"
+# Room for the panes (no window manager places the window).
+xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1180 860
 xdotool windowfocus --sync "$window"
 sleep 2
 
 # View > Plug In Global Script (the third entry) puts the caret into the memo's first line;
-# line 4 is "text = ...".
-xdotool key alt+v
+# line 4 is "text = ...". The properties panel takes Alt+V (its "&Version Information"): the
+# View menu is reached from the File menu.
+xdotool key alt+f
 sleep 0.3
-xdotool key Down Down Return
+xdotool key --delay 150 Right Right Down Down Return
 sleep 0.5
-xdotool key ctrl+Home Down Down Down F9
+xdotool key --delay 100 ctrl+Home Down Down Down F9
 # F5 with nothing stopped: Debug Handlers on.
 xdotool key F5
 wait_title '\[Debugging\]$'
@@ -65,7 +68,7 @@ wait_title '\[Debugging\]$'
 # Test > "Send To (Main Menu)" > the entry.
 xdotool key alt+t
 sleep 0.5
-xdotool key Down Right
+xdotool key --delay 150 Down Right
 sleep 1
 xdotool key Return
 wait_title '\[Stopped\]$'
@@ -74,7 +77,7 @@ xdotool key F10
 sleep 1
 [ -n "$(title_window '\[Stopped\]$')" ] || fail "F10 did not stop on the next line"
 if [ -n "$screenshot" ]; then
-  import -window root "$screenshot"
+  import -window "$window" "$screenshot"
 fi
 xdotool key F5
 wait_title '\[Debugging\]$'
