@@ -51,6 +51,39 @@ QList<int> pathOf(const QString& text) {
     return path;
 }
 
+QStringList captionPath(const TSendPlugInItem* item) {
+    QStringList path;
+    for (; item; item = item->Parent())
+        path.prepend(item->Caption());
+    return path;
+}
+
+// The one item with these captions from the top down; null when none or several have them.
+TSendPlugInItem* itemWithCaptions(TSendPlugInItems& items, const QStringList& captions) {
+    if (captions.isEmpty())
+        return nullptr;
+    TSendPlugInItem* found = nullptr;
+    for (const auto& entry : items) {
+        if (entry->Caption() != captions.front())
+            continue;
+        TSendPlugInItem* match =
+            captions.size() == 1 ? entry.get() : itemWithCaptions(entry->Items(), captions.mid(1));
+        if (match && found)
+            return nullptr;
+        found = match ? match : found;
+    }
+    return found;
+}
+
+// An item is found again by its captions (they survive moves, and the plug-in an undo step
+// puts back has other objects), else by its place.
+TSendPlugInItem* findItem(TSendPlugIn& plugIn, const QVariantMap& entry) {
+    if (TSendPlugInItem* item = itemWithCaptions(
+            plugIn.Items(), entry.value(QStringLiteral("captions")).toStringList()))
+        return item;
+    return ItemAtPath(plugIn.Items(), pathOf(entry.value(QStringLiteral("item")).toString()));
+}
+
 bool holds(const TSendPlugInItems& items, const TSendPlugInItem* item) {
     for (const auto& entry : items)
         if (entry.get() == item || holds(entry->Items(), item))
@@ -159,10 +192,7 @@ void BreakpointStore::Clear() {
     emit Changed();
 }
 
-void BreakpointStore::Save(QSettings& settings, const TSendPlugIn& plugIn,
-                           const QString& fileName) const {
-    if (fileName.isEmpty())
-        return;
+QVariantMap BreakpointStore::ToMap(const TSendPlugIn& plugIn) const {
     QVariantList entries;
     for (const HandlerBreakpoint& b : m_breakpoints) {
         if (b.section.item && !holds(plugIn.Items(), b.section.item))
@@ -170,6 +200,7 @@ void BreakpointStore::Save(QSettings& settings, const TSendPlugIn& plugIn,
         entries << QVariantMap{
             {QStringLiteral("item"),
              b.section.item ? pathText(PathOfItem(b.section.item)) : QString()},
+            {QStringLiteral("captions"), captionPath(b.section.item)},
             {QStringLiteral("part"), partName(b.section.part)},
             {QStringLiteral("line"), b.line},
             {QStringLiteral("condition"), b.condition},
@@ -178,21 +209,13 @@ void BreakpointStore::Save(QSettings& settings, const TSendPlugIn& plugIn,
             {QStringLiteral("enabled"), b.enabled},
         };
     }
-    settings.beginGroup(kGroup);
     if (entries.isEmpty() && m_watches.isEmpty())
-        settings.remove(keyOf(fileName));
-    else
-        settings.setValue(keyOf(fileName), QVariantMap{{QStringLiteral("breakpoints"), entries},
-                                                       {QStringLiteral("watches"), m_watches}});
-    settings.endGroup();
+        return {};
+    return {{QStringLiteral("breakpoints"), entries}, {QStringLiteral("watches"), m_watches}};
 }
 
-void BreakpointStore::Load(QSettings& settings, TSendPlugIn& plugIn, const QString& fileName) {
+void BreakpointStore::FromMap(const QVariantMap& kept, TSendPlugIn& plugIn) {
     m_breakpoints.clear();
-    m_watches.clear();
-    settings.beginGroup(kGroup);
-    const QVariantMap kept = settings.value(keyOf(fileName)).toMap();
-    settings.endGroup();
     for (const QVariant& entry : kept.value(QStringLiteral("breakpoints")).toList()) {
         const QVariantMap m = entry.toMap();
         const std::optional<ScriptPart> part = partOf(m.value(QStringLiteral("part")).toString());
@@ -202,8 +225,7 @@ void BreakpointStore::Load(QSettings& settings, TSendPlugIn& plugIn, const QStri
             continue;
         b.section.part = *part;
         if (*part != ScriptPart::Global) {
-            b.section.item =
-                ItemAtPath(plugIn.Items(), pathOf(m.value(QStringLiteral("item")).toString()));
+            b.section.item = findItem(plugIn, m);
             if (!b.section.item)
                 continue;
         }
@@ -215,6 +237,26 @@ void BreakpointStore::Load(QSettings& settings, TSendPlugIn& plugIn, const QStri
     }
     m_watches = kept.value(QStringLiteral("watches")).toStringList();
     emit Changed();
+}
+
+void BreakpointStore::Save(QSettings& settings, const TSendPlugIn& plugIn,
+                           const QString& fileName) const {
+    if (fileName.isEmpty())
+        return;
+    const QVariantMap kept = ToMap(plugIn);
+    settings.beginGroup(kGroup);
+    if (kept.isEmpty())
+        settings.remove(keyOf(fileName));
+    else
+        settings.setValue(keyOf(fileName), kept);
+    settings.endGroup();
+}
+
+void BreakpointStore::Load(QSettings& settings, TSendPlugIn& plugIn, const QString& fileName) {
+    settings.beginGroup(kGroup);
+    const QVariantMap kept = settings.value(keyOf(fileName)).toMap();
+    settings.endGroup();
+    FromMap(kept, plugIn);
 }
 
 } // namespace rv::app

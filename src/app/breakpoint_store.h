@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <vector>
 
@@ -50,8 +51,11 @@ public:
     const QStringList& Watches() const { return m_watches; }
     void SetWatches(const QStringList& watches);
 
-    // The user's settings for the file: its breakpoints by the items' places in the plug-in as
-    // it stands, and its watches. Nothing is kept for a plug-in never saved.
+    // The breakpoints by the items' places in the plug-in as it stands, and the watches; back
+    // into a plug-in of that shape (one put back by an undo step, or read from the file).
+    QVariantMap ToMap(const TSendPlugIn& plugIn) const;
+    void FromMap(const QVariantMap& kept, TSendPlugIn& plugIn);
+    // The same kept in the user's settings for the file; nothing for a plug-in never saved.
     void Save(QSettings& settings, const TSendPlugIn& plugIn, const QString& fileName) const;
     void Load(QSettings& settings, TSendPlugIn& plugIn, const QString& fileName);
     void Clear();

@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
+#include <QUndoStack>
 
 namespace rv::app {
 
@@ -57,6 +59,47 @@ private:
 QString printed(const vbs::DebugValue& value) {
     return value.value.isString() ? value.value.toString() : value.shown;
 }
+
+// A stop while a menu opens (an OnUpdate handler) must not let that menu close under Qt's own
+// code that is still opening it, and the menu has the keyboard and the mouse. Until the script
+// goes on, the debugger's keys run their commands and no other input reaches the menus; the
+// menu then opens as usual.
+class MenuStopFilter : public QObject {
+public:
+    MenuStopFilter(QObject* parent, std::vector<QAction*> actions)
+        : QObject(parent), m_actions(std::move(actions)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence pressed(key->keyCombination());
+            for (QAction* action : m_actions) {
+                if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                    action->trigger();
+                    break;
+                }
+            }
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::vector<QAction*> m_actions;
+};
 
 bool isChainChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c == u'.';
@@ -212,6 +255,8 @@ void DebugController::WireDocument() {
     PlugInDocument& document = m_window.Document();
     connect(&document, &PlugInDocument::aboutToReplace, this, [this] {
         SaveBreakpoints();
+        m_beforeReplace = m_window.PlugIn() ? m_store->ToMap(*m_window.PlugIn()) : QVariantMap();
+        m_fileBeforeReplace = m_window.FileName();
         m_immediateModule.reset();
         m_immediateHost.reset();
     });
@@ -244,17 +289,20 @@ void DebugController::SaveBreakpoints() {
     m_store->Save(settings, *m_window.PlugIn(), m_savedFile);
 }
 
-// A plug-in put back by an undo step keeps the breakpoints by the items' places; another file
-// brings its own.
+// A plug-in put back by an undo step (the same file, with a history) keeps the breakpoints by
+// the items' places; another file brings its own.
 void DebugController::LoadBreakpoints() {
     TSendPlugIn* plugIn = m_window.PlugIn();
     m_savedFile = m_window.FileName();
-    if (!plugIn || m_savedFile.isEmpty()) {
+    if (plugIn && m_savedFile == m_fileBeforeReplace &&
+        m_window.Document().UndoStack().count() > 0) {
+        m_store->FromMap(m_beforeReplace, *plugIn);
+    } else if (plugIn && !m_savedFile.isEmpty()) {
+        QSettings settings;
+        m_store->Load(settings, *plugIn, m_savedFile);
+    } else {
         m_store->Clear();
-        return;
     }
-    QSettings settings;
-    m_store->Load(settings, *plugIn, m_savedFile);
 }
 
 // --- the window's hooks -------------------------------------------------------------------------
@@ -288,17 +336,39 @@ void DebugController::RestrictActions() {
     Action_DebugHandlers->setEnabled(!stopped);
     if (!stopped)
         return;
-    for (QAction* change :
-         {m_window.Action_FileNew, m_window.Action_FileOpen, m_window.Action_FileClose,
-          m_window.Action_EditUndo, m_window.Action_EditRedo, m_window.Action_EditCut,
-          m_window.Action_EditPaste, m_window.Action_EditReplace, m_window.Action_MenuItemsNew,
-          m_window.Action_MenuItemsNewSub, m_window.Action_MenuItemsDelete,
-          m_window.Action_MenuItemsMoveUp, m_window.Action_MenuItemsMoveDown,
-          m_window.Action_MenuItemsPromote, m_window.Action_MenuItemsDemote})
+    for (QAction* change : BlockedWhileStopped())
         change->setEnabled(false);
     for (menus::BarSubItem* test :
          {m_window.dxBarSubItem_SendToTestMain, m_window.dxBarSubItem_SendToTestContext})
         test->SetEnabled(false);
+}
+
+std::vector<QAction*> DebugController::BlockedWhileStopped() const {
+    return {m_window.Action_FileNew,           m_window.Action_FileOpen,
+            m_window.Action_FileClose,         m_window.Action_EditUndo,
+            m_window.Action_EditRedo,          m_window.Action_EditCut,
+            m_window.Action_EditPaste,         m_window.Action_EditReplace,
+            m_window.Action_MenuItemsNew,      m_window.Action_MenuItemsNewSub,
+            m_window.Action_MenuItemsDelete,   m_window.Action_MenuItemsMoveUp,
+            m_window.Action_MenuItemsMoveDown, m_window.Action_MenuItemsPromote,
+            m_window.Action_MenuItemsDemote};
+}
+
+// What the stop disabled comes back as it was; the window's own updates take over from there.
+void DebugController::KeepEnabledStates() {
+    m_enabledBefore.clear();
+    for (QAction* action : BlockedWhileStopped())
+        m_enabledBefore.emplace_back(action, action->isEnabled());
+    m_testMenusEnabled = m_window.dxBarSubItem_SendToTestMain->Enabled();
+}
+
+void DebugController::RestoreEnabledStates() {
+    for (const auto& [action, enabled] : m_enabledBefore)
+        action->setEnabled(enabled);
+    m_enabledBefore.clear();
+    for (menus::BarSubItem* test :
+         {m_window.dxBarSubItem_SendToTestMain, m_window.dxBarSubItem_SendToTestContext})
+        test->SetEnabled(m_testMenusEnabled);
 }
 
 bool DebugController::MayClose() {
@@ -399,7 +469,14 @@ BreakpointMargin* DebugController::MarginOf(const ScriptMemo* memo) const {
 void DebugController::Stopped() {
     // The indicator of a long run would take the input the author needs now.
     m_hooks.scriptPaused();
+    if (QApplication::activePopupWidget()) {
+        m_menuStop =
+            new MenuStopFilter(this, {Action_DebugContinue, Action_DebugStepInto,
+                                      Action_DebugStepOver, Action_DebugStepOut, Action_DebugStop});
+        qApp->installEventFilter(m_menuStop);
+    }
     m_frame = 0;
+    KeepEnabledStates();
     SetMemosReadOnly(true);
     ShowFrame();
     Pane_Watch->Refresh(
@@ -409,8 +486,11 @@ void DebugController::Stopped() {
 }
 
 void DebugController::Resumed() {
+    delete m_menuStop; // removes itself from the application's filters
+    m_menuStop = nullptr;
     ClearCurrentLines();
     SetMemosReadOnly(false);
+    RestoreEnabledStates();
     Pane_CallStack->Clear();
     Pane_Locals->Clear();
     Pane_Watch->Refresh({});
@@ -460,6 +540,14 @@ void DebugController::ShowFrame() {
     std::vector<vbs::DebugValue> values = m_session->locals(m_frame);
     for (vbs::DebugValue& v : m_session->moduleVariables(m_frame))
         values.push_back(std::move(v));
+    // Rivelin's object is the host's, not a variable: it is shown all the same, to be opened.
+    try {
+        vbs::DebugValue rivelin = m_session->evaluate(m_frame, QStringLiteral("Rivelin"));
+        rivelin.name = QStringLiteral("Rivelin");
+        values.push_back(std::move(rivelin));
+    } catch (const vbs::ScriptHostError&) {
+        // a host without Rivelin
+    }
     Pane_Locals->Show(values);
 
     ClearCurrentLines();

@@ -14,6 +14,7 @@
 #include "vbscript/dispatch.h"
 
 #include <QObject>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -113,6 +114,9 @@ private:
     void Resumed();
     void ShowFrame();
     void SetMemosReadOnly(bool readOnly);
+    std::vector<QAction*> BlockedWhileStopped() const;
+    void KeepEnabledStates();
+    void RestoreEnabledStates();
     void ClearCurrentLines();
     void UpdateState();
     void SaveBreakpoints();
@@ -131,8 +135,14 @@ private:
     QLabel* m_status = nullptr;
     int m_frame = 0;
     bool m_closeAfterStop = false;
+    QObject* m_menuStop = nullptr; // while stopped in a menu's opening
+    std::vector<std::pair<QAction*, bool>> m_enabledBefore;
+    bool m_testMenusEnabled = true;
     bool m_panesShown = false;
     QString m_savedFile; // the file the store's breakpoints belong to
+    // The breakpoints by the items' places as the plug-in was before it was replaced.
+    QVariantMap m_beforeReplace;
+    QString m_fileBeforeReplace;
     std::unique_ptr<vbs::ScriptHost> m_immediateHost;
     std::shared_ptr<vbs::ScriptModule> m_immediateModule;
 };

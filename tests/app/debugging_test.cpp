@@ -309,6 +309,7 @@ TEST_F(Debugging, FramesLocalsAndDataTips) {
             debug().SelectFrame(1);
             EXPECT_EQ(margin(onExecute()).CurrentLine(), 3);
             EXPECT_EQ(LocalValue(QStringLiteral("k")), QStringLiteral("5|Integer"));
+            EXPECT_NE(debug().Pane_Locals->Row(QStringLiteral("Rivelin")), nullptr);
             EXPECT_EQ(debug().DataTip(onExecute(), int(onExecute().positionFromLineIndex(1, 0))),
                       QStringLiteral("k = 5 (Integer)"));
             debug().SelectFrame(0);
@@ -381,6 +382,14 @@ TEST_F(Debugging, BreakpointsFollowEditsMovesAndTheFile) {
     ToggleBreakpoint(onExecute(), 1);
     Trigger(window.Action_MenuItemsMoveUp);
     EXPECT_EQ(window.PlugIn()->Items()[0], other);
+    EXPECT_EQ(lines(other), std::vector<int>{1});
+    // Undo puts back another copy of the items: the breakpoints follow by the items' places.
+    window.ShortcutList()->setFocus(Qt::OtherFocusReason);
+    Trigger(window.Action_EditUndo);
+    EXPECT_EQ(window.PlugIn()->Items()[1]->Caption(), QStringLiteral("Other"));
+    EXPECT_EQ(lines(window.PlugIn()->Items()[1]), std::vector<int>{1});
+    Trigger(window.Action_EditRedo);
+    other = window.PlugIn()->Items()[0];
     EXPECT_EQ(lines(other), std::vector<int>{1});
 
     QTemporaryDir folder;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Debugging a handler on the real X11 platform (inside xvfb-run and a private session bus),
 # with the keyboard alone: F9 on a line of the global code's Sub that the handler calls, F5 to
-# turn "Debug Handlers" on, a click of Test > "Send To (Main Menu)" > its entry, F10, a look at
-# the Locals pane (in the screenshot), F5 to go on. The title says "[Stopped]" while the script
+# turn "Debug Handlers" on, Test > "Send To (Main Menu)" (its OnUpdate's Stop statement stops
+# while the menu opens the first time; F5), a click of its entry, F10, a look at the Locals
+# pane (in the screenshot), F5 to go on. The title says "[Stopped]" while the script
 # waits; at the end Rivelin holds what the handler set. With a third argument the stopped
 # editor's screenshot is written there.
 #
@@ -18,7 +19,8 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/debugged.json" <<'EOF'
 {"PlugInName": "Debugged",
  "GlobalCode": "Dim total\r\nSub Greet(name)\r\n\tDim text\r\n\ttext = \"Hello, \" & name\r\n\ttotal = Len(text)\r\n\tStatusText = text & \" (\" & total & \")\"\r\nEnd Sub",
- "Items": [{"Caption": "&Greet", "OnExecuteEnabled": true, "OnExecuteCode": "Greet \"world\""}]}
+ "Items": [{"Caption": "&Greet", "OnExecuteEnabled": true, "OnExecuteCode": "Greet \"world\"",
+   "OnUpdateEnabled": true, "OnUpdateCode": "If StatusText <> \"held\" Then StatusText = \"held\" : Stop"}]}
 EOF
 "$rvplg" build "$work/debugged.json" "$work/debugged.rvplg"
 
@@ -32,8 +34,9 @@ fail() {
   exit 1
 }
 
+# Not --onlyvisible: while a menu holds the pointer that search misses the window.
 title_window() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+  xdotool search --name "$1" 2>/dev/null | head -n 1 || true
 }
 
 # Waits up to ten seconds for a window whose title matches.
@@ -65,7 +68,20 @@ xdotool key --delay 100 ctrl+Home Down Down Down F9
 xdotool key F5
 wait_title '\[Debugging\]$'
 
-# Test > "Send To (Main Menu)" > the entry.
+# Test > "Send To (Main Menu)": the first time its OnUpdate reaches a Stop statement while the
+# menu opens; F5 goes on, the menu opens, Esc closes the menus.
+xdotool key alt+t
+sleep 0.5
+xdotool key --delay 150 Down Right
+wait_title '\[Stopped\]$'
+xdotool key F5
+wait_title '\[Debugging\]$'
+sleep 1
+xdotool key --delay 200 Escape Escape
+sleep 0.5
+
+# Again, and the entry: its OnExecute calls the Sub and stops at the breakpoint.
+xdotool windowfocus --sync "$window"
 xdotool key alt+t
 sleep 0.5
 xdotool key --delay 150 Down Right
