@@ -529,8 +529,9 @@ void DebugController::ShowFrame() {
     QStringList titles;
     for (const vbs::StackFrame& f : stack) {
         const std::optional<SourcePlace> at = places->SourceOf(f.text, f.line);
-        const bool handler = at && at->section.item &&
-                             f.procedure.startsWith(QStringLiteral("On"), Qt::CaseInsensitive);
+        // A handler's own frame reads as the place alone; the Sub of a handler is not the
+        // author's name for it.
+        const bool handler = at && at->section.item;
         titles << (handler
                        ? places->Place(f.text, f.line)
                        : QStringLiteral("%1 (%2)").arg(f.procedure, places->Place(f.text, f.line)));
