@@ -2,6 +2,7 @@
 
 #include "app/app_info.h"
 #include "app/artwork.h"
+#include "app/debug_controller.h"
 #include "app/focused_editor.h"
 #include "app/header_panel.h"
 #include "app/item_panel.h"
@@ -159,6 +160,10 @@ void TForm_Main::FormCreate() {
             ShowStandardError(error);
         }
     }
+    m_debug =
+        new DebugController(*this, Menu_Test,
+                            {[this] { return m_hostObject; }, [this] { return MakeScriptUi(); },
+                             [this] { m_runningScript->Hide(); }});
     RestoreSettings();
     ShowHostState();
     ShowStartPage();
@@ -408,6 +413,10 @@ void TForm_Main::showEvent(QShowEvent* event) {
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
+    if (!m_hostClosing && m_debug && !m_debug->MayClose()) {
+        event->ignore();
+        return;
+    }
     SaveSettings(); // while the plug-in's layout still shows
     if (m_hostClosing || ClosePlugIn())
         event->accept();

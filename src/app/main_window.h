@@ -70,6 +70,7 @@ class TTaskHeader;
 
 namespace rv::app {
 
+class DebugController;
 class ProblemsChecker;
 class ProblemsPane;
 class HeaderPanel;
@@ -149,6 +150,12 @@ public:
     // Moves the item (with its sub items) before, into (at the end) or after the node's item,
     // by the rules of the move commands; answers false (after a beep) when refused.
     bool DropItem(TSendPlugInItem* item, QTreeWidgetItem* target, DropPlace place);
+
+    // Shows the view, item and tab of a section's memo and gives the memo; null when the item
+    // is not in the list (main_window_problems.cpp).
+    ScriptMemo* ShowProblemSection(const ScriptSection& section);
+    // Debugging handlers: breakpoints, the Debug menu and panes (debug_controller.h).
+    DebugController* Debugging() const { return m_debug; }
 
     // Components, by the names the window's code uses.
     QWidget* Panel_Main = nullptr;
@@ -401,7 +408,6 @@ private:
     void MarkProblemItems();
     // Shows the view, item, tab and line of a problem, with the caret there.
     void ShowProblemPlace(const SourcePlace& place);
-    ScriptMemo* ShowProblemSection(const ScriptSection& section);
 
     MainWindowOptions m_options;
     std::unique_ptr<PlugInDocument> m_document;
@@ -430,6 +436,7 @@ private:
     std::unique_ptr<menus::BarManager> m_barManager;
     std::unique_ptr<RecoveryCopy> m_recovery;
     RunningScript* m_runningScript = nullptr;
+    DebugController* m_debug = nullptr;
 
     QWidget* Panel_Data = nullptr;
     QWidget* Panel_Bottom = nullptr;

@@ -4,6 +4,8 @@
 
 #include "app/main_window.h"
 
+#include "app/debug_controller.h"
+
 #include "app/focused_editor.h"
 #include "app/script_memo.h"
 
@@ -23,6 +25,8 @@ void TForm_Main::UpdateActions() {
     ActionList_ViewUpdate();
     ActionList_MenuItemsUpdate();
     ApplicationEventsIdle();
+    if (m_debug)
+        m_debug->RestrictActions();
 }
 
 void TForm_Main::WatchFocusedEditor() {

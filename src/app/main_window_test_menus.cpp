@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 
+#include "app/debug_controller.h"
 #include "app/item_panel.h"
 #include "app/problems_checker.h"
 #include "app/running_script.h"
@@ -66,6 +67,7 @@ void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu)
     m_testScriptHost->reset();
     m_testScriptHost->addObject(QStringLiteral("Rivelin"), m_hostObject, true);
     m_runningScript->Watch(*m_testScriptHost);
+    m_debug->AttachTo(*m_testScriptHost, *PlugIn());
 
     TSendPlugInMenuParams params;
     params.ScriptControl = m_testScriptHost.get();

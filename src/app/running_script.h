@@ -37,6 +37,9 @@ public:
 
     void Watch(vbs::ScriptHost& host);
     bool IsShown() const { return m_host != nullptr; }
+    // Gives the window back to the user while the script waits (a debugger's stop); shown
+    // again when the script has run long once more.
+    void Hide();
     QPushButton* StopButton() const { return m_stop; }
 
 protected:
@@ -45,7 +48,6 @@ protected:
 private:
     void Running(vbs::ScriptHost& host, std::int64_t elapsed);
     void Show(vbs::ScriptHost& host);
-    void Hide();
     // Whether the event is one of the user's that only the Stop button may take now.
     bool IsBlockedInput(QObject* watched, QEvent* event);
 

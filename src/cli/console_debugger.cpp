@@ -1,5 +1,6 @@
 #include "cli/console_debugger.h"
 
+#include "scripting/debug_values.h"
 #include "vbscript/program.h"
 #include "vbscript/script_host.h"
 
@@ -153,6 +154,12 @@ void ConsoleDebugger::watchDropped(int id, const QString& expression) {
          << Qt::endl;
 }
 
+// Debug.Write and Debug.Print: what the script writes goes to the console as it comes.
+void ConsoleDebugger::output(const QString& text) {
+    out_ << text;
+    out_.flush();
+}
+
 ConsoleDebugger::After ConsoleDebugger::perform(const QString& line) {
     const auto [name, args] = splitCommand(line);
     if (name.isEmpty())
@@ -209,8 +216,7 @@ void ConsoleDebugger::showFrame(int index) {
 }
 
 void ConsoleDebugger::showValue(const vbs::DebugValue& v, const QString& indent) {
-    out_ << indent << (v.name.isEmpty() ? QString() : v.name + QLatin1Char(' ')) << "= " << v.shown
-         << " (" << v.subtype << ')' << Qt::endl;
+    out_ << indent << DebugValueText(v) << Qt::endl;
 }
 
 // --- breakpoints --------------------------------------------------------------------------------

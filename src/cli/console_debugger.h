@@ -53,6 +53,7 @@ public:
 protected:
     void stopped(const vbs::StopEvent& event) override;
     void watchDropped(int id, const QString& expression) override;
+    void output(const QString& text) override;
 
 private:
     enum class After { Stay, Resume, Run, Quit };

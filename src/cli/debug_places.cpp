@@ -1,6 +1,6 @@
 #include "cli/debug_places.h"
 
-#include "vbscript/program.h"
+#include "scripting/debug_values.h"
 
 #include <QFileInfo>
 
@@ -13,16 +13,6 @@ int lineNumber(const QString& word) {
         throw DebugCommandError{
             QStringLiteral("A line number from 1 expected, not \"%1\"").arg(word)};
     return line;
-}
-
-QString executedPlace(const vbs::DebugText* text, int line, int column) {
-    const QString what = text && text->kind == vbs::TextKind::Eval ? QStringLiteral("Eval")
-                                                                   : QStringLiteral("Execute");
-    return QStringLiteral("<%1>:%2, column %3").arg(what).arg(line).arg(column);
-}
-
-bool isHostText(const vbs::DebugText* text) {
-    return text && text->kind == vbs::TextKind::Code;
 }
 
 // --- script files
@@ -56,8 +46,8 @@ QString FilePlaces::describe(const vbs::Breakpoint& b) const {
 }
 
 QString FilePlaces::place(const vbs::DebugText* text, int line, int column) const {
-    if (!isHostText(text))
-        return executedPlace(text, line, column);
+    if (!IsHostText(text))
+        return ExecutedPlace(text, line, column);
     vbs::Breakpoint b;
     b.text = text->number;
     b.line = line;

@@ -5,7 +5,7 @@
 // "global 5", or a line of the assembled script).
 
 #include "cli/console_debugger.h"
-#include "document/script_line_map.h"
+#include "scripting/debug_places.h"
 
 #include <QStringList>
 
@@ -27,7 +27,7 @@ private:
 // A plug-in's assembled script, one per fresh script host (plugin_places.cpp).
 class PlugInPlaces final : public DebugPlaces {
 public:
-    explicit PlugInPlaces(const TSendPlugIn& plugIn) : plugIn_(plugIn), map_(plugIn) {}
+    explicit PlugInPlaces(const TSendPlugIn& plugIn) : plugIn_(plugIn), places_(plugIn) {}
     vbs::Breakpoint location(const QString& words) const override;
     QString describe(const vbs::Breakpoint& b) const override;
     QString place(const vbs::DebugText* text, int line, int column) const override;
@@ -35,16 +35,12 @@ public:
 
 private:
     const TSendPlugInItem* itemAt(const QString& path) const;
-    QString scriptPlace(int line, std::optional<int> column = {}) const;
 
     const TSendPlugIn& plugIn_;
-    ScriptLineMap map_;
+    PlugInDebugPlaces places_;
 };
 
-// For both kinds of places: a line number the user typed (DebugCommandError when it is none),
-// the place in a text Eval or Execute ran, and whether a text is the host's own code.
+// For both kinds of places: a line number the user typed (DebugCommandError when it is none).
 int lineNumber(const QString& word);
-QString executedPlace(const vbs::DebugText* text, int line, int column);
-bool isHostText(const vbs::DebugText* text);
 
 } // namespace rv::cli

@@ -4,7 +4,6 @@
 #include "cli/debug_places.h"
 
 #include "document/send_plugin.h"
-#include "vbscript/program.h"
 
 #include <QRegularExpression>
 
@@ -48,43 +47,24 @@ vbs::Breakpoint PlugInPlaces::location(const QString& words) const {
             "Name a handler and its line (\"Folders/Documents\" OnExecute 3) or the global "
             "code's (global 5).")};
     }
-    const std::optional<int> scriptLine = map_.ToScript(section, line);
-    if (!scriptLine)
+    const std::optional<vbs::Breakpoint> b = places_.BreakpointAt(section, line);
+    if (!b)
         throw DebugCommandError{
             QStringLiteral("That handler has no line %1 in the script.").arg(line)};
-    vbs::Breakpoint b;
-    b.line = *scriptLine;
-    return b;
+    return *b;
 }
 
 QString PlugInPlaces::describe(const vbs::Breakpoint& b) const {
-    return scriptPlace(b.line);
-}
-
-QString PlugInPlaces::scriptPlace(int line, std::optional<int> column) const {
-    const std::optional<SourcePlace> at = map_.ToSource(line, column.value_or(0));
-    const QString columnText =
-        column ? QStringLiteral(", column %1").arg(at ? at->column : *column) : QString();
-    if (!at)
-        return QStringLiteral("script line %1").arg(line) + columnText;
-    const QString section = at->section.part == ScriptPart::Global ? QStringLiteral("global code")
-                                                                   : SectionName(at->section);
-    return QStringLiteral("%1, line %2").arg(section).arg(at->line) + columnText;
+    return places_.ScriptPlace(b.line);
 }
 
 QString PlugInPlaces::place(const vbs::DebugText* text, int line, int column) const {
-    return isHostText(text) ? scriptPlace(line, column) : executedPlace(text, line, column);
+    return places_.Place(text, line, column);
 }
 
 std::optional<int> PlugInPlaces::shownLine(const vbs::DebugText* text, int line,
                                            int current) const {
-    if (!isHostText(text))
-        return line;
-    const std::optional<SourcePlace> at = map_.ToSource(line);
-    const std::optional<SourcePlace> here = map_.ToSource(current);
-    if (!at || !at->exact || !here || !(here->section == at->section))
-        return std::nullopt;
-    return at->line;
+    return places_.ShownLine(text, line, current);
 }
 
 } // namespace rv::cli

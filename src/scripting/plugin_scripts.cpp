@@ -98,6 +98,8 @@ void callHandler(TSendPlugInItem& item, const QString& name, std::vector<vbs::Va
     const RunningHandler running;
     try {
         plugIn->ScriptModule->run(name, std::move(args));
+    } catch (const vbs::ScriptQuit&) {
+        // Ended on purpose (the debugger's Stop): no failure to report.
     } catch (const vbs::ScriptHostError& failure) {
         if (!report)
             return;
@@ -138,6 +140,8 @@ bool TSendPlugIn::LoadScriptCode(vbs::ScriptHost& host, const QString& scriptTex
         ScriptModule = host.modules().add(name);
         ScriptModule->addCode(scriptText);
         return true;
+    } catch (const vbs::ScriptQuit&) {
+        return false; // ended on purpose while loading: no menu, and no failure to report
     } catch (const vbs::ScriptHostError&) {
         if (ShowErrors) {
             vbs::ScriptErrorInfo& error = host.error();

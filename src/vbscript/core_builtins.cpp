@@ -1,7 +1,8 @@
-// The built-ins of the core: the Err object, Eval/Execute/ExecuteGlobal, GetRef,
+// The built-ins of the core: the Err and Debug objects, Eval/Execute/ExecuteGlobal, GetRef,
 // CreateObject/GetObject, MsgBox/InputBox and the ScriptEngine functions.
 
 #include "vbscript/builtins.h"
+#include "vbscript/debugger.h"
 #include "vbscript/engine.h"
 #include "vbscript/script_ui.h"
 
@@ -93,6 +94,52 @@ struct ErrHolder {
     Ref<Dispatch> object;
 };
 
+// Debug.Write and Debug.Print (also WriteLine) hand their arguments' text to the attached
+// debugger; without one they do nothing, as in the hosts that offer the object.
+class DebugObject final : public DispatchObject {
+public:
+    explicit DebugObject(Engine& engine) : DispatchObject(members()), engine_(engine) {}
+
+private:
+    static Variant write(DispatchObject& self, Args args, bool line) {
+        Debugger* debugger = static_cast<DebugObject&>(self).engine_.debugger();
+        if (!debugger)
+            return Variant();
+        QString text;
+        for (int i = 0; i < args.size(); ++i) {
+            if (args.has(i))
+                text += args[i].isNull() ? QStringLiteral("Null") : args[i].toString();
+        }
+        debugger->output(line ? text + QLatin1Char('\n') : text);
+        return Variant();
+    }
+
+    static const MemberTable& members() {
+        static const MemberTable table = [] {
+            MemberTable t(QStringLiteral("Debug"));
+            t.method(QStringLiteral("Write"),
+                     [](DispatchObject& self, Args a) { return write(self, a, false); });
+            for (const QString& name : {QStringLiteral("WriteLine"), QStringLiteral("Print")})
+                t.method(name, [](DispatchObject& self, Args a) { return write(self, a, true); });
+            return t;
+        }();
+        return table;
+    }
+
+    Engine& engine_;
+};
+
+struct DebugHolder {
+    Ref<Dispatch> object;
+};
+
+Variant fnDebug(Context& ctx, Args) {
+    DebugHolder& h = ctx.state<DebugHolder>();
+    if (!h.object)
+        h.object = makeRef<DebugObject>(engineOf(ctx));
+    return Variant(h.object);
+}
+
 Variant fnErr(Context& ctx, Args) {
     ErrHolder& h = ctx.state<ErrHolder>();
     if (!h.object)
@@ -180,6 +227,7 @@ Variant fnScriptEngineBuildVersion(Context&, Args) {
 
 void registerCoreBuiltins(BuiltinRegistry& r) {
     r.addFunction(QStringLiteral("Err"), 0, 0, fnErr);
+    r.addFunction(QStringLiteral("Debug"), 0, 0, fnDebug);
     r.addFunction(QStringLiteral("Eval"), 1, 1, fnEval);
     r.addFunction(QStringLiteral("Execute"), 1, 1, fnExecute);
     r.addFunction(QStringLiteral("ExecuteGlobal"), 1, 1, fnExecuteGlobal);

@@ -157,6 +157,9 @@ public:
     void statement(Engine& engine, const DebugText& text, std::int32_t line, bool stopStatement);
     void error(Engine& engine, std::int32_t number, const QString& description, bool caught);
     void detached(Engine& engine);
+    // Text the script wrote with Debug.Write (as it is) or Debug.Print and Debug.WriteLine
+    // (with a line break at its end). A front end shows it; the default drops it.
+    virtual void output(const QString& /*text*/) {}
 
 protected:
     virtual void stopped(const StopEvent& event) = 0;

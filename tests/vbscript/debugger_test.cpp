@@ -160,6 +160,10 @@ const SessionCase kSessions[] = {
      {"Stop statement, (module code) at t.vbs:3", "   2\ta = Array(1, \"two\")", "=> 3\tStop",
       "= Variant(0 To 1) (Variant())", "(0) = 1 (Integer)", "(1) = \"two\" (String)",
       "(module code) at t.vbs:4", "= 1 (Integer)"}},
+    {"DebugWriteAndPrintReachTheConsole",
+     "Debug.Write \"a\", 1\nDebug.Print \"b\"\nDebug.WriteLine Null\n",
+     "run\n",
+     {"a1b\nNull\n", "exit status 0"}},
     {"BadCommandsAreReportedAndLoseNothing",
      kRecursion,
      "print 1\nbreak nope.vbs:3\nbreak x\nfoo\nrun\n",
@@ -184,6 +188,12 @@ TEST(DebugSession, ContinueAfterTheEndDoesNotRunTheScriptAgain) {
         runSession(QStringLiteral("WScript.Echo \"ran\"\n"), QStringLiteral("run\ncontinue\n"));
     expectInOrder(transcript, {"ran", "exit status 0", "The script is not running."});
     EXPECT_EQ(transcript.count(QStringLiteral("ran\n")), 1) << transcript.toStdString();
+}
+
+TEST(DebugSession, TheDebugObjectWritesNothingWithoutADebugger) {
+    vbs::ScriptHost host;
+    EXPECT_NO_THROW(host.addCode(QStringLiteral("Debug.Print \"x\" : Debug.Write 1")));
+    EXPECT_EQ(host.eval(QStringLiteral("TypeName(Debug)")).toString(), QStringLiteral("Debug"));
 }
 
 TEST(DebugSession, PrintOfAnUndeclaredNameUnderOptionExplicitFailsAndCreatesNothing) {
