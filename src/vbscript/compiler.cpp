@@ -90,8 +90,20 @@ struct Compiler::Func {
     QString selfName;
     // Past a call of Execute, whose Dim may declare names of this procedure at run time.
     bool runsExecute = false;
+    // Each module variable's index in the procedure's `variables`.
+    QHash<const Variant*, std::int32_t> variableIndex;
 
     std::int32_t newSlot() { return nextSlot++; }
+    // The index by which instructions address a module variable in place; -1 when there are
+    // more than an instruction's operand can name.
+    std::int32_t variableSlot(Variant* v) {
+        if (const auto it = variableIndex.constFind(v); it != variableIndex.constEnd())
+            return *it;
+        if (proc->variables.size() > 0xFFFF)
+            return -1;
+        proc->variables.push_back(v);
+        return *variableIndex.insert(v, std::int32_t(proc->variables.size() - 1));
+    }
 };
 
 struct Compiler::Impl {
@@ -298,7 +310,7 @@ struct Compiler::Impl {
             if (leftAlone && op.op == Opc::LoadLocal) {
                 op = Instr{binaryOpcode(e.op), std::uint8_t(operand | kLeftLocal), right.n, op.a,
                            right.p};
-            } else if (leftAlone && op.op == Opc::LoadVar && operand != kOperandVar) {
+            } else if (leftAlone && op.op == Opc::LoadVar) {
                 op = Instr{binaryOpcode(e.op), std::uint8_t(operand | kLeftVar), right.n, 0, op.p};
             } else {
                 emitOp(binaryOpcode(e.op), 0, 0, right.p, right.n, operand);
@@ -356,11 +368,26 @@ struct Compiler::Impl {
             return 0;
         Instr& last = f->proc->code.back();
         const std::uint8_t kind = operandKindOf(last);
-        if (!kind || (kind == kOperandConst && divisor && !withReciprocal(last)))
+        if (!kind || (kind == kOperandConst && divisor && !withReciprocal(last)) ||
+            !operandInN(last))
             return 0;
-        last.n = std::uint16_t(last.a);
         --f->depth;
         return kind;
+    }
+
+    // Moves the constant, local or module variable a load of operandKindOf's kinds names into
+    // its n, where an instruction reading it in place looks; false when a module variable has
+    // no index that fits.
+    bool operandInN(Instr& load) {
+        std::int32_t at = load.a;
+        if (load.op == Opc::LoadVar) {
+            at = f->variableSlot(static_cast<Variant*>(load.p));
+            if (at < 0)
+                return false;
+            load.p = nullptr;
+        }
+        load.n = std::uint16_t(at);
+        return true;
     }
 
     // Makes the constant a PushConst loads a divisor followed by its reciprocal; false when
@@ -379,7 +406,7 @@ struct Compiler::Impl {
     }
 
     // The kOperand* kind of an instruction that loads a constant or a variable another
-    // instruction can read in place instead (its constant or local in n), else 0.
+    // instruction can read in place instead (see operandInN), else 0.
     static std::uint8_t operandKindOf(const Instr& load) {
         if (load.a > 0xFFFF)
             return 0;
@@ -550,36 +577,34 @@ struct Compiler::Impl {
         }
     }
 
-    // The one subscript of an element access as IndexAt..StoreIndexVarAt read it in place.
+    // The one subscript of an element access as IndexAt and StoreIndexAt read it in place.
     struct InPlaceSubscript {
         std::uint8_t kind;   // kOperandConst, kOperandLocal or kOperandVar
-        std::uint16_t n;     // the constant or the local
-        void* p;             // the variable
+        std::uint16_t n;     // the constant, the local or the module variable (see operandInN)
         std::uint8_t sum;    // 0, kSubscriptPlus or kSubscriptMinus
         std::int32_t addend; // the constant added or subtracted
     };
 
     // The subscript the code from `before` on computes, when it is one instruction that loads
     // a constant or a variable, or adds a constant to a variable or subtracts one from it.
-    std::optional<InPlaceSubscript> subscriptInPlace(std::size_t before) const {
+    std::optional<InPlaceSubscript> subscriptInPlace(std::size_t before) {
         if (f->proc->code.size() != before + 1)
             return std::nullopt;
-        const Instr& last = f->proc->code.back();
+        Instr last = f->proc->code.back();
+        std::uint8_t sum = 0;
+        std::int32_t addend = 0;
         if (last.op == Opc::Add || last.op == Opc::Sub) {
             if ((last.flags & kOperandMask) != kOperandConst || (last.flags & kOntoMask) ||
                 !(last.flags & (kLeftLocal | kLeftVar)))
                 return std::nullopt;
-            const std::uint8_t sum = last.op == Opc::Add ? kSubscriptPlus : kSubscriptMinus;
-            if (last.flags & kLeftVar)
-                return InPlaceSubscript{kOperandVar, 0, last.p, sum, last.n};
-            if (last.a > 0xFFFF)
-                return std::nullopt;
-            return InPlaceSubscript{kOperandLocal, std::uint16_t(last.a), nullptr, sum, last.n};
+            sum = last.op == Opc::Add ? kSubscriptPlus : kSubscriptMinus;
+            addend = last.n;
+            last.op = (last.flags & kLeftVar) ? Opc::LoadVar : Opc::LoadLocal;
         }
         const std::uint8_t kind = operandKindOf(last);
-        if (!kind)
+        if (!kind || !operandInN(last))
             return std::nullopt;
-        return InPlaceSubscript{kind, std::uint16_t(last.a), last.p, 0, 0};
+        return InPlaceSubscript{kind, last.n, sum, addend};
     }
 
     // Takes back the code of a subscript that is to be read in place.
@@ -588,17 +613,13 @@ struct Compiler::Impl {
         --f->depth;
     }
 
-    // An element access that reads its subscript in place: `op` with the array in a or p, or
-    // `varOp` when both the array and the subscript are variables. The array of varOp and the
-    // addend of a sum are in a Nop after it.
-    void emitInPlace(Opc op, Opc varOp, const VarRef& array, const InPlaceSubscript& at,
-                     int stackDelta) {
-        const bool bothVariables = at.kind == kOperandVar && array.kind == VarKind::Var;
-        emitOp(bothVariables ? varOp : op, stackDelta, array.a,
-               at.kind == kOperandVar ? at.p : array.p, at.n,
+    // An element access that reads its subscript in place: `op` with the array in a or p; the
+    // addend of a sum is in a Nop after it.
+    void emitInPlace(Opc op, const VarRef& array, const InPlaceSubscript& at, int stackDelta) {
+        emitOp(op, stackDelta, array.a, array.p, at.n,
                std::uint8_t(std::uint8_t(array.kind) | at.kind | at.sum));
-        if (bothVariables || at.sum)
-            emitOp(Opc::Nop, 0, at.addend, array.p);
+        if (at.sum)
+            emitOp(Opc::Nop, 0, at.addend);
     }
 
     // After the one subscript of an Index (code from `before` on): a subscript of the kinds
@@ -609,7 +630,7 @@ struct Compiler::Impl {
         if (!at)
             return false;
         dropSubscript();
-        emitInPlace(Opc::IndexAt, Opc::IndexVarAt, array, *at, 1);
+        emitInPlace(Opc::IndexAt, array, *at, 1);
         return true;
     }
 
@@ -1039,20 +1060,21 @@ struct Compiler::Impl {
         if (in.op != binaryOpcode(e->op) || (in.flags & kOntoMask))
             return false;
         const bool local = target.kind == VarKind::Local;
+        const bool same = local ? (in.flags & kLeftLocal) && in.a == target.a
+                                : (in.flags & kLeftVar) && in.p == target.p;
         std::uint8_t result;
-        if (in.flags & (kLeftLocal | kLeftVar)) {
-            const bool same = local ? (in.flags & kLeftLocal) && in.a == target.a
-                                    : (in.flags & kLeftVar) && in.p == target.p;
-            if (!same)
-                return false;
+        if (same) {
             result = kResultLeft;
+        } else if (in.flags & kLeftLocal) { // its slot is in a, where the target would go
+            return false;
         } else if (local) {
             in.a = target.a;
             result = kResultLocal;
         } else {
-            if ((in.flags & kOperandMask) == kOperandVar)
+            const std::int32_t index = f->variableSlot(static_cast<Variant*>(target.p));
+            if (index < 0)
                 return false;
-            in.p = target.p;
+            in.a = index;
             result = kResultVar;
         }
         in.op = storingOpcode(e->op);
@@ -1152,7 +1174,7 @@ struct Compiler::Impl {
                         dropSubscript();
                     expr(*s.value);
                     if (at) {
-                        emitInPlace(Opc::StoreIndexAt, Opc::StoreIndexVarAt, *v, *at, -1);
+                        emitInPlace(Opc::StoreIndexAt, *v, *at, -1);
                         return;
                     }
                     emitOp(Opc::StoreIndex, -1 - argc, v->a, v->p, std::uint16_t(argc),
@@ -1278,8 +1300,7 @@ struct Compiler::Impl {
             const std::uint8_t operand = rightOperand(*cond.right, true);
             const Instr last = f->proc->code.back();
             const std::size_t at = emitOp(
-                Opc::JumpCmp, operand ? -1 : -2, target, operand ? last.p : nullptr,
-                operand ? last.n : 0,
+                Opc::JumpCmp, operand ? -1 : -2, target, nullptr, operand ? last.n : 0,
                 std::uint8_t((int(cond.op) - int(Op::Eq)) | operand | (when ? kJumpWhen : 0)));
             if (!operand) {
                 elementInComparison(rightStart, at);
@@ -1295,18 +1316,12 @@ struct Compiler::Impl {
         return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);
     }
 
-    // When the code from `start` up to the JumpCmp at `jump` is one IndexAt or IndexVarAt, it
-    // becomes IndexAtCmp or IndexVarAtCmp, which compare the element and jump themselves.
+    // When the code from `start` up to the JumpCmp at `jump` is one IndexAt, it becomes
+    // IndexAtCmp, which compares the element and jumps itself.
     void elementInComparison(std::size_t start, std::size_t jump) {
         Instr& in = f->proc->code[start];
-        const bool withNop =
-            in.op == Opc::IndexVarAt || (in.op == Opc::IndexAt && (in.flags & kSubscriptSum));
-        if (start + (withNop ? 2 : 1) != jump)
-            return;
-        if (in.op == Opc::IndexAt)
+        if (in.op == Opc::IndexAt && start + ((in.flags & kSubscriptSum) ? 2 : 1) == jump)
             in.op = Opc::IndexAtCmp;
-        else if (in.op == Opc::IndexVarAt)
-            in.op = Opc::IndexVarAtCmp;
     }
 
     // After a JumpCmp with its right operand in place: folds the variable or local the
@@ -1319,7 +1334,7 @@ struct Compiler::Impl {
         if (left.op == Opc::LoadLocal && left.a <= 0xFF && jump.n <= 0xFF) {
             jump.flags |= kLeftLocal;
             jump.n = std::uint16_t(left.a << 8 | jump.n);
-        } else if (left.op == Opc::LoadVar && (jump.flags & kOperandMask) != kOperandVar) {
+        } else if (left.op == Opc::LoadVar) {
             jump.flags |= kLeftVar;
             jump.p = left.p;
         } else {

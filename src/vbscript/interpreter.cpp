@@ -19,7 +19,7 @@
 // clang-format off
 #define RV_VBS_OPCODES(X) \
     X(Nop) X(Pop) X(PushConst) X(PushMe) X(LoadLocal) X(StoreLocal) X(LoadVar) \
-    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexVarAt) X(IndexStack) \
+    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexStack) \
     X(StoreIndex) X(PushRefElem) X(DimArray) X(ReDim) X(Erase) X(Append) X(LoadName) \
     X(StoreName) X(CallName) X(PushRefName) X(Call) X(CallMe) X(CallBuiltin) X(GetMember) \
     X(PutMember) X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) \
@@ -29,7 +29,7 @@
     X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) X(ForInit) \
     X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) X(OnErrorResumeNext) \
     X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(PushRefElemStack) X(StoreIndexAt) \
-    X(StoreIndexVarAt) X(IndexAtCmp) X(IndexVarAtCmp) X(Stmt)
+    X(IndexAtCmp) X(Stmt)
 // clang-format on
 
 namespace rv::vbs {
@@ -137,8 +137,9 @@ template <Arith op> RV_VBS_HOT bool intArith(std::int64_t x, std::int64_t y, std
 }
 
 // The fast path for operands that are not both Integer or Long: Doubles, and a Double with
-// an Integer or Long.
-template <Arith op> RV_VBS_HOT bool floatArith(Variant& a, const Variant& b) {
+// an Integer or Long. The result goes into `target`, which may be either operand.
+template <Arith op>
+RV_VBS_HOT bool floatArith(Variant& target, const Variant& a, const Variant& b) {
     if constexpr (op == Arith::IntDiv || op == Arith::Mod) {
         return false;
     } else {
@@ -152,7 +153,7 @@ template <Arith op> RV_VBS_HOT bool floatArith(Variant& a, const Variant& b) {
         const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
         if (!std::isfinite(r))
             return false;
-        a.setDouble(r);
+        target.setDouble(r);
         return true;
     }
 }
@@ -166,7 +167,7 @@ template <Arith op> RV_VBS_HOT bool fastArith(Variant& a, const Variant& b) {
         setIntResult(a, r, bothInteger(ta, tb));
         return true;
     }
-    return floatArith<op>(a, b);
+    return floatArith<op>(a, a, b);
 }
 
 // IntDiv and Mod of x by y, Integer or Long values with |y| at least 2, through the reciprocal
@@ -321,8 +322,8 @@ class Interpreter {
 public:
     // The right operand an instruction reads in place (see kOperandMask), or nullptr when it
     // is on the stack.
-    RV_VBS_HOT static const Variant* operand(const Instr& in, Variant* base,
-                                             const Variant* consts) {
+    RV_VBS_HOT static const Variant* operand(const Instr& in, Variant* base, const Variant* consts,
+                                             Variant* const* vars) {
         switch (in.flags & kOperandMask) {
         case 0:
             return nullptr;
@@ -331,54 +332,55 @@ public:
         case kOperandLocal:
             return base[in.n].deref();
         default:
-            return static_cast<const Variant*>(in.p)->deref();
+            return vars[in.n]->deref();
         }
     }
 
-    // Pushes t(subscript) for IndexAt and IndexVarAt; returns the new top.
+    // Pushes t(subscript) for IndexAt; returns the new top.
     RV_VBS_HOT static Variant* indexAt(Variant* sp, Variant& t, const Instr& in, const Instr& next,
-                                       Variant* base, const Variant* consts) {
+                                       Variant* base, const Variant* consts, Variant* const* vars) {
         if (t.isArray()) {
-            if (const Variant* e = elementInPlace(t.arrayValue(), in, next, base, consts)) {
+            if (const Variant* e = elementInPlace(t.arrayValue(), in, next, base, consts, vars)) {
                 sp->initFrom(*e);
                 return sp + 1;
             }
         }
-        return indexAtSlow(sp, t, in, next, base, consts);
+        return indexAtSlow(sp, t, in, next, base, consts, vars);
     }
 
-    // t(subscript) = the value on top (a Let), which it pops, for StoreIndexAt and
-    // StoreIndexVarAt; returns the new top.
+    // t(subscript) = the value on top (a Let), which it pops, for StoreIndexAt; returns the
+    // new top.
     RV_VBS_HOT static Variant* storeIndexAt(Variant* sp, Variant& t, const Instr& in,
-                                            const Instr& next, Variant* base,
-                                            const Variant* consts) {
+                                            const Instr& next, Variant* base, const Variant* consts,
+                                            Variant* const* vars) {
         if (t.isArray() && !sp[-1].isObject()) {
-            if (Variant* e = elementInPlace(t.arrayForWrite(), in, next, base, consts)) {
+            if (Variant* e = elementInPlace(t.arrayForWrite(), in, next, base, consts, vars)) {
                 *e = std::move(sp[-1]);
                 return sp - 1;
             }
         }
-        return storeIndexAtSlow(sp, t, in, next, base, consts);
+        return storeIndexAtSlow(sp, t, in, next, base, consts, vars);
     }
 
-    // Pushes t(subscript) for IndexAt..IndexVarAtCmp where elementInPlace found no element;
+    // Pushes t(subscript) for IndexAt and IndexAtCmp where elementInPlace found no element;
     // returns the new top.
     [[gnu::noinline]] static Variant* indexAtSlow(Variant* sp, Variant& t, const Instr& in,
                                                   const Instr& next, Variant* base,
-                                                  const Variant* consts) {
+                                                  const Variant* consts, Variant* const* vars) {
         Variant sum;
         // A copy: an object's default member may take its argument by reference.
-        sp->initFrom(subscriptAt(in, next, base, consts, sum));
+        sp->initFrom(subscriptAt(in, next, base, consts, vars, sum));
         *sp = indexValue(t, sp, 1);
         return sp + 1;
     }
 
-    // The element of a at the subscript IndexAt..StoreIndexVarAt read in place, when that is
-    // an Integer or Long (plus or minus a constant) within the bounds of a one-dimensional array;
-    // else nullptr, and subscriptAt gives the subscript for the general path.
+    // The element of a at the subscript IndexAt, StoreIndexAt and IndexAtCmp read in place, when
+    // that is an Integer or Long (plus or minus a constant) within the bounds of a one-dimensional
+    // array; else nullptr, and subscriptAt gives the subscript for the general path.
     RV_VBS_HOT static Variant* elementInPlace(ArrayData* a, const Instr& in, const Instr& next,
-                                              Variant* base, const Variant* consts) {
-        const Variant& x = *operand(in, base, consts);
+                                              Variant* base, const Variant* consts,
+                                              Variant* const* vars) {
+        const Variant& x = *operand(in, base, consts, vars);
         if (!isInt(x.type()))
             return nullptr;
         std::int64_t subscript = intOf(x);
@@ -391,12 +393,12 @@ public:
         return a->vectorElement(subscript);
     }
 
-    // The subscript IndexAt..StoreIndexVarAt read in place: their operand, or its sum with a
-    // constant (kSubscriptPlus, kSubscriptMinus), worked out as Add and Sub would. For the
+    // The subscript IndexAt, StoreIndexAt and IndexAtCmp read in place: their operand, or its sum
+    // with a constant (kSubscriptPlus, kSubscriptMinus), worked out as Add and Sub would. For the
     // general paths only.
     static const Variant& subscriptAt(const Instr& in, const Instr& next, Variant* base,
-                                      const Variant* consts, Variant& sum) {
-        const Variant& x = *operand(in, base, consts);
+                                      const Variant* consts, Variant* const* vars, Variant& sum) {
+        const Variant& x = *operand(in, base, consts, vars);
         if (!(in.flags & kSubscriptSum))
             return x;
         const Variant& c = consts[next.a];
@@ -410,9 +412,10 @@ public:
     // storeIndexAt where elementInPlace did not serve.
     [[gnu::noinline]] static Variant* storeIndexAtSlow(Variant* sp, Variant& t, const Instr& in,
                                                        const Instr& next, Variant* base,
-                                                       const Variant* consts) {
+                                                       const Variant* consts,
+                                                       Variant* const* vars) {
         Variant sum;
-        const Variant& at = subscriptAt(in, next, base, consts, sum);
+        const Variant& at = subscriptAt(in, next, base, consts, vars, sum);
         // As StoreIndex has them: the subscript below the value.
         Variant& value = sp[-1];
         *sp = std::move(value);
@@ -424,20 +427,21 @@ public:
 
     // JumpCmp's two operands, in place or on the stack; returns how many are on the stack.
     RV_VBS_HOT static int compareOperands(const Instr& in, Variant* base, const Variant* consts,
-                                          Variant* sp, const Variant*& a, const Variant*& b) {
+                                          Variant* const* vars, Variant* sp, const Variant*& a,
+                                          const Variant*& b) {
         if (in.flags & kLeftLocal) {
             Instr right = in;
             right.n = in.n & 0xFF;
             a = base[in.n >> 8].deref();
-            b = operand(right, base, consts);
+            b = operand(right, base, consts, vars);
             return 0;
         }
         if (in.flags & kLeftVar) {
             a = static_cast<const Variant*>(in.p)->deref();
-            b = operand(in, base, consts);
+            b = operand(in, base, consts, vars);
             return 0;
         }
-        b = operand(in, base, consts);
+        b = operand(in, base, consts, vars);
         a = b ? sp - 1 : sp - 2;
         if (!b)
             b = sp - 1;
@@ -459,10 +463,10 @@ public:
     }
 
     // Where an operator stores its result itself (see kResultMask).
-    RV_VBS_HOT static Variant& resultTarget(const Instr& in, Variant* base) {
+    RV_VBS_HOT static Variant& resultTarget(const Instr& in, Variant* base, Variant* const* vars) {
         switch (in.flags & kResultMask) {
         case kResultVar:
-            return *static_cast<Variant*>(in.p)->deref();
+            return *vars[in.a]->deref();
         case kResultLocal:
             return *base[in.a].deref();
         default:
@@ -486,33 +490,36 @@ public:
         return intArith<op>(x, intOf(right), r);
     }
 
-    // fastArith on a and the right operand an instruction reads in place.
+    // fastArith on a and the right operand an instruction reads in place, its result into
+    // `target` (which may be either operand, or an Empty slot).
     template <Arith op>
-    RV_VBS_HOT static bool arithInPlace(Variant& a, const Variant& right, const Instr& in,
-                                        const Variant* consts) {
+    RV_VBS_HOT static bool arithInto(Variant& target, const Variant& a, const Variant& right,
+                                     const Instr& in, const Variant* consts) {
         const VarType ta = a.type(), tb = right.type();
         if (isInt(ta) && isInt(tb)) {
             std::int64_t r;
             if (!intInPlace<op>(intOf(a), right, in, consts, r))
                 return false;
-            setIntResult(a, r, bothInteger(ta, tb));
+            setIntResult(target, r, bothInteger(ta, tb));
             return true;
         }
-        return floatArith<op>(a, right);
+        return floatArith<op>(target, a, right);
     }
 
-    // A binary operator that stores its result itself. A variable that is both the left
-    // operand and the target (i = i + 1) is changed in place.
+    // A binary operator that stores its result itself. With both operands in place, numbers
+    // go from them to the target without the stack (i = i + 1 changes i in place).
     template <Arith op>
     [[nodiscard]] RV_VBS_HOT static ops::Failure
     binaryTo(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+             Variant* const* vars,
              ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
-        if ((in.flags & kResultMask) == kResultLeft &&
-            arithInPlace<op>(leftVariable(in, base), *operand(in, base, consts), in, consts))
+        if ((in.flags & (kLeftLocal | kLeftVar)) &&
+            arithInto<op>(resultTarget(in, base, vars), leftVariable(in, base),
+                          *operand(in, base, consts, vars), in, consts))
             return 0;
-        if (const ops::Failure f = binary<op>(sp, in, base, consts, general))
+        if (const ops::Failure f = binary<op>(sp, in, base, consts, vars, general))
             return f;
-        assign(resultTarget(in, base), *--sp, false);
+        assign(resultTarget(in, base, vars), *--sp, false);
         return 0;
     }
 
@@ -520,10 +527,19 @@ public:
     template <Arith op>
     [[nodiscard]] RV_VBS_HOT static ops::Failure
     binary(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+           Variant* const* vars,
            ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
-        pushLeft(sp, in, base);
-        if (const Variant* right = operand(in, base, consts)) {
-            if (arithInPlace<op>(sp[-1], *right, in, consts))
+        const Variant* right = operand(in, base, consts, vars);
+        if (in.flags & (kLeftLocal | kLeftVar)) {
+            // Numbers go from where the operands live to the free slot on top.
+            if (arithInto<op>(*sp, leftVariable(in, base), *right, in, consts)) {
+                ++sp;
+                return 0;
+            }
+            pushLeft(sp, in, base);
+        }
+        if (right) {
+            if (arithInto<op>(sp[-1], sp[-1], *right, in, consts))
                 return 0;
             (sp++)->initFrom(*right);
         }
@@ -549,40 +565,40 @@ public:
     template <Arith op>
     [[nodiscard]] RV_VBS_HOT static ops::Failure
     binaryOnto(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+               Variant* const* vars,
                ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
-        if (const std::uint8_t onto = in.flags & kOntoMask) {
-            // Integer and Long operands: worked out in registers, straight onto the value below.
-            const Variant& left = leftVariable(in, base);
-            const Variant& right = *operand(in, base, consts);
-            const VarType tl = left.type(), tr = right.type();
-            std::int64_t inner;
-            if (isInt(tl) && isInt(tr) && intInPlace<op>(intOf(left), right, in, consts, inner) &&
-                inner == std::int32_t(inner)) {
-                const auto combine = [onto](auto x, auto y) {
-                    return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
-                };
-                Variant& below = sp[-1];
-                const VarType tb = below.type();
-                if (isInt(tb)) {
-                    setIntResult(below, combine(std::int64_t(intOf(below)), inner),
-                                 bothInteger(tb, VarType(int(tl) | int(tr))) &&
-                                     inner == std::int16_t(inner));
+        const std::uint8_t onto = in.flags & kOntoMask;
+        if (!onto)
+            return binary<op>(sp, in, base, consts, vars, general);
+        // Integer and Long operands: worked out in registers, straight onto the value below.
+        const Variant& left = leftVariable(in, base);
+        const Variant& right = *operand(in, base, consts, vars);
+        const VarType tl = left.type(), tr = right.type();
+        std::int64_t inner;
+        if (isInt(tl) && isInt(tr) && intInPlace<op>(intOf(left), right, in, consts, inner) &&
+            inner == std::int32_t(inner)) {
+            const auto combine = [onto](auto x, auto y) {
+                return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
+            };
+            Variant& below = sp[-1];
+            const VarType tb = below.type();
+            if (isInt(tb)) {
+                setIntResult(below, combine(std::int64_t(intOf(below)), inner),
+                             bothInteger(tb, VarType(int(tl) | int(tr))) &&
+                                 inner == std::int16_t(inner));
+                return 0;
+            }
+            if (tb == VarType::Double) {
+                const double r = combine(below.doubleValue(), double(inner));
+                if (std::isfinite(r)) {
+                    below.setDouble(r);
                     return 0;
-                }
-                if (tb == VarType::Double) {
-                    const double r = combine(below.doubleValue(), double(inner));
-                    if (std::isfinite(r)) {
-                        below.setDouble(r);
-                        return 0;
-                    }
                 }
             }
         }
-        if (const ops::Failure f = binary<op>(sp, in, base, consts, general))
+        if (const ops::Failure f = binary<op>(sp, in, base, consts, vars, general))
             return f;
-        switch (in.flags & kOntoMask) {
-        case 0:
-            return 0;
+        switch (onto) {
         case kOntoAdd:
             return onStack<Arith::Add>(sp, ops::add);
         case kOntoSub:
@@ -958,17 +974,19 @@ Variant Engine::interpret(std::size_t entry) {
     Variant* base = fr->base;
     Variant* sp = base + fr->proc->frameSize;
     const Variant* consts = fr->proc->constants.data();
+    Variant* const* vars = fr->proc->variables.data();
 
     // The registers of the running frame. Kept in locals the lambdas below do not capture, so
     // that the compiler can hold them in machine registers.
-    auto reload = [this](Frame*& f, const Instr*& p, Variant*& b, const Variant*& k)
-                      RV_VBS_LAMBDA_HOT {
-                          f = &frames_.back();
-                          p = f->pc;
-                          b = f->base;
-                          k = f->proc->constants.data();
-                          stackTop_ = b + f->proc->frameSize + f->proc->maxStack;
-                      };
+    auto reload = [this](Frame*& f, const Instr*& p, Variant*& b, const Variant*& k,
+                         Variant* const*& v) RV_VBS_LAMBDA_HOT {
+        f = &frames_.back();
+        p = f->pc;
+        b = f->base;
+        k = f->proc->constants.data();
+        v = f->proc->variables.data();
+        stackTop_ = b + f->proc->frameSize + f->proc->maxStack;
+    };
     auto tick = [this]() RV_VBS_LAMBDA_HOT {
         if (--ticks_ <= 0)
             checkTimeout();
@@ -1170,31 +1188,21 @@ Variant Engine::interpret(std::size_t entry) {
                     const Instr& next = *pc;
                     if (in.flags & kSubscriptSum)
                         ++pc;
-                    sp = I::indexAt(sp, *I::var(*this, in, *fr, false), in, next, base, consts);
+                    sp = I::indexAt(sp, *I::var(*this, in, *fr, false), in, next, base, consts,
+                                    vars);
                     break;
                 }
-                case Opc::IndexVarAt: {
-                    RV_VBS_HANDLER(IndexVarAt);
-                    const Instr& next = *pc++;
-                    sp = I::indexAt(sp, *static_cast<Variant*>(next.p)->deref(), in, next, base,
-                                    consts);
-                    break;
-                }
-                case Opc::IndexAtCmp:
-                case Opc::IndexVarAtCmp: {
+                case Opc::IndexAtCmp: {
                     RV_VBS_HANDLER(IndexAtCmp);
-                    RV_VBS_HANDLER(IndexVarAtCmp);
-                    const bool varAt = in.op == Opc::IndexVarAtCmp;
                     const Instr& next = *pc;
-                    if (varAt || (in.flags & kSubscriptSum))
+                    if (in.flags & kSubscriptSum)
                         ++pc;
-                    Variant& t = varAt ? *static_cast<Variant*>(next.p)->deref()
-                                       : *I::var(*this, in, *fr, false);
+                    Variant& t = *I::var(*this, in, *fr, false);
                     if (t.isArray()) {
                         if (const Variant* e =
-                                I::elementInPlace(t.arrayValue(), in, next, base, consts)) {
+                                I::elementInPlace(t.arrayValue(), in, next, base, consts, vars)) {
                             const Instr& cmp = *pc;
-                            const Variant* right = I::operand(cmp, base, consts);
+                            const Variant* right = I::operand(cmp, base, consts, vars);
                             int c;
                             if (fastCompare(right ? *e : sp[-1], right ? *right : *e, c)) {
                                 if (!right)
@@ -1209,7 +1217,8 @@ Variant Engine::interpret(std::size_t entry) {
                             break;
                         }
                     }
-                    sp = I::indexAtSlow(sp, t, in, next, base, consts); // the JumpCmp runs next
+                    sp = I::indexAtSlow(sp, t, in, next, base, consts,
+                                        vars); // the JumpCmp runs next
                     break;
                 }
                 case Opc::IndexStack: {
@@ -1315,7 +1324,7 @@ Variant Engine::interpret(std::size_t entry) {
                     switch (b.kind) {
                     case Binding::Procedure:
                         I::enter(*this, *b.proc, args, n, nullptr, false);
-                        reload(fr, pc, base, consts);
+                        reload(fr, pc, base, consts, vars);
                         sp = base + fr->proc->frameSize;
                         continue;
                     case Binding::Builtin:
@@ -1379,7 +1388,7 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant* args = sp - in.n;
                     I::enter(*this, *static_cast<const Procedure*>(in.p), args, in.n,
                              in.op == Opc::CallMe ? fr->me : nullptr, false);
-                    reload(fr, pc, base, consts);
+                    reload(fr, pc, base, consts, vars);
                     sp = base + fr->proc->frameSize;
                     break;
                 }
@@ -1410,7 +1419,7 @@ Variant Engine::interpret(std::size_t entry) {
                         }
                         if (const Procedure* p = I::memberProcedure(*object, site, how, in.n)) {
                             I::enter(*this, *p, obj + 1, in.n, object, false);
-                            reload(fr, pc, base, consts);
+                            reload(fr, pc, base, consts, vars);
                             sp = base + fr->proc->frameSize;
                             break;
                         }
@@ -1444,7 +1453,7 @@ Variant Engine::interpret(std::size_t entry) {
                         }
                         if (const Procedure* p = I::memberProcedure(*object, site, how, in.n + 1)) {
                             I::enter(*this, *p, obj + 1, in.n + 1, object, false);
-                            reload(fr, pc, base, consts);
+                            reload(fr, pc, base, consts, vars);
                             sp = base + fr->proc->frameSize;
                             break;
                         }
@@ -1475,17 +1484,18 @@ Variant Engine::interpret(std::size_t entry) {
                 // --- operators ------------------------------------------------------------
                 case Opc::Add:
                     RV_VBS_HANDLER(Add);
-                    RV_VBS_TAKE_FAILURE(I::binaryOnto<Arith::Add>(sp, in, base, consts, ops::add));
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryOnto<Arith::Add>(sp, in, base, consts, vars, ops::add));
                     break;
                 case Opc::Sub:
                     RV_VBS_HANDLER(Sub);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryOnto<Arith::Sub>(sp, in, base, consts, ops::subtract));
+                        I::binaryOnto<Arith::Sub>(sp, in, base, consts, vars, ops::subtract));
                     break;
                 case Opc::Mul:
                     RV_VBS_HANDLER(Mul);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryOnto<Arith::Mul>(sp, in, base, consts, ops::multiply));
+                        I::binaryOnto<Arith::Mul>(sp, in, base, consts, vars, ops::multiply));
                     break;
                 case Opc::Div: {
                     RV_VBS_HANDLER(Div);
@@ -1498,12 +1508,12 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::IntDiv:
                     RV_VBS_HANDLER(IntDiv);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryOnto<Arith::IntDiv>(sp, in, base, consts, ops::intDivide));
+                        I::binaryOnto<Arith::IntDiv>(sp, in, base, consts, vars, ops::intDivide));
                     break;
                 case Opc::Mod:
                     RV_VBS_HANDLER(Mod);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryOnto<Arith::Mod>(sp, in, base, consts, ops::modulo));
+                        I::binaryOnto<Arith::Mod>(sp, in, base, consts, vars, ops::modulo));
                     break;
                 case Opc::Pow:
                     RV_VBS_HANDLER(Pow);
@@ -1536,7 +1546,7 @@ Variant Engine::interpret(std::size_t entry) {
                     RV_VBS_HANDLER(Ge);
                     const int comparison = int(in.op) - int(Opc::Eq);
                     I::pushLeft(sp, in, base);
-                    if (const Variant* b = I::operand(in, base, consts)) {
+                    if (const Variant* b = I::operand(in, base, consts, vars)) {
                         int c;
                         if (fastCompare(sp[-1], *b, c)) {
                             sp[-1].setBool(compareResult(comparison, c));
@@ -1596,26 +1606,28 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::AddTo:
                     RV_VBS_HANDLER(AddTo);
-                    RV_VBS_TAKE_FAILURE(I::binaryTo<Arith::Add>(sp, in, base, consts, ops::add));
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryTo<Arith::Add>(sp, in, base, consts, vars, ops::add));
                     break;
                 case Opc::SubTo:
                     RV_VBS_HANDLER(SubTo);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryTo<Arith::Sub>(sp, in, base, consts, ops::subtract));
+                        I::binaryTo<Arith::Sub>(sp, in, base, consts, vars, ops::subtract));
                     break;
                 case Opc::MulTo:
                     RV_VBS_HANDLER(MulTo);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryTo<Arith::Mul>(sp, in, base, consts, ops::multiply));
+                        I::binaryTo<Arith::Mul>(sp, in, base, consts, vars, ops::multiply));
                     break;
                 case Opc::IntDivTo:
                     RV_VBS_HANDLER(IntDivTo);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryTo<Arith::IntDiv>(sp, in, base, consts, ops::intDivide));
+                        I::binaryTo<Arith::IntDiv>(sp, in, base, consts, vars, ops::intDivide));
                     break;
                 case Opc::ModTo:
                     RV_VBS_HANDLER(ModTo);
-                    RV_VBS_TAKE_FAILURE(I::binaryTo<Arith::Mod>(sp, in, base, consts, ops::modulo));
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryTo<Arith::Mod>(sp, in, base, consts, vars, ops::modulo));
                     break;
 
                 // --- control ----------------------------------------------------------------
@@ -1626,7 +1638,7 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::JumpCmp: {
                     RV_VBS_HANDLER(JumpCmp);
                     const Variant *a, *b;
-                    const int onStack = I::compareOperands(in, base, consts, sp, a, b);
+                    const int onStack = I::compareOperands(in, base, consts, vars, sp, a, b);
                     int c;
                     bool known = true;
                     if (!fastCompare(*a, *b, c)) {
@@ -1725,7 +1737,7 @@ Variant Engine::interpret(std::size_t entry) {
                     frames_.pop_back();
                     if (wasEntry)
                         return result;
-                    reload(fr, pc, base, consts);
+                    reload(fr, pc, base, consts, vars);
                     const Instr& call = pc[-1];
                     sp = dest;
                     if (call.op == Opc::GetMember || call.op == Opc::PutMember)
@@ -1790,14 +1802,8 @@ Variant Engine::interpret(std::size_t entry) {
                     const Instr& next = *pc;
                     if (in.flags & kSubscriptSum)
                         ++pc;
-                    sp = I::storeIndexAt(sp, *I::var(*this, in, *fr, true), in, next, base, consts);
-                    break;
-                }
-                case Opc::StoreIndexVarAt: {
-                    RV_VBS_HANDLER(StoreIndexVarAt);
-                    const Instr& next = *pc++;
-                    sp = I::storeIndexAt(sp, *static_cast<Variant*>(next.p)->deref(), in, next,
-                                         base, consts);
+                    sp = I::storeIndexAt(sp, *I::var(*this, in, *fr, true), in, next, base, consts,
+                                         vars);
                     break;
                 }
                 case Opc::Stmt:
@@ -1834,7 +1840,7 @@ Variant Engine::interpret(std::size_t entry) {
             takeFailure(failure, failureName, frames_.back().pc);
         }
         // On Error Resume Next: go on in the frame that handled the error.
-        reload(fr, pc, base, consts);
+        reload(fr, pc, base, consts, vars);
         sp = base + fr->proc->frameSize;
     }
 #undef RV_VBS_TAKE_FAILURE
