@@ -406,7 +406,7 @@ struct Compiler::Impl {
     }
 
     // The kOperand* kind of an instruction that loads a constant or a variable another
-    // instruction can read in place instead (see operandInN), else 0.
+    // instruction can read in place instead, else 0.
     static std::uint8_t operandKindOf(const Instr& load) {
         if (load.a > 0xFFFF)
             return 0;
@@ -577,34 +577,36 @@ struct Compiler::Impl {
         }
     }
 
-    // The one subscript of an element access as IndexAt and StoreIndexAt read it in place.
+    // The one subscript of an element access as IndexAt..StoreIndexVarAt read it in place.
     struct InPlaceSubscript {
         std::uint8_t kind;   // kOperandConst, kOperandLocal or kOperandVar
-        std::uint16_t n;     // the constant, the local or the module variable (see operandInN)
+        std::uint16_t n;     // the constant or the local
+        void* p;             // the variable
         std::uint8_t sum;    // 0, kSubscriptPlus or kSubscriptMinus
         std::int32_t addend; // the constant added or subtracted
     };
 
     // The subscript the code from `before` on computes, when it is one instruction that loads
     // a constant or a variable, or adds a constant to a variable or subtracts one from it.
-    std::optional<InPlaceSubscript> subscriptInPlace(std::size_t before) {
+    std::optional<InPlaceSubscript> subscriptInPlace(std::size_t before) const {
         if (f->proc->code.size() != before + 1)
             return std::nullopt;
-        Instr last = f->proc->code.back();
-        std::uint8_t sum = 0;
-        std::int32_t addend = 0;
+        const Instr& last = f->proc->code.back();
         if (last.op == Opc::Add || last.op == Opc::Sub) {
             if ((last.flags & kOperandMask) != kOperandConst || (last.flags & kOntoMask) ||
                 !(last.flags & (kLeftLocal | kLeftVar)))
                 return std::nullopt;
-            sum = last.op == Opc::Add ? kSubscriptPlus : kSubscriptMinus;
-            addend = last.n;
-            last.op = (last.flags & kLeftVar) ? Opc::LoadVar : Opc::LoadLocal;
+            const std::uint8_t sum = last.op == Opc::Add ? kSubscriptPlus : kSubscriptMinus;
+            if (last.flags & kLeftVar)
+                return InPlaceSubscript{kOperandVar, 0, last.p, sum, last.n};
+            if (last.a > 0xFFFF)
+                return std::nullopt;
+            return InPlaceSubscript{kOperandLocal, std::uint16_t(last.a), nullptr, sum, last.n};
         }
         const std::uint8_t kind = operandKindOf(last);
-        if (!kind || !operandInN(last))
+        if (!kind)
             return std::nullopt;
-        return InPlaceSubscript{kind, last.n, sum, addend};
+        return InPlaceSubscript{kind, std::uint16_t(last.a), last.p, 0, 0};
     }
 
     // Takes back the code of a subscript that is to be read in place.
@@ -613,13 +615,17 @@ struct Compiler::Impl {
         --f->depth;
     }
 
-    // An element access that reads its subscript in place: `op` with the array in a or p; the
-    // addend of a sum is in a Nop after it.
-    void emitInPlace(Opc op, const VarRef& array, const InPlaceSubscript& at, int stackDelta) {
-        emitOp(op, stackDelta, array.a, array.p, at.n,
+    // An element access that reads its subscript in place: `op` with the array in a or p, or
+    // `varOp` when both the array and the subscript are variables. The array of varOp and the
+    // addend of a sum are in a Nop after it.
+    void emitInPlace(Opc op, Opc varOp, const VarRef& array, const InPlaceSubscript& at,
+                     int stackDelta) {
+        const bool bothVariables = at.kind == kOperandVar && array.kind == VarKind::Var;
+        emitOp(bothVariables ? varOp : op, stackDelta, array.a,
+               at.kind == kOperandVar ? at.p : array.p, at.n,
                std::uint8_t(std::uint8_t(array.kind) | at.kind | at.sum));
-        if (at.sum)
-            emitOp(Opc::Nop, 0, at.addend);
+        if (bothVariables || at.sum)
+            emitOp(Opc::Nop, 0, at.addend, array.p);
     }
 
     // After the one subscript of an Index (code from `before` on): a subscript of the kinds
@@ -630,7 +636,7 @@ struct Compiler::Impl {
         if (!at)
             return false;
         dropSubscript();
-        emitInPlace(Opc::IndexAt, array, *at, 1);
+        emitInPlace(Opc::IndexAt, Opc::IndexVarAt, array, *at, 1);
         return true;
     }
 
@@ -1174,7 +1180,7 @@ struct Compiler::Impl {
                         dropSubscript();
                     expr(*s.value);
                     if (at) {
-                        emitInPlace(Opc::StoreIndexAt, *v, *at, -1);
+                        emitInPlace(Opc::StoreIndexAt, Opc::StoreIndexVarAt, *v, *at, -1);
                         return;
                     }
                     emitOp(Opc::StoreIndex, -1 - argc, v->a, v->p, std::uint16_t(argc),
@@ -1316,12 +1322,18 @@ struct Compiler::Impl {
         return emitOp(when ? Opc::JumpTrue : Opc::JumpFalse, -1, target);
     }
 
-    // When the code from `start` up to the JumpCmp at `jump` is one IndexAt, it becomes
-    // IndexAtCmp, which compares the element and jumps itself.
+    // When the code from `start` up to the JumpCmp at `jump` is one IndexAt or IndexVarAt, it
+    // becomes IndexAtCmp or IndexVarAtCmp, which compare the element and jump themselves.
     void elementInComparison(std::size_t start, std::size_t jump) {
         Instr& in = f->proc->code[start];
-        if (in.op == Opc::IndexAt && start + ((in.flags & kSubscriptSum) ? 2 : 1) == jump)
+        const bool withNop =
+            in.op == Opc::IndexVarAt || (in.op == Opc::IndexAt && (in.flags & kSubscriptSum));
+        if (start + (withNop ? 2 : 1) != jump)
+            return;
+        if (in.op == Opc::IndexAt)
             in.op = Opc::IndexAtCmp;
+        else if (in.op == Opc::IndexVarAt)
+            in.op = Opc::IndexVarAtCmp;
     }
 
     // After a JumpCmp with its right operand in place: folds the variable or local the

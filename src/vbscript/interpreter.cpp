@@ -19,7 +19,7 @@
 // clang-format off
 #define RV_VBS_OPCODES(X) \
     X(Nop) X(Pop) X(PushConst) X(PushMe) X(LoadLocal) X(StoreLocal) X(LoadVar) \
-    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexStack) \
+    X(StoreVar) X(Load) X(Store) X(PushRef) X(Index) X(IndexAt) X(IndexVarAt) X(IndexStack) \
     X(StoreIndex) X(PushRefElem) X(DimArray) X(ReDim) X(Erase) X(Append) X(LoadName) \
     X(StoreName) X(CallName) X(PushRefName) X(Call) X(CallMe) X(CallBuiltin) X(GetMember) \
     X(PutMember) X(New) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) \
@@ -29,7 +29,7 @@
     X(IntDivTo) X(ModTo) X(Jump) X(JumpCmp) X(JumpFalse) X(JumpTrue) X(ForInit) \
     X(ForTest) X(ForStep) X(ForEachInit) X(ForEachNext) X(Ret) X(ExitProc) X(OnErrorResumeNext) \
     X(OnErrorGoto0) X(Raise) X(StoreIndexStack) X(PushRefElemStack) X(StoreIndexAt) \
-    X(IndexAtCmp) X(Stmt)
+    X(StoreIndexVarAt) X(IndexAtCmp) X(IndexVarAtCmp) X(Stmt)
 // clang-format on
 
 namespace rv::vbs {
@@ -336,51 +336,64 @@ public:
         }
     }
 
-    // Pushes t(subscript) for IndexAt; returns the new top.
+    // The subscript IndexAt..IndexVarAtCmp read in place: a constant or local as operand()
+    // reads them, a module variable from p (see IndexVarAt).
+    RV_VBS_HOT static const Variant& subscriptOf(const Instr& in, Variant* base,
+                                                 const Variant* consts) {
+        switch (in.flags & kOperandMask) {
+        case kOperandConst:
+            return consts[in.n];
+        case kOperandLocal:
+            return *base[in.n].deref();
+        default:
+            return *static_cast<const Variant*>(in.p)->deref();
+        }
+    }
+
+    // Pushes t(subscript) for IndexAt and IndexVarAt; returns the new top.
     RV_VBS_HOT static Variant* indexAt(Variant* sp, Variant& t, const Instr& in, const Instr& next,
-                                       Variant* base, const Variant* consts, Variant* const* vars) {
+                                       Variant* base, const Variant* consts) {
         if (t.isArray()) {
-            if (const Variant* e = elementInPlace(t.arrayValue(), in, next, base, consts, vars)) {
+            if (const Variant* e = elementInPlace(t.arrayValue(), in, next, base, consts)) {
                 sp->initFrom(*e);
                 return sp + 1;
             }
         }
-        return indexAtSlow(sp, t, in, next, base, consts, vars);
+        return indexAtSlow(sp, t, in, next, base, consts);
     }
 
-    // t(subscript) = the value on top (a Let), which it pops, for StoreIndexAt; returns the
-    // new top.
+    // t(subscript) = the value on top (a Let), which it pops, for StoreIndexAt and
+    // StoreIndexVarAt; returns the new top.
     RV_VBS_HOT static Variant* storeIndexAt(Variant* sp, Variant& t, const Instr& in,
-                                            const Instr& next, Variant* base, const Variant* consts,
-                                            Variant* const* vars) {
+                                            const Instr& next, Variant* base,
+                                            const Variant* consts) {
         if (t.isArray() && !sp[-1].isObject()) {
-            if (Variant* e = elementInPlace(t.arrayForWrite(), in, next, base, consts, vars)) {
+            if (Variant* e = elementInPlace(t.arrayForWrite(), in, next, base, consts)) {
                 *e = std::move(sp[-1]);
                 return sp - 1;
             }
         }
-        return storeIndexAtSlow(sp, t, in, next, base, consts, vars);
+        return storeIndexAtSlow(sp, t, in, next, base, consts);
     }
 
-    // Pushes t(subscript) for IndexAt and IndexAtCmp where elementInPlace found no element;
+    // Pushes t(subscript) for IndexAt..IndexVarAtCmp where elementInPlace found no element;
     // returns the new top.
     [[gnu::noinline]] static Variant* indexAtSlow(Variant* sp, Variant& t, const Instr& in,
                                                   const Instr& next, Variant* base,
-                                                  const Variant* consts, Variant* const* vars) {
+                                                  const Variant* consts) {
         Variant sum;
         // A copy: an object's default member may take its argument by reference.
-        sp->initFrom(subscriptAt(in, next, base, consts, vars, sum));
+        sp->initFrom(subscriptAt(in, next, base, consts, sum));
         *sp = indexValue(t, sp, 1);
         return sp + 1;
     }
 
-    // The element of a at the subscript IndexAt, StoreIndexAt and IndexAtCmp read in place, when
-    // that is an Integer or Long (plus or minus a constant) within the bounds of a one-dimensional
-    // array; else nullptr, and subscriptAt gives the subscript for the general path.
+    // The element of a at the subscript IndexAt..StoreIndexVarAt read in place, when that is
+    // an Integer or Long (plus or minus a constant) within the bounds of a one-dimensional array;
+    // else nullptr, and subscriptAt gives the subscript for the general path.
     RV_VBS_HOT static Variant* elementInPlace(ArrayData* a, const Instr& in, const Instr& next,
-                                              Variant* base, const Variant* consts,
-                                              Variant* const* vars) {
-        const Variant& x = *operand(in, base, consts, vars);
+                                              Variant* base, const Variant* consts) {
+        const Variant& x = subscriptOf(in, base, consts);
         if (!isInt(x.type()))
             return nullptr;
         std::int64_t subscript = intOf(x);
@@ -393,12 +406,12 @@ public:
         return a->vectorElement(subscript);
     }
 
-    // The subscript IndexAt, StoreIndexAt and IndexAtCmp read in place: their operand, or its sum
-    // with a constant (kSubscriptPlus, kSubscriptMinus), worked out as Add and Sub would. For the
+    // The subscript IndexAt..StoreIndexVarAt read in place: their operand, or its sum with a
+    // constant (kSubscriptPlus, kSubscriptMinus), worked out as Add and Sub would. For the
     // general paths only.
     static const Variant& subscriptAt(const Instr& in, const Instr& next, Variant* base,
-                                      const Variant* consts, Variant* const* vars, Variant& sum) {
-        const Variant& x = *operand(in, base, consts, vars);
+                                      const Variant* consts, Variant& sum) {
+        const Variant& x = subscriptOf(in, base, consts);
         if (!(in.flags & kSubscriptSum))
             return x;
         const Variant& c = consts[next.a];
@@ -412,10 +425,9 @@ public:
     // storeIndexAt where elementInPlace did not serve.
     [[gnu::noinline]] static Variant* storeIndexAtSlow(Variant* sp, Variant& t, const Instr& in,
                                                        const Instr& next, Variant* base,
-                                                       const Variant* consts,
-                                                       Variant* const* vars) {
+                                                       const Variant* consts) {
         Variant sum;
-        const Variant& at = subscriptAt(in, next, base, consts, vars, sum);
+        const Variant& at = subscriptAt(in, next, base, consts, sum);
         // As StoreIndex has them: the subscript below the value.
         Variant& value = sp[-1];
         *sp = std::move(value);
@@ -1188,19 +1200,29 @@ Variant Engine::interpret(std::size_t entry) {
                     const Instr& next = *pc;
                     if (in.flags & kSubscriptSum)
                         ++pc;
-                    sp = I::indexAt(sp, *I::var(*this, in, *fr, false), in, next, base, consts,
-                                    vars);
+                    sp = I::indexAt(sp, *I::var(*this, in, *fr, false), in, next, base, consts);
                     break;
                 }
-                case Opc::IndexAtCmp: {
+                case Opc::IndexVarAt: {
+                    RV_VBS_HANDLER(IndexVarAt);
+                    const Instr& next = *pc++;
+                    sp = I::indexAt(sp, *static_cast<Variant*>(next.p)->deref(), in, next, base,
+                                    consts);
+                    break;
+                }
+                case Opc::IndexAtCmp:
+                case Opc::IndexVarAtCmp: {
                     RV_VBS_HANDLER(IndexAtCmp);
+                    RV_VBS_HANDLER(IndexVarAtCmp);
+                    const bool varAt = in.op == Opc::IndexVarAtCmp;
                     const Instr& next = *pc;
-                    if (in.flags & kSubscriptSum)
+                    if (varAt || (in.flags & kSubscriptSum))
                         ++pc;
-                    Variant& t = *I::var(*this, in, *fr, false);
+                    Variant& t = varAt ? *static_cast<Variant*>(next.p)->deref()
+                                       : *I::var(*this, in, *fr, false);
                     if (t.isArray()) {
                         if (const Variant* e =
-                                I::elementInPlace(t.arrayValue(), in, next, base, consts, vars)) {
+                                I::elementInPlace(t.arrayValue(), in, next, base, consts)) {
                             const Instr& cmp = *pc;
                             const Variant* right = I::operand(cmp, base, consts, vars);
                             int c;
@@ -1217,8 +1239,7 @@ Variant Engine::interpret(std::size_t entry) {
                             break;
                         }
                     }
-                    sp = I::indexAtSlow(sp, t, in, next, base, consts,
-                                        vars); // the JumpCmp runs next
+                    sp = I::indexAtSlow(sp, t, in, next, base, consts); // the JumpCmp runs next
                     break;
                 }
                 case Opc::IndexStack: {
@@ -1802,8 +1823,14 @@ Variant Engine::interpret(std::size_t entry) {
                     const Instr& next = *pc;
                     if (in.flags & kSubscriptSum)
                         ++pc;
-                    sp = I::storeIndexAt(sp, *I::var(*this, in, *fr, true), in, next, base, consts,
-                                         vars);
+                    sp = I::storeIndexAt(sp, *I::var(*this, in, *fr, true), in, next, base, consts);
+                    break;
+                }
+                case Opc::StoreIndexVarAt: {
+                    RV_VBS_HANDLER(StoreIndexVarAt);
+                    const Instr& next = *pc++;
+                    sp = I::storeIndexAt(sp, *static_cast<Variant*>(next.p)->deref(), in, next,
+                                         base, consts);
                     break;
                 }
                 case Opc::Stmt:

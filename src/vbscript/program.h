@@ -98,6 +98,9 @@ enum class Opc : std::uint8_t {
     PushRef,
     Index,
     IndexAt, // Index with its one subscript read in place (see kOperandMask, kSubscriptPlus)
+    // IndexAt of an array variable at a variable subscript: the subscript's variable in p, the
+    // array's in the p of the Nop after it, which it skips.
+    IndexVarAt,
     IndexStack,
     StoreIndex,
     PushRefElem,
@@ -165,13 +168,15 @@ enum class Opc : std::uint8_t {
     // F a(0)(1): a reference to the element of the array the reference below the indices
     // aliases (locked until the call ends), or the indexed value when there is no such array.
     PushRefElemStack,
-    // StoreIndex (a Let) with its one subscript read in place after the value, as IndexAt
-    // reads its.
+    // StoreIndex (a Let) with its one subscript read in place after the value, as IndexAt and
+    // IndexVarAt read theirs.
     StoreIndexAt,
-    // IndexAt whose element is an operand of the JumpCmp after it (the left one when the
-    // JumpCmp reads its right one in place, else the right one): it compares and jumps itself,
-    // or pushes the element and leaves the comparison to the JumpCmp.
+    StoreIndexVarAt,
+    // IndexAt and IndexVarAt whose element is an operand of the JumpCmp after them (the left
+    // one when the JumpCmp reads its right one in place, else the right one): they compare
+    // and jump themselves, or push the element and leave the comparison to the JumpCmp.
     IndexAtCmp,
+    IndexVarAtCmp,
     // The start of a statement, only in code compiled with a debugger attached: line in a,
     // column in n, the DebugText in p; flags kStopHere for a Stop statement.
     Stmt,
@@ -195,7 +200,8 @@ static_assert(sizeof(Instr) == 16);
 
 // Add, Sub, Mul, IntDiv, Mod, Eq..Ge and JumpCmp may take their right operand from where it
 // lives instead of the stack (flags & kOperandMask; in n the constant, the local's slot or the
-// module variable's index in the procedure's `variables`), and IndexAt its one subscript.
+// module variable's index in the procedure's `variables`), and IndexAt its one subscript (the
+// constant or slot in n, a module variable in p).
 // JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits and kJumpWhen tells which result
 // jumps; with its right operand in place it may read its left one in place too: a variable
 // (kLeftVar, in p) or a local (kLeftLocal; the jump target is in a, so n holds both operands:
@@ -223,8 +229,8 @@ inline constexpr std::uint8_t kResultMask = 0x03;
 inline constexpr std::uint8_t kResultVar = 0x01;
 inline constexpr std::uint8_t kResultLocal = 0x02;
 inline constexpr std::uint8_t kResultLeft = 0x03;
-// IndexAt, StoreIndexAt, IndexAtCmp: the subscript is the operand in place plus or minus the
-// constant whose index is in the a of the Nop after the instruction (which it skips).
+// IndexAt..StoreIndexVarAt: the subscript is the operand in place plus or minus the constant
+// whose index is in the a of the Nop after the instruction (which it skips).
 inline constexpr std::uint8_t kSubscriptPlus = 0x40;
 inline constexpr std::uint8_t kSubscriptMinus = 0x80;
 inline constexpr std::uint8_t kSubscriptSum = kSubscriptPlus | kSubscriptMinus;
