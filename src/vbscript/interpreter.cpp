@@ -293,26 +293,39 @@ QString errDescriptionOf(const ScriptError& e, std::int32_t shownNumber) {
     return e.description();
 }
 
-Dispatch* objectOrRaise(const Variant& v, const QString& name) {
+// The object a value holds; nullptr for Nothing and for any other value.
+Dispatch* objectIn(const Variant& v) {
     const Variant& o = *v.deref();
-    if (!o.isObject() || !o.objectValue())
-        raiseNamed(err::ObjectRequired, name);
-    return o.objectValue();
+    return o.isObject() ? o.objectValue() : nullptr;
 }
 
-DispId memberIdOf(Dispatch* d, MemberSite& site) {
+Dispatch* objectOrRaise(const Variant& v, const QString& name) {
+    Dispatch* d = objectIn(v);
+    if (!d)
+        raiseNamed(err::ObjectRequired, name);
+    return d;
+}
+
+// The id of the member a site names on an object, kDispIdUnknown when it has none; known ids
+// are kept in the site for objects of the same kind.
+DispId findMemberId(Dispatch* d, MemberSite& site) {
     const void* key = d->memberTableKey();
     if (key && key == site.key)
         return site.id;
     const DispId id = d->memberId(site.name);
-    if (id == kDispIdUnknown)
-        raiseNamed(err::NoSuchMember, site.name);
-    if (key) {
+    if (key && id != kDispIdUnknown) {
         site.key = key;
         site.id = id;
         const auto* object = dynamic_cast<const ScriptObject*>(d);
         site.cls = object ? &object->cls() : nullptr;
     }
+    return id;
+}
+
+DispId memberIdOf(Dispatch* d, MemberSite& site) {
+    const DispId id = findMemberId(d, site);
+    if (id == kDispIdUnknown)
+        raiseNamed(err::NoSuchMember, site.name);
     return id;
 }
 
@@ -759,16 +772,14 @@ public:
         raise(err::TypeMismatch);
     }
 
-    static Variant invokeMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args,
-                                int n) {
-        Variant r = callMember(d, site, flags, args, n);
+    static Variant invokeMember(Dispatch* d, DispId id, unsigned flags, Variant* args, int n) {
+        Variant r = callMember(d, id, flags, args, n);
         r.checkHostValue();
         return r;
     }
 
-    static Variant callMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args, int n) {
+    static Variant callMember(Dispatch* d, DispId id, unsigned flags, Variant* args, int n) {
         Ref<Dispatch> keep(d);
-        const DispId id = memberIdOf(d, site);
         ArgRefs refs(args, n);
         if (n == 0 || (flags & (invoke::PropertyPut | invoke::PropertyPutRef)))
             return d->invoke(id, flags, refs.args());
@@ -1366,10 +1377,12 @@ Variant Engine::interpret(std::size_t entry) {
                         }
                         break;
                     }
-                    case Binding::ItemMember:
-                        r = I::invokeMember(objectOrRaise(*b.var, site.name), site.member,
+                    case Binding::ItemMember: {
+                        Dispatch* d = objectOrRaise(*b.var, site.name);
+                        r = I::invokeMember(d, memberIdOf(d, site.member),
                                             discard ? invoke::Method : invoke::Get, args, n);
                         break;
+                    }
                     default:
                         raiseNamed(site.optionExplicit ? err::VariableUndefined : err::TypeMismatch,
                                    site.name);
@@ -1393,7 +1406,8 @@ Variant Engine::interpret(std::size_t entry) {
                         assign(*b.var->deref(), std::move(v), in.flags & kSet);
                     else if (b.kind == Binding::ItemMember) {
                         *sp = std::move(v);
-                        I::invokeMember(objectOrRaise(*b.var, site.name), site.member,
+                        Dispatch* d = objectOrRaise(*b.var, site.name);
+                        I::invokeMember(d, memberIdOf(d, site.member),
                                         (in.flags & kSet) ? invoke::PropertyPutRef
                                                           : invoke::PropertyPut,
                                         sp, 1);
@@ -1445,8 +1459,16 @@ Variant Engine::interpret(std::size_t entry) {
                             break;
                         }
                     }
-                    Variant r =
-                        I::invokeMember(objectOrRaise(*obj, site.name), site, how, obj + 1, in.n);
+                    // An object missing, or a member it lacks, goes to On Error without an
+                    // exception (scripts probe for them).
+                    Dispatch* target = objectIn(*obj);
+                    const DispId id = target ? findMemberId(target, site) : kDispIdUnknown;
+                    if (id == kDispIdUnknown) [[unlikely]] {
+                        failure = target ? err::NoSuchMember : err::ObjectRequired;
+                        failureName = &site.name;
+                        goto failed;
+                    }
+                    Variant r = I::invokeMember(target, id, how, obj + 1, in.n);
                     I::clearRange(obj, sp);
                     sp = obj;
                     if (in.a)
@@ -1479,12 +1501,23 @@ Variant Engine::interpret(std::size_t entry) {
                             break;
                         }
                     }
-                    Dispatch* target = objectOrRaise(*obj, site.name);
+                    Dispatch* target = objectIn(*obj);
+                    if (!target) [[unlikely]] {
+                        failure = err::ObjectRequired;
+                        failureName = &site.name;
+                        goto failed;
+                    }
                     // A script class's Property Let receives an object as it is; its own
                     // fields take the default value themselves.
                     if (!isSet && value.isObject() && !dynamic_cast<ScriptObject*>(target))
                         value = value.valueOf();
-                    I::invokeMember(target, site, how, obj + 1, in.n + 1);
+                    const DispId id = findMemberId(target, site);
+                    if (id == kDispIdUnknown) [[unlikely]] {
+                        failure = err::NoSuchMember;
+                        failureName = &site.name;
+                        goto failed;
+                    }
+                    I::invokeMember(target, id, how, obj + 1, in.n + 1);
                     I::clearRange(obj, sp);
                     sp = obj;
                     break;
