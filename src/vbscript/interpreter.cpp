@@ -778,7 +778,10 @@ public:
         return r;
     }
 
-    static Variant callMember(Dispatch* d, DispId id, unsigned flags, Variant* args, int n) {
+    // Out of the loop: inlined there, its exception handling made every host call slower
+    // (host_calls took up to twice as long for the same instructions).
+    [[gnu::noinline]] static Variant callMember(Dispatch* d, DispId id, unsigned flags,
+                                                Variant* args, int n) {
         Ref<Dispatch> keep(d);
         ArgRefs refs(args, n);
         if (n == 0 || (flags & (invoke::PropertyPut | invoke::PropertyPutRef)))
