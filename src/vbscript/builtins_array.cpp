@@ -1,6 +1,7 @@
 // Array functions: Array, Filter, Join, Split, LBound, UBound.
 
 #include "vbscript/builtins_library.h"
+#include "vbscript/text_search.h"
 
 #include <algorithm>
 
@@ -73,8 +74,9 @@ Variant fnSplit(Context&, Args a) {
         return lib::arrayOf(std::move(parts));
     const QStringView text(s);
     qsizetype from = 0;
+    const TextFinder finder(delimiter, cs);
     while (!delimiter.isEmpty() && (count == -1 || qsizetype(parts.size()) < count - 1)) {
-        const qsizetype at = s.indexOf(delimiter, from, cs);
+        const qsizetype at = finder.find(text, from);
         if (at < 0)
             break;
         parts.emplace_back(text.sliced(from, at - from).toString());

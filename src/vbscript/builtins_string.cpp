@@ -3,8 +3,10 @@
 #include "vbscript/builtins_library.h"
 #include "vbscript/code_page.h"
 #include "vbscript/convert.h"
+#include "vbscript/text_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rv::vbs {
 
@@ -30,13 +32,6 @@ QString repeated(qsizetype count, QChar c) {
     if (count > (1 << 29))
         raise(err::OutOfStringSpace);
     return QString(count, c);
-}
-
-// The 0-based position of `what` in `s` at or after `from`, or -1.
-qsizetype findFrom(const QString& s, const QString& what, qsizetype from, Qt::CaseSensitivity cs) {
-    if (from > s.size())
-        return -1;
-    return s.indexOf(what, from, cs);
 }
 
 Variant fnAsc(Context&, Args a) {
@@ -166,20 +161,42 @@ Variant fnMidB(Context&, Args a) {
     return fromBytes(bytes.mid(start - 1, length));
 }
 
-// Character by character, as the platform maps case: the length never changes ("ß" stays).
-// Character by character (the length stays), ASCII without the Unicode tables.
-QString mappedCase(const QString& s, bool upper) {
-    const char16_t from = upper ? u'a' : u'A';
-    const int shift = upper ? -32 : 32;
-    QString out(s.size(), Qt::Uninitialized);
-    char16_t* to = reinterpret_cast<char16_t*>(out.data());
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            *to++ = char16_t(unsigned(u - from) < 26u ? u + shift : u);
-        else
-            *to++ = (upper ? c.toUpper() : c.toLower()).unicode();
+// One character as the platform maps case; ASCII without the Unicode tables.
+char16_t mappedChar(char16_t u, bool upper) {
+    if (u < 0x80) {
+        const char16_t from = upper ? u'a' : u'A';
+        return char16_t(char16_t(u - from) < 26 ? (upper ? u - 32 : u + 32) : u);
     }
+    return (upper ? QChar(u).toUpper() : QChar(u).toLower()).unicode();
+}
+
+// Character by character, as the platform maps case: the length never changes ("ß" stays).
+// Four ASCII characters at a time in one 64-bit word: a letter's lane gets its 0x80 bit from
+// adding (0x80 - first letter) but not from adding (0x80 - first letter - 26), and that bit
+// shifted down is the 0x20 that changes its case.
+QString mappedCase(const QString& s, bool upper) {
+    constexpr auto lanes = [](std::uint64_t v) { return v * 0x0001'0001'0001'0001u; };
+    const std::uint64_t from = upper ? 'a' : 'A';
+    const qsizetype n = s.size();
+    QString out(n, Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const char16_t*>(s.utf16());
+    auto* to = reinterpret_cast<char16_t*>(out.data());
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t w;
+        std::memcpy(&w, in + i, sizeof w);
+        if (w & lanes(0xFF80)) {
+            for (qsizetype k = i; k < i + 4; ++k)
+                to[k] = mappedChar(in[k], upper);
+            continue;
+        }
+        const std::uint64_t letters =
+            (w + lanes(0x80 - from)) & ~(w + lanes(0x80 - from - 26)) & lanes(0x80);
+        w = upper ? w - (letters >> 2) : w + (letters >> 2);
+        std::memcpy(to + i, &w, sizeof w);
+    }
+    for (; i < n; ++i)
+        to[i] = mappedChar(in[i], upper);
     return out;
 }
 
@@ -256,7 +273,7 @@ Variant fnInStr(Context&, Args a) {
         return Variant(std::int32_t(0));
     if (what.isEmpty())
         return Variant(start);
-    return Variant(static_cast<std::int32_t>(findFrom(s, what, start - 1, cs) + 1));
+    return Variant(static_cast<std::int32_t>(TextFinder(what, cs).find(s, start - 1) + 1));
 }
 
 // InStrB([start,] string1, string2[, compare]): positions in bytes.
@@ -318,9 +335,10 @@ Variant fnReplace(Context&, Args a) {
         return Variant(tail);
     QString out;
     out.reserve(tail.size());
+    const TextFinder finder(what, cs);
     qsizetype from = 0;
     for (std::int32_t done = 0; count == -1 || done < count; ++done) {
-        const qsizetype at = tail.indexOf(what, from, cs);
+        const qsizetype at = finder.find(tail, from);
         if (at < 0)
             break;
         out += QStringView(tail).mid(from, at - from);

@@ -90,8 +90,20 @@ struct Compiler::Func {
     QString selfName;
     // Past a call of Execute, whose Dim may declare names of this procedure at run time.
     bool runsExecute = false;
+    // Each module variable's index in the procedure's `variables`.
+    QHash<const Variant*, std::int32_t> variableIndex;
 
     std::int32_t newSlot() { return nextSlot++; }
+    // The index by which instructions address a module variable in place; -1 when there are
+    // more than an instruction's operand can name.
+    std::int32_t variableSlot(Variant* v) {
+        if (const auto it = variableIndex.constFind(v); it != variableIndex.constEnd())
+            return *it;
+        if (proc->variables.size() > 0xFFFF)
+            return -1;
+        proc->variables.push_back(v);
+        return *variableIndex.insert(v, std::int32_t(proc->variables.size() - 1));
+    }
 };
 
 struct Compiler::Impl {
@@ -298,7 +310,7 @@ struct Compiler::Impl {
             if (leftAlone && op.op == Opc::LoadLocal) {
                 op = Instr{binaryOpcode(e.op), std::uint8_t(operand | kLeftLocal), right.n, op.a,
                            right.p};
-            } else if (leftAlone && op.op == Opc::LoadVar && operand != kOperandVar) {
+            } else if (leftAlone && op.op == Opc::LoadVar) {
                 op = Instr{binaryOpcode(e.op), std::uint8_t(operand | kLeftVar), right.n, 0, op.p};
             } else {
                 emitOp(binaryOpcode(e.op), 0, 0, right.p, right.n, operand);
@@ -356,11 +368,26 @@ struct Compiler::Impl {
             return 0;
         Instr& last = f->proc->code.back();
         const std::uint8_t kind = operandKindOf(last);
-        if (!kind || (kind == kOperandConst && divisor && !withReciprocal(last)))
+        if (!kind || (kind == kOperandConst && divisor && !withReciprocal(last)) ||
+            !operandInN(last))
             return 0;
-        last.n = std::uint16_t(last.a);
         --f->depth;
         return kind;
+    }
+
+    // Moves the constant, local or module variable a load of operandKindOf's kinds names into
+    // its n, where an instruction reading it in place looks; false when a module variable has
+    // no index that fits.
+    bool operandInN(Instr& load) {
+        std::int32_t at = load.a;
+        if (load.op == Opc::LoadVar) {
+            at = f->variableSlot(static_cast<Variant*>(load.p));
+            if (at < 0)
+                return false;
+            load.p = nullptr;
+        }
+        load.n = std::uint16_t(at);
+        return true;
     }
 
     // Makes the constant a PushConst loads a divisor followed by its reciprocal; false when
@@ -379,7 +406,7 @@ struct Compiler::Impl {
     }
 
     // The kOperand* kind of an instruction that loads a constant or a variable another
-    // instruction can read in place instead (its constant or local in n), else 0.
+    // instruction can read in place instead, else 0.
     static std::uint8_t operandKindOf(const Instr& load) {
         if (load.a > 0xFFFF)
             return 0;
@@ -1039,20 +1066,21 @@ struct Compiler::Impl {
         if (in.op != binaryOpcode(e->op) || (in.flags & kOntoMask))
             return false;
         const bool local = target.kind == VarKind::Local;
+        const bool same = local ? (in.flags & kLeftLocal) && in.a == target.a
+                                : (in.flags & kLeftVar) && in.p == target.p;
         std::uint8_t result;
-        if (in.flags & (kLeftLocal | kLeftVar)) {
-            const bool same = local ? (in.flags & kLeftLocal) && in.a == target.a
-                                    : (in.flags & kLeftVar) && in.p == target.p;
-            if (!same)
-                return false;
+        if (same) {
             result = kResultLeft;
+        } else if (in.flags & kLeftLocal) { // its slot is in a, where the target would go
+            return false;
         } else if (local) {
             in.a = target.a;
             result = kResultLocal;
         } else {
-            if ((in.flags & kOperandMask) == kOperandVar)
+            const std::int32_t index = f->variableSlot(static_cast<Variant*>(target.p));
+            if (index < 0)
                 return false;
-            in.p = target.p;
+            in.a = index;
             result = kResultVar;
         }
         in.op = storingOpcode(e->op);
@@ -1278,8 +1306,7 @@ struct Compiler::Impl {
             const std::uint8_t operand = rightOperand(*cond.right, true);
             const Instr last = f->proc->code.back();
             const std::size_t at = emitOp(
-                Opc::JumpCmp, operand ? -1 : -2, target, operand ? last.p : nullptr,
-                operand ? last.n : 0,
+                Opc::JumpCmp, operand ? -1 : -2, target, nullptr, operand ? last.n : 0,
                 std::uint8_t((int(cond.op) - int(Op::Eq)) | operand | (when ? kJumpWhen : 0)));
             if (!operand) {
                 elementInComparison(rightStart, at);
@@ -1319,7 +1346,7 @@ struct Compiler::Impl {
         if (left.op == Opc::LoadLocal && left.a <= 0xFF && jump.n <= 0xFF) {
             jump.flags |= kLeftLocal;
             jump.n = std::uint16_t(left.a << 8 | jump.n);
-        } else if (left.op == Opc::LoadVar && (jump.flags & kOperandMask) != kOperandVar) {
+        } else if (left.op == Opc::LoadVar) {
             jump.flags |= kLeftVar;
             jump.p = left.p;
         } else {

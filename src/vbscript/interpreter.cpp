@@ -137,8 +137,9 @@ template <Arith op> RV_VBS_HOT bool intArith(std::int64_t x, std::int64_t y, std
 }
 
 // The fast path for operands that are not both Integer or Long: Doubles, and a Double with
-// an Integer or Long.
-template <Arith op> RV_VBS_HOT bool floatArith(Variant& a, const Variant& b) {
+// an Integer or Long. The result goes into `target`, which may be either operand.
+template <Arith op>
+RV_VBS_HOT bool floatArith(Variant& target, const Variant& a, const Variant& b) {
     if constexpr (op == Arith::IntDiv || op == Arith::Mod) {
         return false;
     } else {
@@ -152,7 +153,7 @@ template <Arith op> RV_VBS_HOT bool floatArith(Variant& a, const Variant& b) {
         const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
         if (!std::isfinite(r))
             return false;
-        a.setDouble(r);
+        target.setDouble(r);
         return true;
     }
 }
@@ -166,7 +167,7 @@ template <Arith op> RV_VBS_HOT bool fastArith(Variant& a, const Variant& b) {
         setIntResult(a, r, bothInteger(ta, tb));
         return true;
     }
-    return floatArith<op>(a, b);
+    return floatArith<op>(a, a, b);
 }
 
 // IntDiv and Mod of x by y, Integer or Long values with |y| at least 2, through the reciprocal
@@ -292,26 +293,39 @@ QString errDescriptionOf(const ScriptError& e, std::int32_t shownNumber) {
     return e.description();
 }
 
-Dispatch* objectOrRaise(const Variant& v, const QString& name) {
+// The object a value holds; nullptr for Nothing and for any other value.
+Dispatch* objectIn(const Variant& v) {
     const Variant& o = *v.deref();
-    if (!o.isObject() || !o.objectValue())
-        raiseNamed(err::ObjectRequired, name);
-    return o.objectValue();
+    return o.isObject() ? o.objectValue() : nullptr;
 }
 
-DispId memberIdOf(Dispatch* d, MemberSite& site) {
+Dispatch* objectOrRaise(const Variant& v, const QString& name) {
+    Dispatch* d = objectIn(v);
+    if (!d)
+        raiseNamed(err::ObjectRequired, name);
+    return d;
+}
+
+// The id of the member a site names on an object, kDispIdUnknown when it has none; known ids
+// are kept in the site for objects of the same kind.
+DispId findMemberId(Dispatch* d, MemberSite& site) {
     const void* key = d->memberTableKey();
     if (key && key == site.key)
         return site.id;
     const DispId id = d->memberId(site.name);
-    if (id == kDispIdUnknown)
-        raiseNamed(err::NoSuchMember, site.name);
-    if (key) {
+    if (key && id != kDispIdUnknown) {
         site.key = key;
         site.id = id;
         const auto* object = dynamic_cast<const ScriptObject*>(d);
         site.cls = object ? &object->cls() : nullptr;
     }
+    return id;
+}
+
+DispId memberIdOf(Dispatch* d, MemberSite& site) {
+    const DispId id = findMemberId(d, site);
+    if (id == kDispIdUnknown)
+        raiseNamed(err::NoSuchMember, site.name);
     return id;
 }
 
@@ -321,8 +335,8 @@ class Interpreter {
 public:
     // The right operand an instruction reads in place (see kOperandMask), or nullptr when it
     // is on the stack.
-    RV_VBS_HOT static const Variant* operand(const Instr& in, Variant* base,
-                                             const Variant* consts) {
+    RV_VBS_HOT static const Variant* operand(const Instr& in, Variant* base, const Variant* consts,
+                                             Variant* const* vars) {
         switch (in.flags & kOperandMask) {
         case 0:
             return nullptr;
@@ -331,7 +345,21 @@ public:
         case kOperandLocal:
             return base[in.n].deref();
         default:
-            return static_cast<const Variant*>(in.p)->deref();
+            return vars[in.n]->deref();
+        }
+    }
+
+    // The subscript IndexAt..IndexVarAtCmp read in place: a constant or local as operand()
+    // reads them, a module variable from p (see IndexVarAt).
+    RV_VBS_HOT static const Variant& subscriptOf(const Instr& in, Variant* base,
+                                                 const Variant* consts) {
+        switch (in.flags & kOperandMask) {
+        case kOperandConst:
+            return consts[in.n];
+        case kOperandLocal:
+            return *base[in.n].deref();
+        default:
+            return *static_cast<const Variant*>(in.p)->deref();
         }
     }
 
@@ -378,7 +406,7 @@ public:
     // else nullptr, and subscriptAt gives the subscript for the general path.
     RV_VBS_HOT static Variant* elementInPlace(ArrayData* a, const Instr& in, const Instr& next,
                                               Variant* base, const Variant* consts) {
-        const Variant& x = *operand(in, base, consts);
+        const Variant& x = subscriptOf(in, base, consts);
         if (!isInt(x.type()))
             return nullptr;
         std::int64_t subscript = intOf(x);
@@ -396,7 +424,7 @@ public:
     // general paths only.
     static const Variant& subscriptAt(const Instr& in, const Instr& next, Variant* base,
                                       const Variant* consts, Variant& sum) {
-        const Variant& x = *operand(in, base, consts);
+        const Variant& x = subscriptOf(in, base, consts);
         if (!(in.flags & kSubscriptSum))
             return x;
         const Variant& c = consts[next.a];
@@ -424,20 +452,21 @@ public:
 
     // JumpCmp's two operands, in place or on the stack; returns how many are on the stack.
     RV_VBS_HOT static int compareOperands(const Instr& in, Variant* base, const Variant* consts,
-                                          Variant* sp, const Variant*& a, const Variant*& b) {
+                                          Variant* const* vars, Variant* sp, const Variant*& a,
+                                          const Variant*& b) {
         if (in.flags & kLeftLocal) {
             Instr right = in;
             right.n = in.n & 0xFF;
             a = base[in.n >> 8].deref();
-            b = operand(right, base, consts);
+            b = operand(right, base, consts, vars);
             return 0;
         }
         if (in.flags & kLeftVar) {
             a = static_cast<const Variant*>(in.p)->deref();
-            b = operand(in, base, consts);
+            b = operand(in, base, consts, vars);
             return 0;
         }
-        b = operand(in, base, consts);
+        b = operand(in, base, consts, vars);
         a = b ? sp - 1 : sp - 2;
         if (!b)
             b = sp - 1;
@@ -459,10 +488,10 @@ public:
     }
 
     // Where an operator stores its result itself (see kResultMask).
-    RV_VBS_HOT static Variant& resultTarget(const Instr& in, Variant* base) {
+    RV_VBS_HOT static Variant& resultTarget(const Instr& in, Variant* base, Variant* const* vars) {
         switch (in.flags & kResultMask) {
         case kResultVar:
-            return *static_cast<Variant*>(in.p)->deref();
+            return *vars[in.a]->deref();
         case kResultLocal:
             return *base[in.a].deref();
         default:
@@ -486,33 +515,36 @@ public:
         return intArith<op>(x, intOf(right), r);
     }
 
-    // fastArith on a and the right operand an instruction reads in place.
+    // fastArith on a and the right operand an instruction reads in place, its result into
+    // `target` (which may be either operand, or an Empty slot).
     template <Arith op>
-    RV_VBS_HOT static bool arithInPlace(Variant& a, const Variant& right, const Instr& in,
-                                        const Variant* consts) {
+    RV_VBS_HOT static bool arithInto(Variant& target, const Variant& a, const Variant& right,
+                                     const Instr& in, const Variant* consts) {
         const VarType ta = a.type(), tb = right.type();
         if (isInt(ta) && isInt(tb)) {
             std::int64_t r;
             if (!intInPlace<op>(intOf(a), right, in, consts, r))
                 return false;
-            setIntResult(a, r, bothInteger(ta, tb));
+            setIntResult(target, r, bothInteger(ta, tb));
             return true;
         }
-        return floatArith<op>(a, right);
+        return floatArith<op>(target, a, right);
     }
 
-    // A binary operator that stores its result itself. A variable that is both the left
-    // operand and the target (i = i + 1) is changed in place.
+    // A binary operator that stores its result itself. With both operands in place, numbers
+    // go from them to the target without the stack (i = i + 1 changes i in place).
     template <Arith op>
     [[nodiscard]] RV_VBS_HOT static ops::Failure
     binaryTo(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+             Variant* const* vars,
              ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
-        if ((in.flags & kResultMask) == kResultLeft &&
-            arithInPlace<op>(leftVariable(in, base), *operand(in, base, consts), in, consts))
+        if ((in.flags & (kLeftLocal | kLeftVar)) &&
+            arithInto<op>(resultTarget(in, base, vars), leftVariable(in, base),
+                          *operand(in, base, consts, vars), in, consts))
             return 0;
-        if (const ops::Failure f = binary<op>(sp, in, base, consts, general))
+        if (const ops::Failure f = binary<op>(sp, in, base, consts, vars, general))
             return f;
-        assign(resultTarget(in, base), *--sp, false);
+        assign(resultTarget(in, base, vars), *--sp, false);
         return 0;
     }
 
@@ -520,10 +552,19 @@ public:
     template <Arith op>
     [[nodiscard]] RV_VBS_HOT static ops::Failure
     binary(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+           Variant* const* vars,
            ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
-        pushLeft(sp, in, base);
-        if (const Variant* right = operand(in, base, consts)) {
-            if (arithInPlace<op>(sp[-1], *right, in, consts))
+        const Variant* right = operand(in, base, consts, vars);
+        if (in.flags & (kLeftLocal | kLeftVar)) {
+            // Numbers go from where the operands live to the free slot on top.
+            if (arithInto<op>(*sp, leftVariable(in, base), *right, in, consts)) {
+                ++sp;
+                return 0;
+            }
+            pushLeft(sp, in, base);
+        }
+        if (right) {
+            if (arithInto<op>(sp[-1], sp[-1], *right, in, consts))
                 return 0;
             (sp++)->initFrom(*right);
         }
@@ -549,40 +590,40 @@ public:
     template <Arith op>
     [[nodiscard]] RV_VBS_HOT static ops::Failure
     binaryOnto(Variant*& sp, const Instr& in, Variant* base, const Variant* consts,
+               Variant* const* vars,
                ops::Failure (*general)(const Variant&, const Variant&, Variant&)) {
-        if (const std::uint8_t onto = in.flags & kOntoMask) {
-            // Integer and Long operands: worked out in registers, straight onto the value below.
-            const Variant& left = leftVariable(in, base);
-            const Variant& right = *operand(in, base, consts);
-            const VarType tl = left.type(), tr = right.type();
-            std::int64_t inner;
-            if (isInt(tl) && isInt(tr) && intInPlace<op>(intOf(left), right, in, consts, inner) &&
-                inner == std::int32_t(inner)) {
-                const auto combine = [onto](auto x, auto y) {
-                    return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
-                };
-                Variant& below = sp[-1];
-                const VarType tb = below.type();
-                if (isInt(tb)) {
-                    setIntResult(below, combine(std::int64_t(intOf(below)), inner),
-                                 bothInteger(tb, VarType(int(tl) | int(tr))) &&
-                                     inner == std::int16_t(inner));
+        const std::uint8_t onto = in.flags & kOntoMask;
+        if (!onto)
+            return binary<op>(sp, in, base, consts, vars, general);
+        // Integer and Long operands: worked out in registers, straight onto the value below.
+        const Variant& left = leftVariable(in, base);
+        const Variant& right = *operand(in, base, consts, vars);
+        const VarType tl = left.type(), tr = right.type();
+        std::int64_t inner;
+        if (isInt(tl) && isInt(tr) && intInPlace<op>(intOf(left), right, in, consts, inner) &&
+            inner == std::int32_t(inner)) {
+            const auto combine = [onto](auto x, auto y) {
+                return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
+            };
+            Variant& below = sp[-1];
+            const VarType tb = below.type();
+            if (isInt(tb)) {
+                setIntResult(below, combine(std::int64_t(intOf(below)), inner),
+                             bothInteger(tb, VarType(int(tl) | int(tr))) &&
+                                 inner == std::int16_t(inner));
+                return 0;
+            }
+            if (tb == VarType::Double) {
+                const double r = combine(below.doubleValue(), double(inner));
+                if (std::isfinite(r)) {
+                    below.setDouble(r);
                     return 0;
-                }
-                if (tb == VarType::Double) {
-                    const double r = combine(below.doubleValue(), double(inner));
-                    if (std::isfinite(r)) {
-                        below.setDouble(r);
-                        return 0;
-                    }
                 }
             }
         }
-        if (const ops::Failure f = binary<op>(sp, in, base, consts, general))
+        if (const ops::Failure f = binary<op>(sp, in, base, consts, vars, general))
             return f;
-        switch (in.flags & kOntoMask) {
-        case 0:
-            return 0;
+        switch (onto) {
         case kOntoAdd:
             return onStack<Arith::Add>(sp, ops::add);
         case kOntoSub:
@@ -731,16 +772,17 @@ public:
         raise(err::TypeMismatch);
     }
 
-    static Variant invokeMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args,
-                                int n) {
-        Variant r = callMember(d, site, flags, args, n);
+    static Variant invokeMember(Dispatch* d, DispId id, unsigned flags, Variant* args, int n) {
+        Variant r = callMember(d, id, flags, args, n);
         r.checkHostValue();
         return r;
     }
 
-    static Variant callMember(Dispatch* d, MemberSite& site, unsigned flags, Variant* args, int n) {
+    // Out of the loop: inlined there, its exception handling made every host call slower
+    // (host_calls took up to twice as long for the same instructions).
+    [[gnu::noinline]] static Variant callMember(Dispatch* d, DispId id, unsigned flags,
+                                                Variant* args, int n) {
         Ref<Dispatch> keep(d);
-        const DispId id = memberIdOf(d, site);
         ArgRefs refs(args, n);
         if (n == 0 || (flags & (invoke::PropertyPut | invoke::PropertyPutRef)))
             return d->invoke(id, flags, refs.args());
@@ -958,17 +1000,19 @@ Variant Engine::interpret(std::size_t entry) {
     Variant* base = fr->base;
     Variant* sp = base + fr->proc->frameSize;
     const Variant* consts = fr->proc->constants.data();
+    Variant* const* vars = fr->proc->variables.data();
 
     // The registers of the running frame. Kept in locals the lambdas below do not capture, so
     // that the compiler can hold them in machine registers.
-    auto reload = [this](Frame*& f, const Instr*& p, Variant*& b, const Variant*& k)
-                      RV_VBS_LAMBDA_HOT {
-                          f = &frames_.back();
-                          p = f->pc;
-                          b = f->base;
-                          k = f->proc->constants.data();
-                          stackTop_ = b + f->proc->frameSize + f->proc->maxStack;
-                      };
+    auto reload = [this](Frame*& f, const Instr*& p, Variant*& b, const Variant*& k,
+                         Variant* const*& v) RV_VBS_LAMBDA_HOT {
+        f = &frames_.back();
+        p = f->pc;
+        b = f->base;
+        k = f->proc->constants.data();
+        v = f->proc->variables.data();
+        stackTop_ = b + f->proc->frameSize + f->proc->maxStack;
+    };
     auto tick = [this]() RV_VBS_LAMBDA_HOT {
         if (--ticks_ <= 0)
             checkTimeout();
@@ -1194,7 +1238,7 @@ Variant Engine::interpret(std::size_t entry) {
                         if (const Variant* e =
                                 I::elementInPlace(t.arrayValue(), in, next, base, consts)) {
                             const Instr& cmp = *pc;
-                            const Variant* right = I::operand(cmp, base, consts);
+                            const Variant* right = I::operand(cmp, base, consts, vars);
                             int c;
                             if (fastCompare(right ? *e : sp[-1], right ? *right : *e, c)) {
                                 if (!right)
@@ -1315,7 +1359,7 @@ Variant Engine::interpret(std::size_t entry) {
                     switch (b.kind) {
                     case Binding::Procedure:
                         I::enter(*this, *b.proc, args, n, nullptr, false);
-                        reload(fr, pc, base, consts);
+                        reload(fr, pc, base, consts, vars);
                         sp = base + fr->proc->frameSize;
                         continue;
                     case Binding::Builtin:
@@ -1336,10 +1380,12 @@ Variant Engine::interpret(std::size_t entry) {
                         }
                         break;
                     }
-                    case Binding::ItemMember:
-                        r = I::invokeMember(objectOrRaise(*b.var, site.name), site.member,
+                    case Binding::ItemMember: {
+                        Dispatch* d = objectOrRaise(*b.var, site.name);
+                        r = I::invokeMember(d, memberIdOf(d, site.member),
                                             discard ? invoke::Method : invoke::Get, args, n);
                         break;
+                    }
                     default:
                         raiseNamed(site.optionExplicit ? err::VariableUndefined : err::TypeMismatch,
                                    site.name);
@@ -1363,7 +1409,8 @@ Variant Engine::interpret(std::size_t entry) {
                         assign(*b.var->deref(), std::move(v), in.flags & kSet);
                     else if (b.kind == Binding::ItemMember) {
                         *sp = std::move(v);
-                        I::invokeMember(objectOrRaise(*b.var, site.name), site.member,
+                        Dispatch* d = objectOrRaise(*b.var, site.name);
+                        I::invokeMember(d, memberIdOf(d, site.member),
                                         (in.flags & kSet) ? invoke::PropertyPutRef
                                                           : invoke::PropertyPut,
                                         sp, 1);
@@ -1379,7 +1426,7 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant* args = sp - in.n;
                     I::enter(*this, *static_cast<const Procedure*>(in.p), args, in.n,
                              in.op == Opc::CallMe ? fr->me : nullptr, false);
-                    reload(fr, pc, base, consts);
+                    reload(fr, pc, base, consts, vars);
                     sp = base + fr->proc->frameSize;
                     break;
                 }
@@ -1410,13 +1457,21 @@ Variant Engine::interpret(std::size_t entry) {
                         }
                         if (const Procedure* p = I::memberProcedure(*object, site, how, in.n)) {
                             I::enter(*this, *p, obj + 1, in.n, object, false);
-                            reload(fr, pc, base, consts);
+                            reload(fr, pc, base, consts, vars);
                             sp = base + fr->proc->frameSize;
                             break;
                         }
                     }
-                    Variant r =
-                        I::invokeMember(objectOrRaise(*obj, site.name), site, how, obj + 1, in.n);
+                    // An object missing, or a member it lacks, goes to On Error without an
+                    // exception (scripts probe for them).
+                    Dispatch* target = objectIn(*obj);
+                    const DispId id = target ? findMemberId(target, site) : kDispIdUnknown;
+                    if (id == kDispIdUnknown) [[unlikely]] {
+                        failure = target ? err::NoSuchMember : err::ObjectRequired;
+                        failureName = &site.name;
+                        goto failed;
+                    }
+                    Variant r = I::invokeMember(target, id, how, obj + 1, in.n);
                     I::clearRange(obj, sp);
                     sp = obj;
                     if (in.a)
@@ -1444,17 +1499,28 @@ Variant Engine::interpret(std::size_t entry) {
                         }
                         if (const Procedure* p = I::memberProcedure(*object, site, how, in.n + 1)) {
                             I::enter(*this, *p, obj + 1, in.n + 1, object, false);
-                            reload(fr, pc, base, consts);
+                            reload(fr, pc, base, consts, vars);
                             sp = base + fr->proc->frameSize;
                             break;
                         }
                     }
-                    Dispatch* target = objectOrRaise(*obj, site.name);
+                    Dispatch* target = objectIn(*obj);
+                    if (!target) [[unlikely]] {
+                        failure = err::ObjectRequired;
+                        failureName = &site.name;
+                        goto failed;
+                    }
                     // A script class's Property Let receives an object as it is; its own
                     // fields take the default value themselves.
                     if (!isSet && value.isObject() && !dynamic_cast<ScriptObject*>(target))
                         value = value.valueOf();
-                    I::invokeMember(target, site, how, obj + 1, in.n + 1);
+                    const DispId id = findMemberId(target, site);
+                    if (id == kDispIdUnknown) [[unlikely]] {
+                        failure = err::NoSuchMember;
+                        failureName = &site.name;
+                        goto failed;
+                    }
+                    I::invokeMember(target, id, how, obj + 1, in.n + 1);
                     I::clearRange(obj, sp);
                     sp = obj;
                     break;
@@ -1475,17 +1541,18 @@ Variant Engine::interpret(std::size_t entry) {
                 // --- operators ------------------------------------------------------------
                 case Opc::Add:
                     RV_VBS_HANDLER(Add);
-                    RV_VBS_TAKE_FAILURE(I::binaryOnto<Arith::Add>(sp, in, base, consts, ops::add));
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryOnto<Arith::Add>(sp, in, base, consts, vars, ops::add));
                     break;
                 case Opc::Sub:
                     RV_VBS_HANDLER(Sub);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryOnto<Arith::Sub>(sp, in, base, consts, ops::subtract));
+                        I::binaryOnto<Arith::Sub>(sp, in, base, consts, vars, ops::subtract));
                     break;
                 case Opc::Mul:
                     RV_VBS_HANDLER(Mul);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryOnto<Arith::Mul>(sp, in, base, consts, ops::multiply));
+                        I::binaryOnto<Arith::Mul>(sp, in, base, consts, vars, ops::multiply));
                     break;
                 case Opc::Div: {
                     RV_VBS_HANDLER(Div);
@@ -1498,12 +1565,12 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::IntDiv:
                     RV_VBS_HANDLER(IntDiv);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryOnto<Arith::IntDiv>(sp, in, base, consts, ops::intDivide));
+                        I::binaryOnto<Arith::IntDiv>(sp, in, base, consts, vars, ops::intDivide));
                     break;
                 case Opc::Mod:
                     RV_VBS_HANDLER(Mod);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryOnto<Arith::Mod>(sp, in, base, consts, ops::modulo));
+                        I::binaryOnto<Arith::Mod>(sp, in, base, consts, vars, ops::modulo));
                     break;
                 case Opc::Pow:
                     RV_VBS_HANDLER(Pow);
@@ -1536,7 +1603,7 @@ Variant Engine::interpret(std::size_t entry) {
                     RV_VBS_HANDLER(Ge);
                     const int comparison = int(in.op) - int(Opc::Eq);
                     I::pushLeft(sp, in, base);
-                    if (const Variant* b = I::operand(in, base, consts)) {
+                    if (const Variant* b = I::operand(in, base, consts, vars)) {
                         int c;
                         if (fastCompare(sp[-1], *b, c)) {
                             sp[-1].setBool(compareResult(comparison, c));
@@ -1596,26 +1663,28 @@ Variant Engine::interpret(std::size_t entry) {
                     break;
                 case Opc::AddTo:
                     RV_VBS_HANDLER(AddTo);
-                    RV_VBS_TAKE_FAILURE(I::binaryTo<Arith::Add>(sp, in, base, consts, ops::add));
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryTo<Arith::Add>(sp, in, base, consts, vars, ops::add));
                     break;
                 case Opc::SubTo:
                     RV_VBS_HANDLER(SubTo);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryTo<Arith::Sub>(sp, in, base, consts, ops::subtract));
+                        I::binaryTo<Arith::Sub>(sp, in, base, consts, vars, ops::subtract));
                     break;
                 case Opc::MulTo:
                     RV_VBS_HANDLER(MulTo);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryTo<Arith::Mul>(sp, in, base, consts, ops::multiply));
+                        I::binaryTo<Arith::Mul>(sp, in, base, consts, vars, ops::multiply));
                     break;
                 case Opc::IntDivTo:
                     RV_VBS_HANDLER(IntDivTo);
                     RV_VBS_TAKE_FAILURE(
-                        I::binaryTo<Arith::IntDiv>(sp, in, base, consts, ops::intDivide));
+                        I::binaryTo<Arith::IntDiv>(sp, in, base, consts, vars, ops::intDivide));
                     break;
                 case Opc::ModTo:
                     RV_VBS_HANDLER(ModTo);
-                    RV_VBS_TAKE_FAILURE(I::binaryTo<Arith::Mod>(sp, in, base, consts, ops::modulo));
+                    RV_VBS_TAKE_FAILURE(
+                        I::binaryTo<Arith::Mod>(sp, in, base, consts, vars, ops::modulo));
                     break;
 
                 // --- control ----------------------------------------------------------------
@@ -1626,7 +1695,7 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::JumpCmp: {
                     RV_VBS_HANDLER(JumpCmp);
                     const Variant *a, *b;
-                    const int onStack = I::compareOperands(in, base, consts, sp, a, b);
+                    const int onStack = I::compareOperands(in, base, consts, vars, sp, a, b);
                     int c;
                     bool known = true;
                     if (!fastCompare(*a, *b, c)) {
@@ -1725,7 +1794,7 @@ Variant Engine::interpret(std::size_t entry) {
                     frames_.pop_back();
                     if (wasEntry)
                         return result;
-                    reload(fr, pc, base, consts);
+                    reload(fr, pc, base, consts, vars);
                     const Instr& call = pc[-1];
                     sp = dest;
                     if (call.op == Opc::GetMember || call.op == Opc::PutMember)
@@ -1834,7 +1903,7 @@ Variant Engine::interpret(std::size_t entry) {
             takeFailure(failure, failureName, frames_.back().pc);
         }
         // On Error Resume Next: go on in the frame that handled the error.
-        reload(fr, pc, base, consts);
+        reload(fr, pc, base, consts, vars);
         sp = base + fr->proc->frameSize;
     }
 #undef RV_VBS_TAKE_FAILURE

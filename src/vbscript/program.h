@@ -199,11 +199,13 @@ struct Instr {
 static_assert(sizeof(Instr) == 16);
 
 // Add, Sub, Mul, IntDiv, Mod, Eq..Ge and JumpCmp may take their right operand from where it
-// lives instead of the stack (flags & kOperandMask; the constant or slot in n, the variable
-// in p), and IndexAt its one subscript. JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits
-// and kJumpWhen tells which result jumps; with its right operand in place it may read its left
-// one in place too: a variable (kLeftVar, in p) or a local (kLeftLocal; the jump target is in a,
-// so n holds both operands: the left slot in its high byte, the right one's in its low byte).
+// lives instead of the stack (flags & kOperandMask; in n the constant, the local's slot or the
+// module variable's index in the procedure's `variables`), and IndexAt its one subscript (the
+// constant or slot in n, a module variable in p).
+// JumpCmp keeps its comparison (0..5: Eq..Ge) in the low bits and kJumpWhen tells which result
+// jumps; with its right operand in place it may read its left one in place too: a variable
+// (kLeftVar, in p) or a local (kLeftLocal; the jump target is in a, so n holds both operands:
+// the left slot in its high byte, the right one's in its low byte).
 // A constant divisor of IntDiv, Mod and their To forms is followed in the constants by its
 // reciprocal (as a Currency's payload, see divisorReciprocal), which saves the division.
 inline constexpr std::uint8_t kOperandMask = 0x30;
@@ -211,7 +213,7 @@ inline constexpr std::uint8_t kOperandConst = 0x10;
 inline constexpr std::uint8_t kOperandLocal = 0x20;
 inline constexpr std::uint8_t kOperandVar = 0x30;
 // Add..Mod and Eq..Ge may also load their left operand, a local (slot in a) or a variable
-// (in p, when the right operand is no variable), before they operate.
+// (in p), before they operate.
 inline constexpr std::uint8_t kLeftLocal = 0x40;
 inline constexpr std::uint8_t kLeftVar = 0x80;
 // Add..Mod with both operands in place may then combine their result with the value below it
@@ -221,8 +223,8 @@ inline constexpr std::uint8_t kOntoAdd = 0x04;
 inline constexpr std::uint8_t kOntoSub = 0x08;
 inline constexpr std::uint8_t kOntoMul = 0x0C;
 // AddTo..ModTo operate as Add..Mod do and store the result themselves (a Let assignment)
-// instead of leaving it on the stack: into the variable in p, the local in a, or back into
-// the variable their left operand came from.
+// instead of leaving it on the stack: into the module variable whose index in `variables` is
+// in a, the local in a, or back into the variable their left operand came from.
 inline constexpr std::uint8_t kResultMask = 0x03;
 inline constexpr std::uint8_t kResultVar = 0x01;
 inline constexpr std::uint8_t kResultLocal = 0x02;
@@ -323,6 +325,9 @@ struct Procedure {
     std::int32_t frameSize = 0;
     std::int32_t maxStack = 0;
     std::vector<Instr> code;
+    // The module variables instructions read or write in place by index (kOperandVar,
+    // kResultVar), as they address locals by slot. Each copy of the code has its own.
+    std::vector<Variant*> variables;
     SharedValues<StatementPos> statements; // ascending pc
     std::shared_ptr<SourceText> source;
     QHash<NameKey, std::int32_t> localNames; // lower-case name -> slot (for Execute)

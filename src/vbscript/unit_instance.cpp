@@ -105,6 +105,8 @@ private:
         p.cls = at(p.cls);
         for (Instr& in : p.code)
             in.p = at(in.p);
+        for (Variant*& v : p.variables)
+            v = at(v);
         for (NameSite& site : p.nameSites) {
             site.module = &module_;
             repoint(site.binding);

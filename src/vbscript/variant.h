@@ -60,6 +60,10 @@ struct StringBox {
     QString text;
     int refs = 1;
     bool oddByte = false; // the last character stands for one byte only (ChrB, LeftB)
+
+    // Boxes are reused within a thread (string_box.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* box) noexcept;
 };
 } // namespace detail
 

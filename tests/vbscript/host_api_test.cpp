@@ -87,6 +87,26 @@ TEST(ScriptHost, TwoModulesRunTheirOwnHandlers) {
     EXPECT_EQ(a->eval(QStringLiteral("who")).toString(), QStringLiteral("A"));
 }
 
+TEST(ScriptHost, ModulesLoadingOneTextKeepTheirOwnVariables) {
+    // The text is compiled once and copied into each module: operators that read and write
+    // module variables in place use the copy's module.
+    ScriptHost host;
+    const QString text = QStringLiteral("Dim x, y, r\n"
+                                        "Sub SetUp(v)\n  x = v : y = v + 1\nEnd Sub\n"
+                                        "Function Product()\n  r = x * y\n  Product = r - x\n"
+                                        "End Function\n");
+    auto a = host.modules().add(QStringLiteral("Module1"));
+    auto b = host.modules().add(QStringLiteral("Module2"));
+    a->addCode(text);
+    b->addCode(text);
+    a->run(QStringLiteral("SetUp"), {Variant(std::int32_t(2))});
+    b->run(QStringLiteral("SetUp"), {Variant(std::int32_t(5))});
+    EXPECT_EQ(a->run(QStringLiteral("Product")).toLong(), 4);
+    EXPECT_EQ(b->run(QStringLiteral("Product")).toLong(), 25);
+    EXPECT_EQ(a->eval(QStringLiteral("r")).toLong(), 6);
+    EXPECT_EQ(b->eval(QStringLiteral("r")).toLong(), 30);
+}
+
 TEST(ScriptHost, RunPassesArgumentsByReference) {
     ScriptHost host;
     host.addCode(QStringLiteral("Sub Bump(n, ByVal m)\n  n = n + 1 : m = m + 1\nEnd Sub\n"
