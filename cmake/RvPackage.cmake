@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder. It holds what `cmake --install` puts
 # under /usr; dpkg-shlibdeps finds the libraries the programs link.
 include(GNUInstallDirs)

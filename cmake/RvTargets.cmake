@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared settings for the targets of this project.
 
 if(RV_SANITIZE)

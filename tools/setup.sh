@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing on a Debian 12 machine (as root), builds, then either
 # runs the main job ("run") or the whole test suite ("test").
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object model browser over the sample help database: expanding a node for the first time
 // and building its page (the goal: 20 ms for any node), and the member search as the user types
 // (the goal: 50 ms a keystroke).

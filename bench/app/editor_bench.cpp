@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's speed as a user meets it: the window's first paint beside a bare QMainWindow
 // shown the same way, opening and showing a plug-in of 2,000 items, building its script
 // preview, and checking its code for problems (whole, and again after one handler changed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static checks as the editor runs them: a 2,000-item plug-in checked whole (goal: under
 // 200 ms), and one handler against a prepared context while the user types (under 5 ms).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, digesting and saving plug-ins: one large plug-in (2,000 items, 100 images) and a
 // folder of 1,000 small ones, as the installed plug-ins loader reads them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reloading the installed plug-ins: a folder of 500 plug-ins, each with a few items whose
 // handlers have 20 to 50 lines, into the two "Send To" submenus; and the parts of a reload
 // (reading the files, compiling the scripts, binding the entries) on their own; and a first

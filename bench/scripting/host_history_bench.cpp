@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rivelin-host under load: a plug-in handler sends 100,000 texts of 1 KB from VBScript through
 // the bridge, then reads a property 10,000 times. The host's window is shown (offscreen), as a
 // user sees it. Compare the per-call time of the first and the last 10,000 sends, the property

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of reaching Rivelin: one property read from VBScript through the bridge
 // (`Rivelin.Name` and the bare global `Name`) and through the script object alone, beside the
 // same read as a plain D-Bus call from C++ (the floor: one round trip to rivelin-host). Run inside a private session bus:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the same programs in VBScript (our engine), Lua 5.4 and Python 3 and prints the times
 # side by side with the ratios. Usage: bench/vbscript/compare.sh [BUILD_DIR]   (default: build)
 set -euo pipefail

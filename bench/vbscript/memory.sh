@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and memory of `rvplg vbs` beside a bare Qt Core program (qtpaths6) and Lua, then
 # peak memory (maximum resident set, kB) and CPU time of each program run once as a process:
 # `rvplg vbs` beside lua5.4, and the start-up floor of each (a hello-world run).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # python3 timing.py PROGRAM.py: the mean milliseconds of three calls of its run().
 import runpy
 import sys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs each programs/*.vbs in a fresh script host, with the object `Host` (a counter with Add
 // and Value) standing for a host application's object and `MenuItem` for a menu entry as
 // handlers see it. compare.sh sets these figures beside the same programs in Lua 5.4 and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for rvplg, the command-line tool of the Rivelin "Send To" Plug In Editor.
 # Completes the commands, each command's options and files of the kind it reads. The --click
 # paths are left alone: listing them would run the plug-in's OnUpdate handlers at each Tab.

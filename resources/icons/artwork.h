@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The editor's pictures, compiled into the programs that link rv_artwork. Every path names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apitree/api_node.h"
 
 #include "apitree/page_builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The nodes of the object model tree: their kinds, the fill codes that placeholders carry, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apitree/api_tree.h"
 
 #include "apitree/member_search.h"

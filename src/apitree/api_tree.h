@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // TForm_APITree: the scripting object model browser. A tree of the host's automation libraries,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the object model tree: the top levels when the database opens, everything below the
 // first time its node expands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the sample help database from its SQL source: runs the files in order into a new
 // SQLite file, checks that every documented thing found its library, interface and types, and
 // only then puts the file in place.

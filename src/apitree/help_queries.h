@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The query texts of the object model browser, in the Jet dialect of the help database, word

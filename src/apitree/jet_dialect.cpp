@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apitree/jet_dialect.h"
 
 namespace rv::apitree {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The help database queries are written in the Jet (Access) dialect. SQLite reads them after

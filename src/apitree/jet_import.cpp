@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apitree/jet_import.h"
 
 #include "apitree/help_database.h"

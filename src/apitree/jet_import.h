@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A help database kept as a Jet (Access) file is read through mdbtools and copied, table by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apitree/scripting_pane.h"
 
 #include "apitree/help_location.h"

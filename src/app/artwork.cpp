@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/artwork.h"
 
 #include "controls/image_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The editor's pictures: the 42-entry toolbar image list and the three built-in menu images

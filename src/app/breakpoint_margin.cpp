@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/breakpoint_margin.h"
 
 #include "app/script_memo.h"

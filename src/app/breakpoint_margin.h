@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A script memo's breakpoint margin: a margin of its own, right of the memo's others, with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The breakpoints, log points and watches the author set in the open plug-in's handlers and

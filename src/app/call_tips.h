@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Call tips for the script memos: which call the caret is in, from the text of its line before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/debug_controller.h"
 
 #include "app/breakpoint_margin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Debugging handlers in the editor: the breakpoints in the script memos, "Debug Handlers" in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The debugger's panes, each a dock widget of the main window: Call Stack, Locals, Watch,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/debug_session.h"
 
 #include "document/send_plugin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The editor's debugger: attached to the test menus' fresh script host while "Debug Handlers"

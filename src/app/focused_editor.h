@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Edit commands' one view of the text editor that has the focus, whichever kind it is: a

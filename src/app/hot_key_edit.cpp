@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/hot_key_edit.h"
 
 #include "document/shortcut_keys.h"

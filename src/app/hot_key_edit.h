@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The short-cut control of the item panel: a flat edit that takes the next key pressed with

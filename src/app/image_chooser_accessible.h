@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the item panel's image chooser tells assistive technologies: a spin box over the menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The menu images panel: one owner-drawn row per picture of the window's menu image list and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The item panel's picture: the preview of the current item's menu image and the arrows that

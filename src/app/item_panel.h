@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The menu item panel: caption, short cut, hint, picture, the group and event switches, and the

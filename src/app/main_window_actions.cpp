@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the action lists' update handlers run: once, soon after anything they read has changed
 // (the plug-in replaced or modified, the panel shown, the focus, the focused editor's text or
 // selection, the clipboard, the undo history), however many changes came together.

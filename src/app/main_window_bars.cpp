@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: the actions of the four action lists, the "Main Menu" bar and
 // the "Standard" toolbar, and the Test menu's entries of the bar layer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File commands: creating, opening, saving and closing the one plug-in the window holds,
 // the question that protects unsaved changes, the plug-in file dialogs, and how the views
 // follow when the plug-in is replaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit commands: undo and redo, the clipboard and the memo dialogs act on the focused
 // editor while it can; undo and redo otherwise act on the plug-in's recorded changes, each of
 // which shows again the view and item where it was made.

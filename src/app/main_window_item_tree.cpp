@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menu item tree: new item, new sub item, delete, the four moves, and
 // dragging an item in the shortcut list. Each changes the plug-in's tree, then rebuilds the
 // shortcut list from it and shows the item concerned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys the window handles beyond the actions' own: Undo and Redo falling back on the plug-in's
 // history, the item commands' keys in the shortcut list, and F6 between the panes.
 

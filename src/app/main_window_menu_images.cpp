@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu images commands: adding pictures from files, deleting, reordering and exporting
 // them, and keeping the image panel, the item panel's preview and the plug-in's Images in step
 // with the window's menu image list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the property panels: the moments at which their controls write into the
 // plug-in and the current item, the undo steps those writes make, and what else follows them
 // (the item's node caption, the short cut conflicts).

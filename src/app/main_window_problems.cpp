@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problems the checks find in the plug-in while the user edits it: squiggles in the memos,
 // the Problems pane, the marks in the shortcut list and the count in the status bar.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripting object model pane in the lower half of the shortcut panel, and its
 // descriptions in the bottom panel.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window remembers between runs (QSettings): its geometry and docks, the splitters,
 // the shortcut panel's mode, "Show Errors", the folders last used and the recent files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Just This Plug In" test submenus: each opening shows the open plug-in as Rivelin would,
 // from its current state, with its script loaded into a fresh script host beside the live
 // Rivelin object.

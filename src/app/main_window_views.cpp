@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Views: which data panel shows, and the shortcut list with its docked and dropped-down modes.
 
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A script memo's own search dialog, in its two forms: Find (text, match case, whole word,

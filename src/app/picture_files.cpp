@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picture_files.h"
 
 #include "document/muted_stderr.h"

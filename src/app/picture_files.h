@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Menu pictures and files: reading a picture file as a 16 by 16 menu image whose top-left

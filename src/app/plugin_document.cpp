@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/plugin_document.h"
 
 #include "document/image_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one plug-in the editor holds: the plug-in itself, the file it came from or was last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Checks the open plug-in's code while the user edits it and marks the problems where they are.

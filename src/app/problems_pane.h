@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Problems pane: every problem the checks found in the open plug-in, one a row with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/properties_panel.h"
 
 #include "controls/flat_edits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The plug-in properties panel: name, creator, plug-in ID (read-only until unlocked through its

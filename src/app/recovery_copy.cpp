@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/recovery_copy.h"
 
 #include "app/plugin_document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A copy of the open plug-in's unsaved changes in the user's data folder, so that a crash or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The script editors of the main window: QScintilla editors with the VBScript lexer and the

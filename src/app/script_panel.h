@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A data panel made of a header with a word-wrapped explanation above a script memo: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Who else uses a menu item's shortcut: the other items of its plug-in and the items of the

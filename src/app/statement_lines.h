@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where a breakpoint can stand: the lines of a section's code on which a statement starts (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Colouring of VBScript in the script memos: Scintilla's own VBScript lexer with the reserved

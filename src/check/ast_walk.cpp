@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/ast_walk.h"
 
 namespace rv::check {

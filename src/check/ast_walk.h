@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Walks over a syntax tree's statements and expressions for the checks that look at every one.

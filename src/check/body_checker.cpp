@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/body_checker.h"
 
 #include "check/ast_walk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expressions of a body: what each gives, and the members, calls and names in them.
 
 #include "check/body_checker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Checks a parsed piece of code (a plug-in's global code, one handler's Sub, a .vbs file)

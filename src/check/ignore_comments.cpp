@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/ignore_comments.h"
 
 #include <QRegularExpression>

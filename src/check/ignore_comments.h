@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // `' check: ignore NAME` at the end of a line silences the check NAME on that line (several

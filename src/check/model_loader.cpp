@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the object model from the help database in a handful of whole-table queries, then
 // links each member's return type and each interface's ancestors in memory.
 

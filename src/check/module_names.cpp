@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/module_names.h"
 
 #include "check/ast_walk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/plugin_check.h"
 
 #include "check/code_checker.h"

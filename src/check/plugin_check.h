@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The static checks of a plug-in's scripts and of plain VBScript files.

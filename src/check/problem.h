@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A problem the static checks found in a plug-in's code: which check, how bad, what to do, and

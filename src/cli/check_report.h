@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The problems `rvplg check` found, written as compilers write them (text), as a JSON list,

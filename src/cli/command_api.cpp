@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rvplg api`: the scripting object model in a terminal, read from the help database as the
 // editor's pane reads it: the tree as the pane shows it after opening, each node along a path
 // expanded (filling it lazily), and that node's description page as HTML.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rvplg check FILE... [--format text|json|sarif] [--werror] [--rivelin] [--db FILE]`: the
 // static checks of plug-ins and of plain VBScript files, for scripts and CI.
 

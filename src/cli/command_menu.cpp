@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rvplg menu`: a plug-in's live "Send To" menu in a terminal, built as the editor's test menus
 // build it, opened, clicked along paths of captions, and printed as a text tree.
 

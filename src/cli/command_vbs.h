@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `rvplg vbs [--rivelin] [--debug] FILE... [-- ARGS]`: runs VBScript files in a console host. The
 // files share one namespace and run in order. MsgBox writes its prompt to standard output, InputBox

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console host's standard streams as channels of the engine's TextStream: WScript.StdIn
 // reads lines of the host's input, StdOut and StdErr write to its output and error (lines

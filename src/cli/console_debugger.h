@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console debugger of `rvplg vbs --debug` and `rvplg menu --debug`, in the manner of gdb:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rvplg-vbs: `rvplg vbs` without --rivelin (see launcher_main.cpp), linked with Qt Core alone.
 
 #include "cli/command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/debug_places.h"
 
 #include "scripting/debug_values.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What breakpoint locations name and how stopped places read, for the console debugger:
 // script files run by `rvplg vbs` ("demo.vbs:12", or a line of the first file), and the

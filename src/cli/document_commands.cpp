@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that read and write plug-in files.
 
 #include "cli/command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rvplg as the user starts it: a program of the C library alone, which starts in its
 // place, with the same arguments, rvplg-vbs for script runs (Qt Core alone, so a one-line
 // script starts as fast as a bare Qt program) and rvplg-full for every other command (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading command lines: with line editing and history when standard input is a terminal,
 // plain lines otherwise (so that a script of commands can be piped in).

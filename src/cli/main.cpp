@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rvplg: the command-line tool over the plug-in libraries.
 
 #include "cli/command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places of a plug-in's handlers (see debug_places.h), apart from those of script files
 // so that a program running files alone leaves the plug-in model out.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `rvplg vbs` with --rivelin: Rivelin's object over the D-Bus host link.
 
 #include "cli/command_vbs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/flat_edit_accessible.h"
 
 #include "controls/flat_edits.h"

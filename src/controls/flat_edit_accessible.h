@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the kit's flat edit tells assistive technologies: an editable text named by its label,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the kit's self-drawn controls tell assistive technologies (a screen reader over AT-SPI):

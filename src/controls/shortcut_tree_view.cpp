@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/shortcut_tree_view.h"
 
 #include "controls/out_bar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/task_header_images.h"
 
 #include "controls/image_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/toolbar_manager.h"
 
 #include "controls/bar_popup_menu.h"

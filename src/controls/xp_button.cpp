@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/xp_button.h"
 
 #include "controls/colors.h"

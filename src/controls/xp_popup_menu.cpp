@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/xp_popup_menu.h"
 
 #include "controls/bar_popup_menu.h"

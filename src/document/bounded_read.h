@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading whole inputs with a bound: a plug-in file, a JSON form or a script is read into

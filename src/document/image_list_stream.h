@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The picture stream of an image list, as the Windows common controls write it ("IL" header,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the JSON grammar refuses inside strings and Qt's JSON reader lets through: escapes that

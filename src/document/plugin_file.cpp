@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plug-in file format: "TPF0", then the plug-in's object record with its published
 // properties, its item tree as nested collections and its image list as a nested record.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The plug-in as JSON: its published properties under their names, Items as nested arrays of

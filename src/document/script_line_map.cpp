@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The assembly follows TSendPlugIn::GetScriptText piece by piece (the map's tests hold the two
 // texts equal) and notes on the way where each section's code lines land. Lines are counted as
 // the script engine counts them: CR LF, a lone CR and a lone LF each end one line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assembly of a plug-in's script: the global section, then one subroutine per enabled handler,
 // named after the event and the item's position in a pre-order walk of the tree. Line breaks
 // of the assembly itself are LF; lines of handler bodies end in CR LF.

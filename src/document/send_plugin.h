@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The plug-in document: a plug-in's descriptive properties, its global script, its menu images

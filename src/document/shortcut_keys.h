@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // TShortCut values (a Windows virtual-key code in the low byte; 0x2000 Shift, 0x4000 Ctrl,

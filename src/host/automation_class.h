@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How rivelin-host describes the classes of its object model: each member with its automation
 // type and the C++ code that answers it. The automation server serves these tables on the bus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every object of rivelin-host's object model: a QObject with an object path on the bus
 // and the automation class that describes its members. The objects of one model form a QObject

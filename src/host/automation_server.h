@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Serves an object model on the bus: answers property reads and writes, method calls and
 // introspection for every object of the model, converts values between the bus and the model,

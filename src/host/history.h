@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bounded history: the latest `capacity` entries in order, oldest first, in a ring, and a
 // count of the older ones it dropped. The host keeps what plug-ins sent and the calls it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A history shown in the host's window (the call log, the texts plug-ins sent): a table model
 // over a bounded history of rows. Rows arrive one by one and are added in batches shortly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rivelin's object model as rivelin-host serves it (the README documents it for plug-in
 // authors):

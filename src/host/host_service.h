@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the object model on the session bus under Rivelin's name and announces the host's end:
 // the Closing signal, then the name is released, so that a connected editor learns of it at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // rivelin-host's window: what the host holds (documents, the active document's text and
 // selection, what plug-ins sent, the status text) and a live log of every automation call.

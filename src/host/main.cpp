@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rivelin-host: a stand-in for Rivelin that serves Rivelin's automation object on the D-Bus
 // session bus, so that the editor and `rvplg vbs --rivelin` can drive it.
 

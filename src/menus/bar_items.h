@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The bar layer: menu entries over QMenu and QAction, shaped like the menu platform the "Send

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/bar_manager.h"
 
 #include "document/shortcut_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/bar_toolbar_manager.h"
 
 #include "controls/bar_popup_menu.h"

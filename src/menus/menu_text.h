@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Menus as text: what a submenu shows when it opens, one line per shown entry, and clicks

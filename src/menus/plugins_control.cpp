@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/plugins_control.h"
 
 #include "document/error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The installed plug-ins loader: reads every plug-in file of Rivelin's plug-ins folder, loads

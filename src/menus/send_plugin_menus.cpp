@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/send_plugin_menus.h"
 
 #include "menus/bar_items.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Binding plug-ins to live "Send To" menus: every item gets an entry (a button, or a submenu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/sub_item_controller.h"
 
 #include "menus/bar_items.h"

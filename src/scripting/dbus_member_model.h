@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The members of a remote automation object as its D-Bus introspection describes them:
 // properties and methods with their argument and result types. Script objects resolve member

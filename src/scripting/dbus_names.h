@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names under which Rivelin serves its automation object on the session bus. rivelin-host
 // serves them and the editor's host link reaches them, so both take them from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A script object for one object of a remote automation server on D-Bus (Rivelin's
 // application object and every object reached from it). The engine calls it by member name:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's side of a connection to a remote automation server on D-Bus: the bus, the
 // server's name, and the member models of its objects, read by introspection once per object.

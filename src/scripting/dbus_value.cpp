@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripting/dbus_value.h"
 
 #include "scripting/dbus_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Values between scripts and D-Bus. A script value becomes the bus value of the type that
 // introspection gives for the argument or property (strings, integers, doubles, Booleans,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the debugger's places are in a plug-in's handlers, for every front end of the engine's

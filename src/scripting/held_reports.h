@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Error reports that wait for a safe moment. A report is a box and what follows its answer. A

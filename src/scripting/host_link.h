@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's link to Rivelin, its host application: one connection held for the whole run.
 //

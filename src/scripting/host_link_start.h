@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting Rivelin on demand, as Windows starts a COM local server: the bus starts it from its
 // service file; where the bus cannot (no service file installed, as in a fresh build folder),

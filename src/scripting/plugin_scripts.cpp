@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripting/plugin_scripts.h"
 
 #include "document/error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripting/send_menu_item.h"
 
 #include "vbscript/errors.h"

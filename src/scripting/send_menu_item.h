@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // ISendMenuItem: the automation object an OnUpdate handler receives as AItem. It reads and

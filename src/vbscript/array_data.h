@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The storage of a VBScript array: Variants in one block, one or more dimensions, each with
 // a lower bound (0 in VBScript) and an element count; the first subscript varies fastest

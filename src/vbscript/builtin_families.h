@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The families of built-in functions: one line each, naming the registration function that
 // builtins_<family>.cpp defines (void name(BuiltinRegistry&)). BuiltinRegistry::standard()
 // calls them in this order; a later registration of a name replaces an earlier one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Array functions: Array, Filter, Join, Split, LBound, UBound.
 
 #include "vbscript/builtins_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vb... constants.
 
 #include "vbscript/builtins_library.h"

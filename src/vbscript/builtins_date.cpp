@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date and time functions: Date, Now, Time, Timer, DateAdd, DateDiff, DatePart, DateSerial,
 // DateValue, TimeSerial, TimeValue, Day ... Year, Weekday, MonthName, WeekdayName.
 

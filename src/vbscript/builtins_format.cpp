@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formatting functions: FormatNumber, FormatCurrency, FormatPercent, FormatDateTime.
 
 #include "vbscript/builtins_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the library's families of built-in functions (string, conversion, math,
 // date, format, array, type, locale). Internal to the engine.

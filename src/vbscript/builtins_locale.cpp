@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GetLocale and SetLocale.
 
 #include "vbscript/builtins_library.h"

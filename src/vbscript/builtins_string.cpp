@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // String functions: Asc, Chr, InStr, Left, Mid, Replace, StrComp, ... and their B and W forms.
 
 #include "vbscript/builtins_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's 8-bit code page, Windows-1252 (Western): Asc and Chr use it for codes 128 to
 // 255, and text files opened as ASCII are read and written in it. Every byte has a character,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns syntax trees into procedures of instructions, resolving names once: locals to frame
 // slots, module variables to their storage, procedures and built-ins to themselves. Names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-ins of the core: the Err and Debug objects, Eval/Execute/ExecuteGlobal, GetRef,
 // CreateObject/GetObject, MsgBox/InputBox and the ScriptEngine functions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's debugger interface: an observer a host attaches to a ScriptHost before it adds
 // code. Code compiled while a debugger is attached reports the start of each statement to it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripting.Dictionary: keys and items in the order they were added, looked up by hash.
 // Keys are compared by kind and value: strings exactly (CompareMode 0, vbBinaryCompare) or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine behind a ScriptHost: namespaces, compiled code, the interpreter and the host's
 // settings. Internal to the library; hosts use ScriptHost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The object WScript.Shell's Exec gives: a program running beside the script, with its
 // standard output and error as TextStreams to read and its standard input as one to write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vbscript/file_channel.h"
 
 #include "vbscript/code_page.h"

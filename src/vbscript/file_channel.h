@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text file as a TextStream's channel. ASCII files are in the engine's code page
 // (Windows-1252), Unicode files in UTF-16 little-endian. Reading looks for a UTF-16 byte order

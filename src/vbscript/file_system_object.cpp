@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripting.FileSystemObject: files, folders, drives and text streams for scripts.
 // Linux stands in for Windows as fso_paths.h, fso_items.h, fso_drive.h and text_files.h say;
 // the special folders are /usr/share (Windows), /usr/bin (System) and the temporary folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives are the mounted volumes: a Drive is named by its mount point (DriveLetter is empty),
 // and the Drives collection lists the volumes that are mounted and ready.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File and Folder objects of FileSystemObject, and the Files and SubFolders collections
 // of a folder. An object names its item by absolute path and looks at the disk on every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copying, moving and deleting files and folders for FileSystemObject and its File and Folder
 // objects. Sources and destinations are paths as scripts give them; the last part of a source

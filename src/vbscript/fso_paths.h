@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths as scripts give them to FileSystemObject. Both / and \ separate folders, so a script
 // written for Windows that builds "folder\name" works; a drive letter ("C:\Temp") or a network

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpreter loop: runs procedures of instructions on the engine's Variant stack.
 // Script-to-script calls push frames in the same loop (no machine recursion); calls that come
 // back through objects (class members, Class_Terminate, Eval) nest a new run, counted and

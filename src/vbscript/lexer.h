@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits VBScript source into tokens. Positions are 1-based lines and 0-based columns, as
 // the host reports errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One module's namespace: its variables, constants, procedures and classes, and the code
 // compiled into it (kept as long as the module lives: compiled code points into it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys of the engine's name tables (locals, module names, built-ins) and of Dictionary's index:
 // a string hashed with hashText, a seeded multiply-and-rotate hash that is several times faster

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers and dates as text, as the engine's implicit conversions need them (CStr, "1" + 2,
 // comparisons). Thin seam over the conversion layer, so the core has one place to call.

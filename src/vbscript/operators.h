@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // VBScript's operators on Variants: subtype promotion (Byte < Integer < Long < Single <
 // Double, Currency, Date), overflow into the next wider subtype, Null propagation, string

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parses VBScript text into a syntax tree. Every text either parses or fails with a
 // CompileError (number, line from 1, column from 0 at the offending token). Nesting is

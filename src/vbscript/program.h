@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Compiled code: procedures of instructions over a Variant stack, class descriptions, and
 // the bindings of names. Names are resolved when code is compiled (slots, pointers to

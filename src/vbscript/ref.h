@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Intrusive reference counting for the engine's shared objects (script objects, host objects,
 // arrays). The count is not atomic: an engine and all its objects live on one thread.

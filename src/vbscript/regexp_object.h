@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The RegExp object (`New RegExp`, CreateObject("VBScript.RegExp")) and what Execute gives:
 // the MatchCollection of Match objects with their SubMatches.

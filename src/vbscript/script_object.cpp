@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vbscript/script_object.h"
 
 #include "vbscript/engine.h"

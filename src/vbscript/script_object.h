@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Instances of script classes (`New C`), and GetRef's procedure references.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user-interface seam of the engine: MsgBox and InputBox go through the ScriptUi the host
 // was given (ScriptHost::setUi). The editor gives one bound to its window and its prompter, the

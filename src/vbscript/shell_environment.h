@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WScript.Shell's Environment collection. This system has one environment, the process's:
 // the types "PROCESS", "SYSTEM", "USER" and "VOLATILE" all show it. Item reads a variable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WScript.Shell: programs, environment, folders and messages for scripts. What Linux lacks
 // (the registry, shortcut files, keys sent to other windows) fails with error 445 and says why.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting programs for WScript.Shell's Run and Exec. The command's %NAME% variables are
 // expanded and it is split as the Windows command line is (shell_command.h); the program runs

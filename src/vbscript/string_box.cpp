@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the boxes of String Variants come from. Scripts make and drop strings by the thousand
 // (Split, loops that build texts), more than the allocator's per-thread caches keep for one
 // size, so freed boxes wait in a list of their thread for the next strings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a TextStream's characters come from or go to: a file in one of its formats, the
 // console, a child process's pipe. The stream keeps the reading position, Line and Column;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening text files as TextStream objects: what OpenTextFile, CreateTextFile and
 // OpenAsTextStream share. Paths are absolute and local (see fso_paths.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding one text in another, as InStr, Replace and Split do, again and again for the same
 // needle: one character by a plain scan, a longer needle by Horspool's skips (a table of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The TextStream object: sequential reading or writing of text through a TextChannel, with
 // the position as Line and Column (both from 1). FileSystemObject's files, the console host's

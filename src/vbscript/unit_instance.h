@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program text compiled once and loaded into many modules: a host loads each plug-in's
 // text into a fresh module per submenu. The text is compiled for a scope of its own (the

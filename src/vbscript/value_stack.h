@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interpreter's Variant stack: one block that never moves (frames and ByRef slots point
 // into it). Slots are constructed as the stack first grows into them, so an engine that runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object model tree over the fixture database: captions, images and children of every node
 // kind, lazy filling, selection and copying.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help database: the Jet dialect adapter, every query text against the sample database,
 // the location rule, and every way the open can fail.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Jet (Access) help database: its copy into SQLite, damaged files, and the help queries on
 // the copy. The Jet file is the small sample database of node-adodb (MIT licence, beside it):
 // one user table, Users, with a long integer, texts, a date and a Yes/No column.

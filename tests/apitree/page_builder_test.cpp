@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The description pages of every node kind, and when the pane renders them.
 
 #include "apitree/scripting_pane.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped sample database: it documents everything rivelin-host answers, the "Send To" menu
 // item, and the VBScript built-ins, and the memos' completion entries come from it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the editor window hosts the pane: its set-up and the view of the description pages.
 
 #include "apitree/scripting_pane.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Help databases for the browser's tests, a prompter that records, and tree helpers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debugging handlers in the editor: a test click stopped at a breakpoint, stepping, the panes,
 // the Immediate pane, Stop, log points, error breaks, and the breakpoints' life with the items
 // and the file, with a real rivelin-host on the test's private bus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File commands of the main window, driven as a user would, with the boxes and dialogs
 // answered through the prompter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the open plug-in's tree and property changes, beside the editors' own undo.
 
 #include "editor_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared by the editor's tests: a prompter that answers boxes and dialogs from a script of

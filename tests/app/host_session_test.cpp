@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor bound to Rivelin: started on demand inside a private session bus, the installed
 // plug-ins in the Test menu, a test handler driving Rivelin, and the end of the program when
 // Rivelin closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu item tree commands: which item each one changes and shows, their refusals, and
 // dragging items in the shortcut list.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keys: menu letters and labels' letters apart, one command a key, Undo and Redo
 // keys on the plug-in's history outside editors, the item commands' keys in the list, F6
 // between panes, and key combinations that are no text in a memo.

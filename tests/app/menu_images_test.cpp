@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu images panel: adding pictures from files with their errors, deleting, reordering and
 // exporting, and what the items show afterwards.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plug-in properties panel and the menu item panel: what each control writes into the
 // plug-in and when, the plug-in ID lock, the event editors and their notices, the short-cut
 // control, and saving every kind of edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open plug-in's document: what each operation holds afterwards and what it tells the
 // views, in order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problems checker: every problem of the plug-in, checked with the memos' current texts,
 // marked in the memo that shows its code and counted for the status bar.
 

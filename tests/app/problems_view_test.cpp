@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problems in the editor: a misspelt member typed into a handler shows as a squiggle, a row
 // of the Problems pane, a mark on the item in the shortcut list and a count in the status bar,
 // and the row leads back to the place.

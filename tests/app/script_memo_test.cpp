@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script memo: its text, the editing settings, undo, the find, replace and go-to dialogs
 // and the compile-error mark.
 

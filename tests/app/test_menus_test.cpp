@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Just This Plug In" test submenus: built from the open plug-in at each opening, with its
 // OnUpdate handlers run and its OnExecute handlers run on a click.
 

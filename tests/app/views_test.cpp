@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Views, the shortcut panel's modes, the Edit commands on the focused editor and the caret
 // position in the status bar.
 

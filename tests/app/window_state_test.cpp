@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a desktop program: its title, what it remembers between runs, the recent
 // files, the proposed file name, and the test menus while Rivelin cannot be reached.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the artwork on one sheet: each image list entry at 1x magnified four
 // times and at 2x magnified twice (so that blurry or misplaced pixels show), both also at their
 // real size, and the application and file-type icons at their installed sizes.

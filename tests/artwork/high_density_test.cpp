@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with a device pixel ratio of 2 (the program's main sets the scale factor).
 
 #include "high_density_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table per check: code that triggers it, with the place and the message, and code that looks
 // alike and is correct (no report at all). Handlers belong to the item "Folders/Documents".
 

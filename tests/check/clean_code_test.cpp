@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correct code gives no reports: the sample plug-ins, and every script of the VBScript tests
 // that runs without error (those without a '! line) as `rvplg vbs` runs it.
 

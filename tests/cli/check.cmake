@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # rvplg check as scripts and CI run it: the report forms and the exit status. Run with
 # -DRVPLG=... -DDATA=... -DWORK=... -DSAMPLES=...
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 execute_process(COMMAND ${RVPLG} dump ${SAMPLE} OUTPUT_FILE ${WORK}/sample.json RESULT_VARIABLE dumped)
 if(NOT dumped EQUAL 0)
   message(FATAL_ERROR "dump failed: ${dumped}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text the kit draws reads against its background (4.5:1) in the light palette and in a dark
 // one, in every look: computed from the colours the controls draw with.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control kit's gallery: every control in each of the four looks, side by
 // side, so that they can be seen and compared. `--screenshot FILE` renders the
 // window to a PNG and exits (works on the offscreen platform too).

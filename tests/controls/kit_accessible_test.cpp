@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the kit's controls tell a screen reader, and the keys that press them.
 
 #include "controls/flat_edits.h"

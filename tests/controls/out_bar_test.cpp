@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/colors.h"
 #include "controls/look_and_feel.h"
 #include "controls/out_bar.h"

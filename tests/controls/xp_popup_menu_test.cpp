@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/toolbar_manager.h"
 #include "controls/xp_popup_menu.h"
 #include "test_support.h"

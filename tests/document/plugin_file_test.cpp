@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/bounded_read.h"
 #include "document/image_list_stream.h"
 #include "document/object_stream.h"

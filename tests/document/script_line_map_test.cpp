@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map between the assembled script and the code of the plug-in's sections.
 
 #include "document/script_line_map.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/send_plugin.h"
 #include "test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rivelin-host as a program, on the test's private session bus.
 
 #include "scripting/dbus_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automation server answers calls for the model without a bus: each test builds the call
 // message a client would send and checks the reply and the logged record.
 

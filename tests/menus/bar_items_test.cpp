@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/error.h"
 #include "menus/bar_items.h"
 #include "menus/bar_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control kit's popup menus shown through the bar layer.
 
 #include "controls/xp_popup_menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Submenus opened while they had nothing to show open again once they have entries. The fault
 // shows on X11 only (an empty menu became a window of no size, never shown again): CTest runs
 // these tests offscreen and once more under Xvfb.

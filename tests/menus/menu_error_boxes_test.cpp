@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error boxes of menus that open from another menu, as the editor's Test menu opens them: the
 // box must not run while Qt is still opening the submenu (its event loop lets the user close
 // the menus under Qt's own code, which then crashed).

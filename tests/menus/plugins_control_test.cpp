@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu_test_support.h"
 #include "menus/bar_items.h"
 #include "menus/key_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests need an application object before the first test runs.
 
 #include <QApplication>

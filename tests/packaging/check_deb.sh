@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a scratch folder, checks its control fields,
 # installs it with dpkg into a scratch root and checks what dpkg installed and that the
 # installed tool runs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR under /usr and checks it as a desktop would meet it:
 # the file list, the validators of the desktop files, the AppStream metadata and the MIME
 # package, the MIME database built from the package (by name and by content), the default

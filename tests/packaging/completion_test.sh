@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Completes rvplg command lines with the bash completion, as bash does at a Tab, in a folder of
 # sample files, and compares the candidates.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian copyright file against the source tree: each pattern of its Files fields
 # names at least one file, so that a stanza cannot outlive the files it was written for, and
 # each licence it names has its text.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # expected_files [--with-editor] [--with-icons]: the files that an install under /usr holds,
 # relative to the root, sorted. Sourced by the install and package checks.
 expected_files() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the MIME type that the shared-mime-info database gives each file named on the command
 // line, one per line, by name and content as Qt (and so the editor's file dialogs) reads the
 // database from the XDG data folders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With Rivelin's service file installed, the bus starts the host: this program's bus finds the
 // service file under its XDG data folder, and its link is given no program to fall back on.
 

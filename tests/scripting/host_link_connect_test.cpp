@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host_link_fixture.h"
 
 #include "document/error.h"

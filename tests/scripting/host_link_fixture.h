@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the host link tests: each test program runs inside a private session bus of its
 // own with no host running; rivelin-host is started by the link under test and stopped at the

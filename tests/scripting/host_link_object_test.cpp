@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rivelin's script object through the dispatch interface, as the engine calls it: members by
 // name, values both ways, child objects and collections, errors as script errors.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plug-in code drives Rivelin: a VBScript run in the engine's script host, with the host
 // link's object added as "Rivelin" with its members global, as the editor adds it.
 

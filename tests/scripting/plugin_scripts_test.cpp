@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../menus/menu_test_support.h"
 #include "scripting/held_reports.h"
 #include "scripting/plugin_scripts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calling the library's built-in functions directly, as the engine does, and describing the
 // result as "<TypeName> <text>" ("Integer 5", "String abc", "Null", "Variant(a|b)") or

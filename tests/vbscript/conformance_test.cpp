@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The public VBScript conformance scripts (lang, api, error, regexp, noexplicit), which assert
 // what Windows' own engine does, run through our script host beside a harness object that
 // offers the global functions the scripts call (ok, trace, getVT, throwInt, ...).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console debugger over small scripts: each case runs `rvplg vbs --debug` on a script with
 // a list of commands on standard input and expects lines of the transcript in order.
 

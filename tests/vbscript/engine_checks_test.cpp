@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine as a host sees it: where compile and run-time errors are reported (number, line
 // from 1, column from 0), what names a host's objects and global members answer to, and how
 // Execute and Eval see the scope they run in. Each row is a small script and what Windows'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script host as the editor uses it: modules, AddObject, Run, the Error details, the UI
 // seam and errors raised by host objects.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts that once crashed the engine (by hand or found by fuzzing): each must end with a
 // VBScript error or run to its end, in the normal and the sanitizer builds. Every new crashing
 // input becomes a row here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that must fail cleanly: endless loops past the time-out, runaway recursion, huge
 // strings and arrays, deeply nested text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table-driven script tests: every .vbs file under tests/vbscript/scripts/ (one folder per
 // feature or built-in family) is a test case. The script runs in the console host
 // (`rvplg vbs`), and comment lines in it state what must happen:

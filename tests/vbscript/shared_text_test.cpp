@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One text loaded into several modules (a plug-in into each of its submenus): each module
 // keeps its own variables, objects and late-bound names, and errors come out for each.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 def run():
     n, seed = 2000, 12345
     a = [0] * n

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 class Vec:
     def __init__(self):
         self._x = self._y = 0

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 def run():
     d = {}
     for i in range(1, 100001):

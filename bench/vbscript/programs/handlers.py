@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 class MenuItem:
     """The host object: properties with getters and setters, as a Python host would expose."""
 

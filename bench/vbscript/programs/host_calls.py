@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 class Host:
     def __init__(self):
         self.value = 0

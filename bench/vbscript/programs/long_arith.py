@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 def run():
     h = s = 0
     for i in range(1, 5000001):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 def quicksort(a, lo, hi):
     i, j = lo, hi
     pivot = a[(lo + hi) // 2]

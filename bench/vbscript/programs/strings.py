@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 def run():
     s = ""
     for i in range(1, 300001):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 def run():
     words = ["word" + str(i % 97) for i in range(5000)]
     total = 0

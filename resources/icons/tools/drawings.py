@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Our own pictures, drawn as SVG in the colours of the Tango palette.
 
 Small pictures are drawn on a 16 by 16 grid (lines on half pixels, so that they stay sharp at 16

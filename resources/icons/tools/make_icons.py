@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders every picture under resources/icons and writes its README.
 
     python3 resources/icons/tools/make_icons.py [--tango DIR]

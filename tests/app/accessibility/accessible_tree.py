@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the editor's accessibility tree over AT-SPI in each view and checks what a screen reader
 needs: every focusable or actionable node has a name, the control kit's controls have their
 roles and actions, the Plug In ID is read-only; then adds a menu image, brings an undocked

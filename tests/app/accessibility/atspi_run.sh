@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the editor on the real X11 platform (inside xvfb-run and a private session bus) with the
 # accessibility bus of at-spi2-core, runs one of the AT-SPI test scripts against it (given the
 # editor's window and the remaining arguments), and ends the editor. The script's status is the

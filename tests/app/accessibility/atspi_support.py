@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading and driving the editor through AT-SPI, as a screen reader does (shared by the tests)."""
 
 import time

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the editor by keyboard alone (xdotool keys on the real X11 platform) and follows the
 focus through AT-SPI, as a screen reader announces it: Tab and Shift+Tab go round every control
 of the window and back; the arrows in the shortcut list go through every view; the image

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debugging a handler on the real X11 platform (inside xvfb-run and a private session bus),
 # with the keyboard alone: F9 on a line of the global code's Sub that the handler calls, F5 to
 # turn "Debug Handlers" on, Test > "Send To (Main Menu)" (its OnUpdate's Stop statement stops

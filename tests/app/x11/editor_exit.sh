@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the editor's Xvfb tests (sourced): ends the editor through File > Exit, its last
 # entry, and waits up to ten seconds for the process to go; answers whether it went.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The editor's keys on the real X11 platform (inside xvfb-run and a private session bus):
 # Alt+V opens the View menu in the properties view (no field takes the letter), Ctrl+Z in the
 # shortcut list undoes an item dragged with the mouse, and Enter in Description breaks its line,

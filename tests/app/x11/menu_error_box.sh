@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the editor on the real X11 platform (inside xvfb-run and a private session bus) with a
 # plug-in whose OnUpdate fails: opens Test > "Just This Plug In" > "Send To (Main Menu)" with
 # the keyboard ("Show Errors" is on), answers the error box, does it again, and quits through

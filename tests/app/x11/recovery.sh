@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The recovery copy on the real X11 platform (inside xvfb-run and a private session bus): an
 # edit is made with the keyboard, the editor is killed (SIGKILL), and the next start on the same
 # file offers the changes back; Yes restores them, Ctrl+S saves them, and the file holds them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the editor on the real X11 platform (inside xvfb-run and a private session bus): opens
 # the sample, switches every view through the View menu with the keyboard, and quits through
 # the File menu. Fails when the window does not appear, a view does not switch (the window

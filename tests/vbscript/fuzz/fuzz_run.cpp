@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz_run.h"
 
 #include "vbscript/script_host.h"

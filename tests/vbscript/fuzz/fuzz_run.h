@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the run-time fuzz targets share: a script host with a step budget (a clock that moves
 // at every reading, so that a time-out ends any loop after a few hundred thousand steps) and a

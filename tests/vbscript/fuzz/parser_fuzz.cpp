@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any text must parse and compile, or fail with a compile error; never
 // crash, hang or exhaust the stack. Built with -DRV_FUZZ=ON (clang); run for example
 //   build-fuzz/bin/vbscript_parser_fuzz -max_total_time=120 -max_len=4096

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: random but well-formed programs (see program_generator.h) run to their
 // end or end with a VBScript error; never a crash, hang or sanitizer report. Run for example
 //   build-fuzz/bin/vbscript_program_fuzz -max_total_time=1800 -max_len=2048 \

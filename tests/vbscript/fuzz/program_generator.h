@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns any string of bytes into a random but well-formed VBScript program: the bytes are the
 // generator's choices, so libFuzzer's mutations move through programs that compile and reach
