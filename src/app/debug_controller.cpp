@@ -209,8 +209,8 @@ void DebugController::CreatePanes() {
         pane->hide();
         m_debugMenu->addAction(pane->toggleViewAction());
     }
-    m_window.tabifyDockWidget(Pane_Locals, Pane_Watch);
-    m_window.tabifyDockWidget(Pane_Immediate, Pane_Output);
+    // Side by side, not tabbed: the window keeps a tab bar for tabbed docks even while they are
+    // hidden, an empty one that assistive technologies would meet without a name.
 
     connect(Pane_CallStack, &CallStackPane::FrameChosen, this, &DebugController::SelectFrame);
     connect(Pane_Locals, &LocalsPane::AssignRequested, this,

@@ -7,6 +7,7 @@
 #include "document/image_list.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -61,8 +62,20 @@ controls::TXPSpeedButton* speedButton(const QString& caption, int imageIndex,
     button->SetImageIndex(imageIndex);
     button->SetCaption(caption);
     button->SetShowCaption(true);
-    button->setFixedSize(112, 24);
     return button;
+}
+
+// One size for the column: the classic 112 by 24, or what the widest caption needs beside its
+// picture at the button's font (larger fonts, high DPI).
+void fitButtons(const QList<controls::TXPSpeedButton*>& buttons) {
+    QSize size(112, 24);
+    for (const controls::TXPSpeedButton* button : buttons) {
+        const QFontMetrics metrics(button->font());
+        size = size.expandedTo(
+            QSize(metrics.horizontalAdvance(button->Caption()) + 16 + 28, metrics.height() + 10));
+    }
+    for (controls::TXPSpeedButton* button : buttons)
+        button->setFixedSize(size);
 }
 
 } // namespace
@@ -96,6 +109,7 @@ ImagesPanel::ImagesPanel(const ImageList& images, controls::ImageList* buttonIma
     SpeedButton_ImageDown =
         speedButton(QStringLiteral("Move Down"), 35, buttonImages, "SpeedButton_ImageDown", this);
 
+    fitButtons(Buttons());
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(4);
     for (auto* button : Buttons())

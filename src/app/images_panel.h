@@ -40,13 +40,14 @@ public:
     controls::TXPSpeedButton* SpeedButton_ImageDelete = nullptr;
     controls::TXPSpeedButton* SpeedButton_ImageUp = nullptr;
     controls::TXPSpeedButton* SpeedButton_ImageDown = nullptr;
+    // The five commands' buttons, top to bottom.
+    QList<controls::TXPSpeedButton*> Buttons() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowListMenu(QPoint at);
-    QList<controls::TXPSpeedButton*> Buttons() const;
 };
 
 } // namespace rv::app

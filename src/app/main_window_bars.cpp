@@ -119,12 +119,10 @@ void TForm_Main::CreateActions() {
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &TForm_Main::ShowProblems);
     Action_ViewProblems->setCheckable(true);
     // The View menu shows "Menu Images" as a plain entry, without the action's check mark.
-    // The key is the action's: the entry only shows it (after a tab, as menus lay it out).
-    m_viewImagesEntry =
-        new QAction(Action_ViewImages->icon(),
-                    Action_ViewImages->text() + u'\t' +
-                        Action_ViewImages->shortcut().toString(QKeySequence::NativeText),
-                    this);
+    // The key is the action's: the entry shows it, and acts on it only in its own menu.
+    m_viewImagesEntry = new QAction(Action_ViewImages->icon(), Action_ViewImages->text(), this);
+    m_viewImagesEntry->setShortcut(Action_ViewImages->shortcut());
+    m_viewImagesEntry->setShortcutContext(Qt::WidgetShortcut);
     connect(m_viewImagesEntry, &QAction::triggered, Action_ViewImages, &QAction::trigger);
     Action_ViewNextPane = MakeAction(QStringLiteral("Ne&xt Pane"), {}, -1, QKeySequence(Qt::Key_F6),
                                      &TForm_Main::FocusNextPane);

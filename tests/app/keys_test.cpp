@@ -14,10 +14,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace rv::test {
 namespace {
@@ -58,6 +61,11 @@ TEST_F(Keys, NoLabelTakesTheLetterOfAMenuTitle) {
     }
 }
 
+bool inMenusOnly(const QList<QObject*>& widgets) {
+    return std::all_of(widgets.begin(), widgets.end(),
+                       [](const QObject* widget) { return qobject_cast<const QMenu*>(widget); });
+}
+
 // A key reaches one command wherever the focus is: two commands with the same key may only
 // share it when each acts in its own widget.
 TEST_F(Keys, NoTwoCommandsShareAKey) {
@@ -84,6 +92,9 @@ TEST_F(Keys, NoTwoCommandsShareAKey) {
             bool apart = a.context == Qt::WidgetShortcut && b.context == Qt::WidgetShortcut;
             for (QObject* widget : a.widgets)
                 apart = apart && !b.widgets.contains(widget);
+            // A key shown by a menu's entry acts in that menu only, a window of its own.
+            apart = apart || (a.context == Qt::WidgetShortcut && inMenusOnly(a.widgets)) ||
+                    (b.context == Qt::WidgetShortcut && inMenusOnly(b.widgets));
             EXPECT_TRUE(apart) << a.key.toString().toStdString() << ": " << a.name.toStdString()
                                << " and " << b.name.toStdString();
         }

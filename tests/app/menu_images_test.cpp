@@ -9,6 +9,7 @@
 #include "controls/flat_memo.h"
 #include "controls/xp_speed_button.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -139,6 +140,17 @@ TEST_F(Images, DeleteAndMovesKeepItemNumbers) {
 
 // By keyboard and screen reader: the rows say their numbers, Delete in the list deletes, and
 // the context menu (Shift+F10) offers the five commands.
+// The commands' captions show whole beside their pictures, one width for the column.
+TEST_F(Images, ButtonsShowTheirCaptionsWhole) {
+    const QList<controls::TXPSpeedButton*> buttons = window->ImagesControls->Buttons();
+    for (const controls::TXPSpeedButton* button : buttons) {
+        const QFontMetrics metrics(button->font());
+        EXPECT_GE(button->width(), metrics.horizontalAdvance(button->Caption()) + 16)
+            << button->Caption().toStdString();
+        EXPECT_EQ(button->width(), buttons.front()->width());
+    }
+}
+
 TEST_F(Images, ListByKeyboard) {
     UseThreePictures();
     Trigger(window->Action_ViewImages);

@@ -9,6 +9,7 @@
 #include "document/error.h"
 #include "menus/bar_items.h"
 
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,10 +73,12 @@ TEST_F(WindowState, LayoutAndChoicesAreRememberedBetweenRuns) {
         splitter->setSizes({260, 600});
         sizes = splitter->sizes();
         window.dxBarButton_TestShowErrors->SetDown(false);
+        window.Action_ViewProblems->trigger(); // a dock shown
         window.close();
     }
     TForm_Main window(withoutHost(kDemo));
     showWindow(window);
+    EXPECT_TRUE(window.findChild<QDockWidget*>(QStringLiteral("Dock_Problems"))->isVisible());
     EXPECT_EQ(window.size(), QSize(900, 700));
     EXPECT_EQ(window.findChild<QSplitter*>(QStringLiteral("FolderSplitter"))->sizes(), sizes);
     EXPECT_FALSE(window.dxBarButton_TestShowErrors->Down());

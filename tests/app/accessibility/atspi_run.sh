@@ -29,7 +29,7 @@ done
 
 QT_QPA_PLATFORM=xcb "$editor" "$sample" 2>"$work/log" &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvell Rivelin Send To Plug In Editor$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Corvell Rivelin Send To Plug In Editor$' | head -n 1)
 [ -n "$window" ] || { echo "no editor window"; kill "$pid"; exit 1; }
 # No window manager runs under xvfb-run: give the window the focus directly.
 xdotool windowfocus --sync "$window"

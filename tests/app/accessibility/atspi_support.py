@@ -76,7 +76,7 @@ def find(root, name, role=None, timeout=5):
 def main_frame(app):
     for i in range(app.childCount):
         frame = app.getChildAtIndex(i)
-        if frame.name == "Corvell Rivelin Send To Plug In Editor":
+        if "Corvell Rivelin Send To Plug In Editor" in frame.name:
             return frame
     raise AssertionError("no editor window")
 

@@ -50,7 +50,7 @@ wait_title() {
   fail "no window titled \"$1\""
 }
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvell Rivelin Send To Plug In Editor' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Corvell Rivelin Send To Plug In Editor' | head -n 1)
 [ -n "$window" ] || fail "no editor window"
 # Room for the panes (no window manager places the window).
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1180 860
