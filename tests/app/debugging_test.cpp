@@ -11,6 +11,7 @@
 #include "app/item_panel.h"
 #include "app/script_memo.h"
 #include "menus/bar_items.h"
+#include "rivelin_property.h"
 #include "scripting/dbus_names.h"
 
 #include <QAction>
@@ -34,19 +35,6 @@ namespace {
 
 using app::DebugController;
 using app::ScriptMemo;
-
-QVariant rivelinProperty(const QString& name) {
-    auto call = QDBusMessage::createMethodCall(
-        QString(scripting::bus::serviceName), QString(scripting::bus::applicationPath),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    call << QString(scripting::bus::applicationInterface) << name;
-    return QDBusConnection::sessionBus()
-        .call(call)
-        .arguments()
-        .value(0)
-        .value<QDBusVariant>()
-        .variant();
-}
 
 // How many texts Rivelin has received, this probe's included.
 int sentCount() {

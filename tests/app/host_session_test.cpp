@@ -6,6 +6,7 @@
 #include "editor_test_support.h"
 
 #include "menus/bar_items.h"
+#include "rivelin_property.h"
 #include "scripting/dbus_names.h"
 
 #include <QAction>
@@ -29,19 +30,6 @@ using app::TForm_Main;
 
 QString plugInsFolder() {
     return QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("rivelin/plug-ins"));
-}
-
-QVariant applicationProperty(const QString& name) {
-    auto call = QDBusMessage::createMethodCall(
-        QString(scripting::bus::serviceName), QString(scripting::bus::applicationPath),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    call << QString(scripting::bus::applicationInterface) << name;
-    return QDBusConnection::sessionBus()
-        .call(call)
-        .arguments()
-        .value(0)
-        .value<QDBusVariant>()
-        .variant();
 }
 
 void quitHost() {
@@ -71,7 +59,7 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
     showWindow(window);
     ASSERT_NE(window.hostLink(), nullptr) << prompter->errors.join(u'\n').toStdString();
     EXPECT_EQ(QDir(window.PlugInsFolder()).canonicalPath(), QDir(plugInsFolder()).canonicalPath());
-    EXPECT_TRUE(applicationProperty(QStringLiteral("Visible")).toBool());
+    EXPECT_TRUE(rivelinProperty(QStringLiteral("Visible")).toBool());
 
     // The installed plug-ins fill Rivelin's submenus.
     EXPECT_TRUE(window.dxBarSubItem_SendToMain->Enabled());
@@ -92,7 +80,7 @@ TEST(HostSession, TheEditorDrivesRivelinAndEndsWithIt) {
     ASSERT_NE(button, nullptr);
     button->Click();
     window.dxBarSubItem_SendToTestMain->CloseUp();
-    EXPECT_EQ(applicationProperty(QStringLiteral("StatusText")).toString(),
+    EXPECT_EQ(rivelinProperty(QStringLiteral("StatusText")).toString(),
               QStringLiteral("from the test menu"));
 
     // Rivelin closes while the plug-in holds changes: the warning, then the save question
