@@ -85,13 +85,6 @@ TSendPlugInItem* findItem(TSendPlugIn& plugIn, const QVariantMap& entry) {
     return ItemAtPath(plugIn.Items(), pathOf(entry.value(QStringLiteral("item")).toString()));
 }
 
-bool holds(const TSendPlugInItems& items, const TSendPlugInItem* item) {
-    for (const auto& entry : items)
-        if (entry.get() == item || holds(entry->Items(), item))
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::vector<const HandlerBreakpoint*> BreakpointStore::Of(const ScriptSection& section) const {
@@ -174,7 +167,7 @@ void BreakpointStore::MoveLines(const std::vector<std::pair<int, int>>& idLines)
 
 void BreakpointStore::DropMissing(const TSendPlugIn& plugIn) {
     const auto gone = [&plugIn](const HandlerBreakpoint& b) {
-        return b.section.item && !holds(plugIn.Items(), b.section.item);
+        return b.section.item && !HoldsItem(plugIn.Items(), b.section.item);
     };
     if (std::erase_if(m_breakpoints, gone))
         emit Changed();
@@ -196,7 +189,7 @@ void BreakpointStore::Clear() {
 QVariantMap BreakpointStore::ToMap(const TSendPlugIn& plugIn) const {
     QVariantList entries;
     for (const HandlerBreakpoint& b : m_breakpoints) {
-        if (b.section.item && !holds(plugIn.Items(), b.section.item))
+        if (b.section.item && !HoldsItem(plugIn.Items(), b.section.item))
             continue;
         entries << QVariantMap{
             {QStringLiteral("item"),

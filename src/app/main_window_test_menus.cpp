@@ -81,17 +81,6 @@ void TForm_Main::PrepareTestMenu(menus::BarSubItem* subItem, bool inContextMenu)
     PlugIn()->RunUpdates(dxBarButton_TestShowErrors->Down());
 }
 
-namespace {
-
-bool holds(const TSendPlugInItems& items, const TSendPlugInItem* item) {
-    for (const auto& entry : items)
-        if (entry.get() == item || holds(entry->Items(), item))
-            return true;
-    return false;
-}
-
-} // namespace
-
 // After the error box: the handler as the author wrote it, with the caret on the failing line
 // and the line marked, as a compile error is marked.
 void TForm_Main::ShowFailurePlace(const ScriptFailure& failure) {
@@ -104,7 +93,7 @@ void TForm_Main::ShowFailurePlace(const ScriptFailure& failure) {
     } else {
         // The plug-in may have been replaced while the box was open.
         auto* item = const_cast<TSendPlugInItem*>(place.section.item);
-        if (!holds(PlugIn()->Items(), item))
+        if (!HoldsItem(PlugIn()->Items(), item))
             return;
         const bool onExecute = place.section.part == ScriptPart::OnExecute;
         RebuildShortcutList(item);

@@ -27,6 +27,13 @@ TSendPlugInItem* ItemAtPath(TSendPlugInItems& top, const QList<int>& path) {
     return item;
 }
 
+bool HoldsItem(const TSendPlugInItems& items, const TSendPlugInItem* item) {
+    for (const auto& entry : items)
+        if (entry.get() == item || HoldsItem(entry->Items(), item))
+            return true;
+    return false;
+}
+
 class PlugInHistory::Step : public QUndoCommand {
 public:
     Step(PlugInHistory& history, const QString& what, QString mergeKey, QByteArray before,

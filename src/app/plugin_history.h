@@ -32,6 +32,8 @@ struct EditPlace {
 QList<int> PathOfItem(const TSendPlugInItem* item);
 // The item at the path; null when the path leads nowhere.
 TSendPlugInItem* ItemAtPath(TSendPlugInItems& top, const QList<int>& path);
+// Whether the item is among the items or their sub items, at any depth.
+bool HoldsItem(const TSendPlugInItems& items, const TSendPlugInItem* item);
 
 class PlugInHistory : public QObject {
     Q_OBJECT
