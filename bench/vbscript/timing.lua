@@ -1,9 +1,10 @@
--- lua5.4 timing.lua PROGRAM.lua: the mean milliseconds of three calls of its run().
+-- lua5.4 timing.lua PROGRAM.lua: the best CPU milliseconds of five calls of its run(), the
+-- least disturbed by other work on the machine.
 dofile(arg[1])
-local runs, total, result = 3, 0, nil
-for _ = 1, runs do
+local best, result = math.huge, nil
+for _ = 1, 5 do
     local start = os.clock()
     result = run()
-    total = total + (os.clock() - start)
+    best = math.min(best, os.clock() - start)
 end
-print(string.format("%.1f %s", total / runs * 1000, tostring(result)))
+print(string.format("%.1f %s", best * 1000, tostring(result)))

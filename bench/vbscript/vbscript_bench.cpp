@@ -25,6 +25,9 @@ using namespace rv::vbs;
 
 namespace {
 
+// Fresh runs of each program; compare.sh takes the best, as it does for Lua and Python.
+constexpr int kRuns = 5;
+
 class Counter final : public DispatchObject {
 public:
     Counter() : DispatchObject(members()) {}
@@ -150,7 +153,9 @@ int main(int argc, char** argv) {
                 title.toUtf8().constData(),
                 [code, withDebugger](benchmark::State& s) { runProgram(s, code, withDebugger); })
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
+                ->Iterations(1)
+                ->Repetitions(kRuns)
+                ->ReportAggregatesOnly(false);
         }
     }
     benchmark::Initialize(&argc, argv);
