@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// rvplg-vbs: `rvplg vbs` without --rivelin (see launcher_main.cpp), linked with Qt Core alone.
+// rvplg-core: the commands that need Qt Core alone (see launcher_main.cpp): those on plug-in
+// files, and `rvplg vbs` without --rivelin.
 
 #include "cli/command.h"
 #include "cli/command_vbs.h"
@@ -19,6 +20,8 @@ int runVbsHere(const QStringList& args) {
     return runVbsCommand(args, out, err, in);
 }
 
+const Command kVbs{"vbs", kVbsUsage, kVbsSummary, runVbsHere};
+
 } // namespace
 
 } // namespace rv::cli
@@ -28,7 +31,13 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(rv::cli::dropQtMessages);
     QCoreApplication application(argc, argv);
-    const rv::cli::Command vbs{"vbs", rv::cli::kVbsUsage, rv::cli::kVbsSummary,
-                               rv::cli::runVbsHere};
-    return rv::cli::runCommand(vbs, QCoreApplication::arguments().mid(2));
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QString name = arguments.value(0);
+    const rv::cli::Command* command =
+        name == u"vbs" ? &rv::cli::kVbs : rv::cli::findCommandIn(rv::cli::fileCommands(), name);
+    if (!command) { // rvplg starts this program for these commands alone
+        rv::cli::printError(QStringLiteral("rvplg-core: unknown command \"%1\"").arg(name));
+        return rv::cli::kUsageStatus;
+    }
+    return rv::cli::runCommand(*command, arguments.mid(1));
 }
