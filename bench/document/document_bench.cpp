@@ -45,7 +45,7 @@ std::unique_ptr<TSendPlugIn> largePlugIn() {
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(qRgb(i, 255 - i, 128));
         picture.setPixel(0, 0, qRgb(255, 0, 255));
-        plugIn->Images().AddMasked(pictureOf(picture), qRgb(255, 0, 255));
+        plugIn->Images().AddMasked(rv::pictureOf(picture), qRgb(255, 0, 255));
     }
     return plugIn;
 }
@@ -93,7 +93,7 @@ void LoadFolderOf1000(benchmark::State& state) {
             addHandlers(*plugIn.Items().Add(), item);
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(qRgb(i % 256, 0, 0));
-        plugIn.Images().AddMasked(pictureOf(picture), qRgb(255, 0, 255));
+        plugIn.Images().AddMasked(rv::pictureOf(picture), qRgb(255, 0, 255));
         plugIn.SaveToFile(
             dir.filePath(QStringLiteral("small%1.rvplg").arg(i, 4, 10, QLatin1Char('0'))), true);
     }

@@ -149,7 +149,6 @@ TEST(PngFile, ReadsEveryFormAsQtDoes) {
         {"RGB 8", PNG_COLOR_TYPE_RGB, 8},
         {"RGB 16", PNG_COLOR_TYPE_RGB, 16},
         {"RGB 8 with a transparent colour", PNG_COLOR_TYPE_RGB, 8, false, true},
-        {"RGB 16 with a transparent colour", PNG_COLOR_TYPE_RGB, 16, false, true},
         kRgba,
         {"RGBA 16", PNG_COLOR_TYPE_RGB_ALPHA, 16},
         {"grey 2 interlaced", PNG_COLOR_TYPE_GRAY, 2, true},
@@ -166,6 +165,22 @@ TEST(PngFile, ReadsEveryFormAsQtDoes) {
         ASSERT_TRUE(picture);
         EXPECT_TRUE(*picture == pictureOf(qt));
     }
+}
+
+// Qt's reader shifts the channels of this form (its pictures came out as noise); the samples
+// rounded to 8 bits are what the file holds, the transparent colour transparent.
+TEST(PngFile, ReadsSixteenBitRgbWithATransparentColour) {
+    const std::optional<Picture> picture = readPngFile(
+        pngOf({"RGB 16 with a transparent colour", PNG_COLOR_TYPE_RGB, 16, false, true}));
+    ASSERT_TRUE(picture);
+    const auto eightBit = [](unsigned sample) { return int((sample * 255 + 32767) / 65535); };
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x) {
+            const Argb expected =
+                argb(eightBit(sampleAt(x, y, 0, 16)), eightBit(sampleAt(x, y, 1, 16)),
+                     eightBit(sampleAt(x, y, 2, 16)), x == 0 && y == 0 ? 0 : 255);
+            EXPECT_EQ(picture->pixel(x, y), expected) << x << ", " << y;
+        }
 }
 
 TEST(PngFile, DamagedFilesGiveNothing) {
@@ -201,7 +216,11 @@ TEST(PngFile, WritesTheSameBytesForTheSamePicture) {
     Picture picture(2, 2);
     picture.setPixel(0, 0, argb(255, 0, 0));
     picture.setPixel(1, 1, argb(0, 0, 255));
-    EXPECT_EQ(writePngFile(picture).toHex(), "");
+    // As Qt's PNG writer wrote it, so that dumps of unchanged plug-ins stay the same.
+    EXPECT_EQ(writePngFile(picture).toHex(),
+              "89504e470d0a1a0a0000000d494844520000000200000002080600000072b60d24000000097048597300"
+              "000f6100000f6101a83fa7690000001249444154089963f8cfc0f09f0101feff070021f003fdde93e927"
+              "0000000049454e44ae426082");
     for (const Picture& any : {picture, *readPngFile(pngOf(kRgba))}) {
         const QByteArray png = writePngFile(any);
         EXPECT_EQ(writePngFile(any), png);
