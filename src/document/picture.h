@@ -27,7 +27,6 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    bool isNull() const { return m_pixels.empty(); }
 
     Argb pixel(int x, int y) const { return line(y)[x]; }
     void setPixel(int x, int y, Argb value) { line(y)[x] = value; }
