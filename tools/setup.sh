@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqscintilla2-qt6-dev libgl-dev
-  libsqlite3-dev mdbtools mdbtools-dev libedit-dev
+  libsqlite3-dev mdbtools mdbtools-dev libedit-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus libdbus-1-dev xvfb xauth xdotool at-spi2-core python3-pyatspi x11-apps imagemagick
   gettext shared-mime-info appstream dpkg-dev

@@ -2,6 +2,7 @@
 // Loading, digesting and saving plug-ins: one large plug-in (2,000 items, 100 images) and a
 // folder of 1,000 small ones, as the installed plug-ins loader reads them.
 
+#include "document/picture_image.h"
 #include "document/send_plugin.h"
 
 #include <QDir>
@@ -20,9 +21,10 @@ void addHandlers(TSendPlugInItem& item, int number) {
     item.SetHint(QStringLiteral("Sends the selection to target %1").arg(number));
     item.SetImageIndex(number % 100);
     item.SetOnExecuteEnabled(true);
-    item.SetOnExecuteCode(QStringLiteral("Dim target\r\ntarget = \"%1\"\r\nRivelin.StatusText = target\r\n"
-                                         "If target <> \"\" Then MsgBox target")
-                              .arg(number));
+    item.SetOnExecuteCode(
+        QStringLiteral("Dim target\r\ntarget = \"%1\"\r\nRivelin.StatusText = target\r\n"
+                       "If target <> \"\" Then MsgBox target")
+            .arg(number));
     item.SetOnUpdateEnabled(number % 2 == 0);
     item.SetOnUpdateCode(QStringLiteral("AItem.Enabled = Rivelin.Selection.Count > 0"));
 }
@@ -43,7 +45,7 @@ std::unique_ptr<TSendPlugIn> largePlugIn() {
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(qRgb(i, 255 - i, 128));
         picture.setPixel(0, 0, qRgb(255, 0, 255));
-        plugIn->Images().AddMasked(picture, qRgb(255, 0, 255));
+        plugIn->Images().AddMasked(rv::pictureOf(picture), qRgb(255, 0, 255));
     }
     return plugIn;
 }
@@ -91,8 +93,9 @@ void LoadFolderOf1000(benchmark::State& state) {
             addHandlers(*plugIn.Items().Add(), item);
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(qRgb(i % 256, 0, 0));
-        plugIn.Images().AddMasked(picture, qRgb(255, 0, 255));
-        plugIn.SaveToFile(dir.filePath(QStringLiteral("small%1.rvplg").arg(i, 4, 10, QLatin1Char('0'))), true);
+        plugIn.Images().AddMasked(rv::pictureOf(picture), qRgb(255, 0, 255));
+        plugIn.SaveToFile(
+            dir.filePath(QStringLiteral("small%1.rvplg").arg(i, 4, 10, QLatin1Char('0'))), true);
     }
     const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.rvplg")}, QDir::Files);
     for (auto _ : state) {

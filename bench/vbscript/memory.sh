@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time and memory of `rvplg vbs` beside a bare Qt Core program (qtpaths6) and Lua, then
+# Start-up time and memory of `rvplg vbs` and of the commands that read a plug-in file (info,
+# script) beside a bare Qt Core program (qtpaths6) and Lua, then
 # peak memory (maximum resident set, kB) and CPU time of each program run once as a process:
 # `rvplg vbs` beside lua5.4, and the start-up floor of each (a hello-world run).
 # Usage: bench/vbscript/memory.sh [BUILD_DIR]   (default: build)
@@ -42,6 +43,9 @@ startup() {
     read -r kb _ < <(measure "$@")
     printf "%-24s %10s %10s\n" "$name" "$(wall "$@")" "$kb"
 }
+sample="$here/../../resources/samples/demo.rvplg"
+startup "rvplg info demo.rvplg" "$rvplg" info "$sample"
+startup "rvplg script demo.rvplg" "$rvplg" script "$sample"
 startup "rvplg vbs hello.vbs" "$rvplg" vbs "$tmp/hello.vbs"
 startup "qtpaths6 --version" qtpaths6 --version
 startup "lua5.4 hello" lua5.4 -e 'print("Hello")'

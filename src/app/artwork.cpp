@@ -3,6 +3,7 @@
 
 #include "controls/image_list.h"
 #include "document/image_list.h"
+#include "document/picture_image.h"
 #include "icons/artwork.h"
 
 #include <QImage>
@@ -33,7 +34,7 @@ controls::ImageList* LoadToolbarImages(QObject* parent) {
 void LoadBuiltInMenuImages(ImageList& images) {
     images.Clear();
     for (int index = 0; index < artwork::kMenuImageCount; ++index)
-        images.Add(QImage(artwork::menuImagePath(index)).convertToFormat(QImage::Format_ARGB32));
+        images.Add(pictureOf(QImage(artwork::menuImagePath(index))));
 }
 
 } // namespace rv::app

@@ -5,6 +5,7 @@
 #include "controls/xp_popup_menu.h"
 #include "controls/xp_speed_button.h"
 #include "document/image_list.h"
+#include "document/picture_image.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -42,7 +43,7 @@ public:
         const QRect square(inner.topLeft(), QSize(inner.height(), inner.height()));
         painter->fillRect(square, QApplication::palette("QMenu").color(QPalette::Window));
         const QRect picture = square.adjusted(2, 2, -2, -2);
-        m_images.Draw(*painter, picture.left(), picture.top(), index.row());
+        drawPicture(*painter, picture.left(), picture.top(), m_images, index.row());
         const QRect text(square.right() + 1, option.rect.top(),
                          option.rect.right() - square.right(), option.rect.height());
         painter->setPen(colours.color(highlighted ? QPalette::HighlightedText : QPalette::Text));

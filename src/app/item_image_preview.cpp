@@ -4,6 +4,7 @@
 #include "app/image_chooser_accessible.h"
 
 #include "document/image_list.h"
+#include "document/picture_image.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,7 +65,7 @@ void ImagePreview::paintEvent(QPaintEvent*) {
     const int top = (area.top() + area.bottom() + 1 - m_images.Height()) / 2;
     painter.fillRect(QRect(left - 2, top - 1, m_images.Width() + 4, m_images.Height() + 2),
                      menuColour());
-    m_images.Draw(painter, left, top, m_index);
+    drawPicture(painter, left, top, m_images, m_index);
 }
 
 UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {

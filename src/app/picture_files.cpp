@@ -5,6 +5,7 @@
 
 #include "document/error.h"
 #include "document/image_list.h"
+#include "document/picture_image.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -46,14 +47,14 @@ void AddPictureFile(ImageList& images, const QString& path) {
     // A picture whose top-left pixel is transparent keeps its own transparency; any other one
     // is keyed on its top-left pixel's colour.
     if (qAlpha(picture.pixel(0, 0)) < 128) {
-        images.Add(picture);
+        images.Add(pictureOf(picture));
         return;
     }
     // As a bitmap: drawn over white, so half-transparent pixels keep their look.
     QImage bitmap(picture.size(), QImage::Format_ARGB32);
     bitmap.fill(Qt::white);
     QPainter(&bitmap).drawImage(0, 0, picture);
-    images.AddMasked(bitmap, bitmap.pixel(0, 0));
+    images.AddMasked(pictureOf(bitmap), bitmap.pixel(0, 0));
 }
 
 void ExportPictureFile(const ImageList& images, int index, const QString& path) {
@@ -61,7 +62,7 @@ void ExportPictureFile(const ImageList& images, int index, const QString& path) 
     bitmap.fill(kExportBackground);
     {
         QPainter painter(&bitmap);
-        images.Draw(painter, 0, 0, index);
+        drawPicture(painter, 0, 0, images, index);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !bitmap.save(&file, "BMP") || !file.commit())

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <span>
+
 namespace rv::cli {
 
 // A subcommand of rvplg: takes its own arguments (without the command name), writes its output
@@ -24,15 +26,16 @@ struct UsageError {
 };
 inline constexpr int kUsageStatus = 2;
 
-int runInfo(const QStringList& arguments);
-int runDump(const QStringList& arguments);
-int runBuild(const QStringList& arguments);
-int runScript(const QStringList& arguments);
+// info, dump, build and script: the commands that read and write plug-in files
+// (document_commands.cpp), which need Qt Core alone.
+std::span<const Command> fileCommands();
+
 int runMenu(const QStringList& arguments);
 int runApi(const QStringList& arguments);
 int runCheck(const QStringList& arguments);
 
-const Command* findCommand(const QString& name);
+// The command of that name among those given; null for none.
+const Command* findCommandIn(std::span<const Command> commands, const QString& name);
 
 // Runs a command, reporting a usage error (kUsageStatus) or a failure (1) on standard error
 // (run_command.cpp).

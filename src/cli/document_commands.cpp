@@ -41,8 +41,6 @@ QByteArray readInput(const QString& path) {
                                    : QStringLiteral("file \"%1\"").arg(path));
 }
 
-} // namespace
-
 int runInfo(const QStringList& arguments) {
     expectArguments(arguments, 1);
     const auto plugIn = loadPlugIn(arguments[0]);
@@ -80,6 +78,26 @@ int runScript(const QStringList& arguments) {
     expectArguments(arguments, 1);
     writeOut(loadPlugIn(arguments[0])->GetScriptText());
     return 0;
+}
+
+const Command kFileCommands[] = {
+    {"info", "info FILE", "name, ID, version, creator, item and image counts, digest", runInfo},
+    {"dump", "dump FILE", "the whole plug-in as JSON on standard output", runDump},
+    {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
+    {"script", "script FILE", "the assembled script text on standard output", runScript},
+};
+
+} // namespace
+
+std::span<const Command> fileCommands() {
+    return kFileCommands;
+}
+
+const Command* findCommandIn(std::span<const Command> commands, const QString& name) {
+    for (const Command& command : commands)
+        if (name == QLatin1StringView(command.name))
+            return &command;
+    return nullptr;
 }
 
 } // namespace rv::cli

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // rvplg as the user starts it: a program of the C library alone, which starts in its
-// place, with the same arguments, rvplg-vbs for script runs (Qt Core alone, so a one-line
-// script starts as fast as a bare Qt program) and rvplg-full for every other command (the
-// libraries of plug-in files, D-Bus and the widgets). Deciding before any of Qt loads keeps
-// that step at a millisecond.
+// place, with the same arguments, rvplg-core for the commands on plug-in files and script runs
+// (Qt Core alone, so they start as fast as a bare Qt program) and rvplg-full for every other
+// command (D-Bus, the widgets, the help database). Deciding before any of Qt loads keeps that
+// step at a millisecond.
 
 #include <unistd.h>
 
@@ -11,13 +11,22 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
-// `vbs` with script files and none of the options that need the whole tool (--rivelin,
-// help); what the command passes on after "--" belongs to the scripts.
-bool isPlainScriptRun(int argc, char* argv[]) {
-    if (argc < 3 || std::strcmp(argv[1], "vbs") != 0)
+bool isCoreCommand(const char* name) {
+    for (const char* command : {"info", "dump", "build", "script", "vbs"})
+        if (!std::strcmp(name, command))
+            return true;
+    return false;
+}
+
+// A command that rvplg-core runs, with none of the options that need the whole tool
+// (--rivelin, help, which lists every command); what a command passes on after "--" belongs
+// to the scripts.
+bool runsInCore(int argc, char* argv[]) {
+    if (argc < 2 || !isCoreCommand(argv[1]))
         return false;
     for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--rivelin") || !std::strcmp(argv[i], "--help") ||
@@ -49,7 +58,7 @@ bool findProgram(const char* name, char (&path)[PATH_MAX]) {
 
 int main(int argc, char* argv[]) {
     static char program[PATH_MAX];
-    if (findProgram(isPlainScriptRun(argc, argv) ? "rvplg-vbs" : "rvplg-full", program)) {
+    if (findProgram(runsInCore(argc, argv) ? "rvplg-core" : "rvplg-full", program)) {
         argv[0] = program;
         execv(program, argv);
     } else {

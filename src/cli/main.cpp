@@ -17,11 +17,8 @@ namespace rv::cli {
 
 namespace {
 
-const Command kCommands[] = {
-    {"info", "info FILE", "name, ID, version, creator, item and image counts, digest", runInfo},
-    {"dump", "dump FILE", "the whole plug-in as JSON on standard output", runDump},
-    {"build", "build JSON|- OUT", "writes the plug-in that the JSON describes", runBuild},
-    {"script", "script FILE", "the assembled script text on standard output", runScript},
+// The commands beside those on plug-in files, listed after them.
+const Command kOtherCommands[] = {
     {"vbs", kVbsUsage, kVbsSummary, runVbsCommand},
     {"menu", "menu FILE [--context] [--ctrl] [--rivelin] [--debug] [--click PATH]...",
      "the plug-in's live \"Send To\" menu as text; clicks entries along PATH (captions joined by "
@@ -41,8 +38,9 @@ void printHelp(FILE* out) {
     std::fprintf(out, "Usage: rvplg COMMAND ARGUMENTS...\n\n"
                       "Inspects, converts, builds and assembles Rivelin \"Send To\" plug-ins.\n\n"
                       "Commands:\n");
-    for (const Command& command : kCommands)
-        std::fprintf(out, "  %-24s %s\n", command.usage, command.summary);
+    for (const auto commands : {fileCommands(), std::span<const Command>(kOtherCommands)})
+        for (const Command& command : commands)
+            std::fprintf(out, "  %-24s %s\n", command.usage, command.summary);
     std::fprintf(out,
                  "\nOptions:\n  --help     this text (after a command: that command's usage)\n"
                  "  --version  the version\n\n"
@@ -60,14 +58,12 @@ void printCommandHelp(const Command& command) {
     std::printf("Usage: rvplg %s\n\n%s.\n", command.usage, command.summary);
 }
 
-} // namespace
-
 const Command* findCommand(const QString& name) {
-    for (const Command& command : kCommands)
-        if (name == QLatin1StringView(command.name))
-            return &command;
-    return nullptr;
+    const Command* command = findCommandIn(fileCommands(), name);
+    return command ? command : findCommandIn(kOtherCommands, name);
 }
+
+} // namespace
 
 int run(const QStringList& arguments) {
     if (arguments.isEmpty()) {

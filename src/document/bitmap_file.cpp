@@ -70,15 +70,15 @@ quint32 RawBitmap::value(int x, int y) const {
                           bitCount);
 }
 
-QRgb RawBitmap::colour(int x, int y) const {
+Argb RawBitmap::colour(int x, int y) const {
     const quint32 v = value(x, y);
     if (bitCount <= 8)
-        return v < palette.size() ? palette[v] : qRgb(0, 0, 0);
+        return v < palette.size() ? palette[v] : argb(0, 0, 0);
     if (bitCount == 16) { // 5-5-5
         const auto scale = [](quint32 c) { return int((c << 3) | (c >> 2)); };
-        return qRgb(scale((v >> 10) & 0x1F), scale((v >> 5) & 0x1F), scale(v & 0x1F));
+        return argb(scale((v >> 10) & 0x1F), scale((v >> 5) & 0x1F), scale(v & 0x1F));
     }
-    return qRgb(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF));
+    return argb(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF));
 }
 
 std::optional<RawBitmap> readBitmapFile(QByteArrayView data) {
@@ -108,7 +108,7 @@ std::optional<RawBitmap> readBitmapFile(QByteArrayView data) {
             return std::nullopt;
         for (quint32 i = 0; i < entries; ++i, pos += 4)
             bitmap.palette.push_back(
-                qRgb(uchar(data[pos + 2]), uchar(data[pos + 1]), uchar(data[pos])));
+                argb(uchar(data[pos + 2]), uchar(data[pos + 1]), uchar(data[pos])));
     }
     bitmap.topDown = rawHeight < 0;
     bitmap.stride = rowStride(width, bitCount);
@@ -119,13 +119,12 @@ std::optional<RawBitmap> readBitmapFile(QByteArrayView data) {
     return bitmap;
 }
 
-QByteArray writeBitmapFile32(const QImage& picture) {
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+QByteArray writeBitmapFile32(const Picture& picture) {
     QByteArray out;
-    appendHeaders(out, argb.width(), argb.height(), 32, 0);
-    for (int y = argb.height() - 1; y >= 0; --y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
+    appendHeaders(out, picture.width(), picture.height(), 32, 0);
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        const Argb* line = picture.line(y);
+        for (int x = 0; x < picture.width(); ++x)
             appendLE<quint32>(out, line[x]);
     }
     return out;

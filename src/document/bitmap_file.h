@@ -3,9 +3,10 @@
 
 // Uncompressed Windows bitmap files, as image-list streams carry them.
 
+#include "document/picture.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QImage>
 
 #include <optional>
 #include <vector>
@@ -20,14 +21,14 @@ struct RawBitmap {
     int height = 0;
     int bitCount = 0;
     bool topDown = false;
-    std::vector<QRgb> palette;
+    std::vector<Argb> palette;
     QByteArrayView pixels;
     qsizetype stride = 0;
     qsizetype byteSize = 0; // bytes of the file taken from the input
 
     quint32 value(int x, int y) const;
     // The colour of a pixel, opaque; the alpha byte of 32-bit pixels is left to the caller.
-    QRgb colour(int x, int y) const;
+    Argb colour(int x, int y) const;
     int alpha(int x, int y) const { return bitCount == 32 ? int(value(x, y) >> 24) : 255; }
 };
 
@@ -36,8 +37,8 @@ struct RawBitmap {
 // header is not trusted. Nothing is allocated before the pixel data is known to be there.
 std::optional<RawBitmap> readBitmapFile(QByteArrayView data);
 
-// A 32-bit bitmap file of an ARGB picture whose alpha bytes are written as given.
-QByteArray writeBitmapFile32(const QImage& picture);
+// A 32-bit bitmap file of a picture whose alpha bytes are written as given.
+QByteArray writeBitmapFile32(const Picture& picture);
 // A 1-bit bitmap file with the palette black, white; a set bit is a true value.
 QByteArray writeBitmapFile1(int width, int height, const std::vector<bool>& bits);
 

@@ -4,8 +4,6 @@
 #include "document/error.h"
 #include "document/image_list_stream.h"
 
-#include <QPainter>
-
 namespace rv {
 
 namespace {
@@ -27,19 +25,19 @@ void ImageList::SetSize(int width, int height) {
     Clear();
 }
 
-QImage ImageList::Normalised(const QImage& picture) const {
+rv::Picture ImageList::Checked(const rv::Picture& picture) const {
     if (picture.width() != m_width || picture.height() != m_height)
         invalidOperation(QStringLiteral("Invalid image size"));
     if (Count() >= kMaxCount)
         invalidOperation(QStringLiteral("Too many images"));
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    return picture;
 }
 
-int ImageList::AddMasked(const QImage& picture, QRgb transparentColour) {
-    QImage image = Normalised(picture);
-    const QRgb key = transparentColour & 0xFFFFFF;
+int ImageList::AddMasked(const rv::Picture& picture, Argb transparentColour) {
+    rv::Picture image = Checked(picture);
+    const Argb key = transparentColour & 0xFFFFFF;
     for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        Argb* line = image.line(y);
         for (int x = 0; x < image.width(); ++x)
             line[x] = (line[x] & 0xFFFFFF) == key ? 0 : (line[x] | 0xFF000000);
     }
@@ -48,12 +46,12 @@ int ImageList::AddMasked(const QImage& picture, QRgb transparentColour) {
     return Count() - 1;
 }
 
-int ImageList::Add(const QImage& picture) {
-    QImage image = Normalised(picture);
+int ImageList::Add(const rv::Picture& picture) {
+    rv::Picture image = Checked(picture);
     for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        Argb* line = image.line(y);
         for (int x = 0; x < image.width(); ++x)
-            line[x] = qAlpha(line[x]) < 128 ? 0 : (line[x] | 0xFF000000);
+            line[x] = alphaOf(line[x]) < 128 ? 0 : (line[x] | 0xFF000000);
     }
     m_pictures.push_back(std::move(image));
     Edited();
@@ -72,7 +70,7 @@ void ImageList::Move(int from, int to) {
         invalidOperation(QStringLiteral("Image index out of bounds"));
     if (from == to)
         return;
-    QImage picture = std::move(m_pictures[std::size_t(from)]);
+    rv::Picture picture = std::move(m_pictures[std::size_t(from)]);
     m_pictures.erase(m_pictures.begin() + from);
     m_pictures.insert(m_pictures.begin() + to, std::move(picture));
     Edited();
@@ -81,11 +79,6 @@ void ImageList::Move(int from, int to) {
 void ImageList::Clear() {
     m_pictures.clear();
     Edited();
-}
-
-void ImageList::Draw(QPainter& painter, int x, int y, int index) const {
-    if (index >= 0 && index < Count())
-        painter.drawImage(x, y, m_pictures[std::size_t(index)]);
 }
 
 QByteArray ImageList::StreamData() const {

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/picture.h"
+
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <cstdint>
 #include <vector>
-
-class QPainter;
 
 namespace rv {
 
@@ -58,19 +57,16 @@ public:
     void SetSize(int width, int height);
 
     int Count() const { return int(m_pictures.size()); }
-    const QImage& Picture(int index) const { return m_pictures.at(std::size_t(index)); }
+    const rv::Picture& Picture(int index) const { return m_pictures.at(std::size_t(index)); }
 
     // Appends a picture of the list's size whose pixels of the given colour are transparent;
     // returns its index. Fails with "Invalid image size" for another size.
-    int AddMasked(const QImage& picture, QRgb transparentColour);
+    int AddMasked(const rv::Picture& picture, Argb transparentColour);
     // Appends a picture of the list's size whose alpha channel is the mask.
-    int Add(const QImage& picture);
+    int Add(const rv::Picture& picture);
     void Delete(int index);
     void Move(int from, int to);
     void Clear();
-
-    // Draws a picture with its transparency at the given point, in its enabled look.
-    void Draw(QPainter& painter, int x, int y, int index) const;
 
     // The picture stream stored as the "Bitmap" property.
     QByteArray StreamData() const;
@@ -88,11 +84,12 @@ public:
 
 private:
     void Edited() { m_keptStream.clear(); }
-    QImage Normalised(const QImage& picture) const;
+    // Checks that a picture may be added; a copy of it to be masked.
+    rv::Picture Checked(const rv::Picture& picture) const;
 
     int m_width = kDefaultSize;
     int m_height = kDefaultSize;
-    std::vector<QImage> m_pictures;
+    std::vector<rv::Picture> m_pictures;
     QByteArray m_keptStream;
 };
 

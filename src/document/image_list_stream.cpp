@@ -48,8 +48,8 @@ bool maskBitSet(const RawBitmap& mask, int x, int y) {
 
 // Cuts `count` tiles of width by height out of the colour bitmap (and the mask, when there is
 // one), left to right and top to bottom.
-std::vector<QImage> cutTiles(const RawBitmap& colour, const std::optional<RawBitmap>& mask,
-                             int count, int width, int height) {
+std::vector<Picture> cutTiles(const RawBitmap& colour, const std::optional<RawBitmap>& mask,
+                              int count, int width, int height) {
     if (count < 0 || count > tileCapacity(colour, width, height))
         fail();
     if (mask && count > tileCapacity(*mask, width, height))
@@ -61,17 +61,17 @@ std::vector<QImage> cutTiles(const RawBitmap& colour, const std::optional<RawBit
             for (int x = 0; x < colour.width && !hasAlpha; ++x)
                 hasAlpha = colour.alpha(x, y) != 0;
 
-    std::vector<QImage> pictures;
+    std::vector<Picture> pictures;
     pictures.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const int left = (i % perRow) * width;
         const int top = (i / perRow) * height;
-        QImage picture(width, height, QImage::Format_ARGB32);
+        Picture picture(width, height);
         for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            Argb* line = picture.line(y);
             for (int x = 0; x < width; ++x) {
                 const int sx = left + x, sy = top + y;
-                const QRgb rgb = colour.colour(sx, sy);
+                const Argb rgb = colour.colour(sx, sy);
                 if (mask)
                     line[x] = maskBitSet(*mask, sx, sy) ? 0 : (rgb | 0xFF000000);
                 else if (hasAlpha) // a picture is opaque or transparent, as ImageList::Add makes it
@@ -135,7 +135,7 @@ ImageListPictures decodeImageListStream(const QByteArray& data, int listWidth, i
                           : decodeOlderStream(data, listWidth, listHeight);
 }
 
-QByteArray encodeImageListStream(int width, int height, const std::vector<QImage>& pictures) {
+QByteArray encodeImageListStream(int width, int height, const std::vector<Picture>& pictures) {
     const int count = int(pictures.size());
     const int capacity = std::max(kGrowth, (count + kGrowth - 1) / kGrowth * kGrowth);
     const int rows = (capacity + kTilesPerRow - 1) / kTilesPerRow;
@@ -144,17 +144,16 @@ QByteArray encodeImageListStream(int width, int height, const std::vector<QImage
 
     // Colour tiles keep their colour with a zero alpha byte, as a device-dependent bitmap does;
     // transparency lives in the mask alone.
-    QImage colour(bitmapWidth, bitmapHeight, QImage::Format_ARGB32);
-    colour.fill(0);
+    Picture colour(bitmapWidth, bitmapHeight);
     std::vector<bool> mask(std::size_t(bitmapWidth) * bitmapHeight, false);
     for (int i = 0; i < count; ++i) {
         const int left = (i % kTilesPerRow) * width;
         const int top = (i / kTilesPerRow) * height;
         for (int y = 0; y < height; ++y) {
-            const auto* source = reinterpret_cast<const QRgb*>(pictures[i].constScanLine(y));
-            auto* target = reinterpret_cast<QRgb*>(colour.scanLine(top + y)) + left;
+            const Argb* source = pictures[std::size_t(i)].line(y);
+            Argb* target = colour.line(top + y) + left;
             for (int x = 0; x < width; ++x) {
-                const bool transparent = qAlpha(source[x]) < 128;
+                const bool transparent = alphaOf(source[x]) < 128;
                 target[x] = transparent ? 0 : (source[x] & 0x00FFFFFF);
                 mask[std::size_t(top + y) * bitmapWidth + left + x] = transparent;
             }

@@ -3,13 +3,11 @@
 
 #include "document/error.h"
 #include "document/json_syntax.h"
-#include "document/muted_stderr.h"
 #include "document/plugin_id.h"
+#include "document/png_file.h"
 #include "document/published_properties.h"
 #include "document/send_plugin.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,12 +67,8 @@ QJsonObject propertiesToJson(const Object& object,
     return json;
 }
 
-QString pictureToBase64(const QImage& picture) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
+QString pictureToBase64(const Picture& picture) {
+    return QString::fromLatin1(writePngFile(picture).toBase64());
 }
 
 // ---- from JSON
@@ -165,7 +159,7 @@ private:
         const QJsonArray array = value.toArray();
         if (!array.isEmpty()) {
             // Menus show 16 by 16 pictures: the editor adds no other size, nor does a build.
-            const QImage first = pictureOf(array[0], QStringLiteral("Images[0]"));
+            const Picture first = pictureOf(array[0], QStringLiteral("Images[0]"));
             if (first.width() != kMenuPictureSize || first.height() != kMenuPictureSize)
                 fail(QStringLiteral("Invalid value of property Images[0]: the picture is %1 by "
                                     "%2; menu pictures are %3 by %3")
@@ -176,7 +170,7 @@ private:
         }
         for (qsizetype i = 0; i < array.size(); ++i) {
             const QString path = QStringLiteral("Images[%1]").arg(i);
-            const QImage picture = pictureOf(array[i], path);
+            const Picture picture = pictureOf(array[i], path);
             if (picture.width() != list.Width() || picture.height() != list.Height())
                 fail(QStringLiteral(
                          "Invalid value of property %1: the picture is %2 by %3, not %4 by %5")
@@ -189,17 +183,12 @@ private:
         }
     }
 
-    static QImage pictureOf(const QJsonValue& value, const QString& path) {
+    static Picture pictureOf(const QJsonValue& value, const QString& path) {
         const QByteArray bytes = QByteArray::fromBase64(value.toString().toLatin1());
-        QImage picture;
-        {
-            // A damaged picture is told of by the message below alone.
-            const StandardErrorMuted muted;
-            picture = QImage::fromData(bytes, "PNG");
-        }
-        if (!value.isString() || picture.isNull())
+        std::optional<Picture> picture = readPngFile(bytes);
+        if (!value.isString() || !picture)
             wrongType(path, "a PNG picture in base64");
-        return picture;
+        return std::move(*picture);
     }
 
     int m_depth = 0;

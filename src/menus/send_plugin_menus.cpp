@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/send_plugin_menus.h"
 
+#include "document/picture_image.h"
 #include "menus/bar_items.h"
 #include "scripting/plugin_scripts.h"
 #include "scripting/send_menu_item.h"
@@ -161,7 +162,7 @@ void TSendPlugInItem::ApplyGlyph() {
     QImage glyph(images.Width(), images.Height(), QImage::Format_RGB32);
     glyph.fill(qRgb(255, 0, 255));
     QPainter painter(&glyph);
-    images.Draw(painter, 0, 0, m_imageIndex);
+    drawPicture(painter, 0, 0, images, m_imageIndex);
     painter.end();
     entry->SetGlyph(glyph);
 }

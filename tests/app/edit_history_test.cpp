@@ -8,6 +8,7 @@
 #include "app/script_memo.h"
 #include "controls/flat_edits.h"
 #include "controls/xp_speed_button.h"
+#include "document/picture_image.h"
 
 #include <QSpinBox>
 #include <QUndoStack>
@@ -76,7 +77,7 @@ TEST_F(Undo, EveryKindOfChangeUndoesAndRedoes) {
     };
     QImage picture(16, 16, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    plugIn().Images().Add(picture);
+    plugIn().Images().Add(pictureOf(picture));
     for (const auto& c : cases) {
         UseTree();
         Select(QStringLiteral("B"));

@@ -8,6 +8,7 @@
 #include "app/item_image_preview.h"
 #include "controls/flat_memo.h"
 #include "controls/xp_speed_button.h"
+#include "document/picture_image.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -39,7 +40,7 @@ protected:
         for (QRgb colour : {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)}) {
             QImage picture(16, 16, QImage::Format_ARGB32);
             picture.fill(colour);
-            plugIn().Images().Add(picture);
+            plugIn().Images().Add(pictureOf(picture));
         }
         window->ShowPlugIn();
     }
@@ -101,7 +102,7 @@ TEST_F(Images, DeleteAndMovesKeepItemNumbers) {
         item->SetImageIndex(index);
     }
     UseThreePictures();
-    const QImage third = window->ImageList_Menu.Picture(2);
+    const rv::Picture third = window->ImageList_Menu.Picture(2);
     Trigger(window->Action_ViewImages);
     panel().Select(0);
     panel().SpeedButton_ImageDelete->Click();

@@ -11,6 +11,7 @@
 #include "controls/flat_edits.h"
 #include "controls/flat_memo.h"
 #include "controls/xp_popup_menu.h"
+#include "document/picture_image.h"
 #include "menus/bar_items.h"
 #include "menus/plugins_control.h"
 
@@ -228,7 +229,7 @@ TEST_F(Panels, ShortCutConflictsAreShownBesideTheControl) {
 TEST_F(Panels, SavedEditsReadBackUnchanged) {
     QImage picture(16, 16, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    plugIn().Images().Add(picture);
+    plugIn().Images().Add(pictureOf(picture));
     window->ShowPlugIn();
     Trigger(window->Action_ViewScriptProperties);
     properties().Edit_Name->setText(QStringLiteral("Saved"));

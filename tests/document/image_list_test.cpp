@@ -2,6 +2,7 @@
 #include "document/bitmap_file.h"
 #include "document/image_list.h"
 #include "document/image_list_stream.h"
+#include "document/picture_image.h"
 #include "test_support.h"
 
 #include <QPainter>
@@ -11,20 +12,20 @@ using namespace rv;
 
 namespace {
 
-QImage pattern(int seed) {
-    QImage image(16, 16, QImage::Format_RGB32);
+Picture pattern(int seed) {
+    Picture picture(16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            image.setPixel(x, y,
-                           (x + y + seed) % 5 == 0 ? qRgb(255, 0, 255)
-                                                   : qRgb(x * 16, y * 16, seed * 40));
-    return image;
+            picture.setPixel(x, y,
+                             (x + y + seed) % 5 == 0 ? argb(255, 0, 255)
+                                                     : argb(x * 16, y * 16, seed * 40));
+    return picture;
 }
 
 ImageList listOf(int count) {
     ImageList list;
     for (int i = 0; i < count; ++i)
-        list.AddMasked(pattern(i), qRgb(255, 0, 255));
+        list.AddMasked(pattern(i), argb(255, 0, 255));
     return list;
 }
 
@@ -37,10 +38,10 @@ quint16 word(const QByteArray& data, int offset) {
 TEST(ImageList, MaskedPicturesHaveTransparentPixels) {
     const ImageList list = listOf(1);
     EXPECT_EQ(list.Picture(0).pixel(0, 0), 0u);
-    EXPECT_EQ(list.Picture(0).pixel(1, 0), qRgb(16, 0, 0));
+    EXPECT_EQ(list.Picture(0).pixel(1, 0), argb(16, 0, 0));
     EXPECT_EQ(rv::test::errorOf([] {
                   ImageList l;
-                  l.AddMasked(QImage(32, 32, QImage::Format_RGB32), 0);
+                  l.AddMasked(Picture(32, 32), 0);
               }),
               QStringLiteral("Invalid image size"));
 }
@@ -95,14 +96,14 @@ TEST(ImageList, StreamRoundTripsAndKeepsForeignBytes) {
 TEST(ImageList, ReadsOneTileWideAndOlderLayouts) {
     const ImageList list = listOf(3);
     // One picture per row, as newer writers lay them out.
-    QImage column(16, 48, QImage::Format_ARGB32);
+    Picture column(16, 48);
     std::vector<bool> maskBits(16 * 48);
     for (int i = 0; i < 3; ++i)
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
-                const QRgb pixel = list.Picture(i).pixel(x, y);
+                const Argb pixel = list.Picture(i).pixel(x, y);
                 column.setPixel(x, 16 * i + y, pixel & 0xFFFFFF);
-                maskBits[(16 * i + y) * 16 + x] = qAlpha(pixel) == 0;
+                maskBits[(16 * i + y) * 16 + x] = alphaOf(pixel) == 0;
             }
     const QByteArray colourFile = writeBitmapFile32(column);
     const QByteArray maskFile = writeBitmapFile1(16, 48, maskBits);
@@ -145,7 +146,7 @@ TEST(ImageList, DrawKeepsTransparency) {
     QImage canvas(16, 16, QImage::Format_RGB32);
     canvas.fill(qRgb(255, 0, 255));
     QPainter painter(&canvas);
-    list.Draw(painter, 0, 0, 0);
+    drawPicture(painter, 0, 0, list, 0);
     painter.end();
     EXPECT_EQ(canvas.pixel(0, 0), qRgb(255, 0, 255));
     EXPECT_EQ(canvas.pixel(1, 0), qRgb(16, 0, 0));
@@ -153,7 +154,7 @@ TEST(ImageList, DrawKeepsTransparency) {
 
 TEST(ImageList, DeleteMoveAndClear) {
     ImageList list = listOf(3);
-    const QImage second = list.Picture(1);
+    const Picture second = list.Picture(1);
     list.Delete(0);
     EXPECT_EQ(list.Picture(0), second);
     list.Move(0, 1);
@@ -167,18 +168,20 @@ TEST(ImageList, DeleteMoveAndClear) {
 // A 32-bit stream without masks may hold partial alpha; the list holds what its own stream can
 // hold (alpha below 128 transparent, the rest opaque), so JSON and files agree.
 TEST(ImageList, PartialAlphaIsReadAsOpaqueOrTransparent) {
-    QImage tiles(64, 16, QImage::Format_ARGB32);
-    tiles.fill(qRgba(10, 20, 30, 255));
-    tiles.setPixel(0, 0, qRgba(10, 20, 30, 128));
-    tiles.setPixel(1, 0, qRgba(10, 20, 30, 127));
+    Picture tiles(64, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            tiles.setPixel(x, y, argb(10, 20, 30, 255));
+    tiles.setPixel(0, 0, argb(10, 20, 30, 128));
+    tiles.setPixel(1, 0, argb(10, 20, 30, 127));
     QByteArray data = listOf(1).StreamData().left(28);
     data[18] = char(0xFE); // flags without the mask bit
     ImageList list;
     list.ReadStreamData(data + writeBitmapFile32(tiles));
     ASSERT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.Picture(0).pixel(0, 0), qRgba(10, 20, 30, 255));
+    EXPECT_EQ(list.Picture(0).pixel(0, 0), argb(10, 20, 30, 255));
     EXPECT_EQ(list.Picture(0).pixel(1, 0), 0u);
-    EXPECT_EQ(list.Picture(0).pixel(2, 0), qRgba(10, 20, 30, 255));
+    EXPECT_EQ(list.Picture(0).pixel(2, 0), argb(10, 20, 30, 255));
 
     ImageList rebuilt;
     rebuilt.Add(list.Picture(0));

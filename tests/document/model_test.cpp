@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/picture_image.h"
 #include "document/plugin_id.h"
 #include "document/send_plugin.h"
 #include "document/shortcut_keys.h"
@@ -109,7 +110,7 @@ TEST(PlugInModel, ModifiedTestFollowsTheSerializedForm) {
         [](Tree& t) {
             QImage picture(16, 16, QImage::Format_RGB32);
             picture.fill(Qt::blue);
-            t.plugIn.Images().AddMasked(picture, qRgb(255, 0, 255));
+            t.plugIn.Images().AddMasked(pictureOf(picture), qRgb(255, 0, 255));
         },
         [](Tree& t) { t.plugIn.SetFileNameSaved(QStringLiteral("x.rvplg")); },
     };

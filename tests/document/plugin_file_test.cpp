@@ -2,6 +2,7 @@
 #include "document/bounded_read.h"
 #include "document/image_list_stream.h"
 #include "document/object_stream.h"
+#include "document/picture_image.h"
 #include "document/send_plugin.h"
 #include "test_support.h"
 
@@ -175,7 +176,7 @@ TEST(PlugInFile, PresenceRules) {
 
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    plugIn->Images().AddMasked(picture, qRgb(0, 0, 0));
+    plugIn->Images().AddMasked(pictureOf(picture), qRgb(0, 0, 0));
     EXPECT_TRUE(plugIn->SaveToBytes().contains("\x06"
                                                "Bitmap\x0A"));
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/picture_image.h"
 #include "document/plugin_json.h"
 #include "test_support.h"
 
@@ -130,7 +131,7 @@ TEST(PlugInJson, PicturesAreSixteenBySixteen) {
             one.Images().SetSize(size.width(), size.height());
             QImage picture(size, QImage::Format_ARGB32);
             picture.fill(qRgb(10, 20, 30));
-            one.Images().Add(picture);
+            one.Images().Add(pictureOf(picture));
             images.append(QJsonDocument::fromJson(plugInToJson(one)).object().value(u"Images")[0]);
         }
         QJsonObject json = QJsonDocument::fromJson(plugInToJson(plugIn)).object();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_support.h"
 
+#include "document/picture_image.h"
+
 #include <QImage>
 
 namespace rv::test {
@@ -44,7 +46,7 @@ std::unique_ptr<rv::TSendPlugIn> richPlugIn() {
         image.fill(qRgb(255, 0, 255));
         for (int i = 0; i < 16; ++i)
             image.setPixel(i, (i + picture * 3) % 16, qRgb(10 * i, 200, picture * 100));
-        plugIn->Images().AddMasked(image, qRgb(255, 0, 255));
+        plugIn->Images().AddMasked(pictureOf(image), qRgb(255, 0, 255));
     }
     return plugIn;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/error.h"
+#include "document/picture_image.h"
 #include "menu_test_support.h"
 #include "menus/bar_items.h"
 #include "menus/bar_manager.h"
@@ -168,7 +169,7 @@ TEST(SendMenus, PicturesOutsideTheImageListShowNone) {
     for (int i = 0; i < 3; ++i) {
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(qRgb(0, 0, 50 * i));
-        menu.plugIn.Images().AddMasked(picture, qRgb(255, 0, 255));
+        menu.plugIn.Images().AddMasked(pictureOf(picture), qRgb(255, 0, 255));
     }
     addItem(menu.plugIn.Items(), QStringLiteral("Five"))->SetImageIndex(5);
     addItem(menu.plugIn.Items(), QStringLiteral("Two"))->SetImageIndex(2);

@@ -13,8 +13,8 @@ expected_files() {
     {
         echo usr/bin/rvplg
         echo usr/bin/rivelin-host
+        echo usr/libexec/rvplg/rvplg-core
         echo usr/libexec/rvplg/rvplg-full
-        echo usr/libexec/rvplg/rvplg-vbs
         echo usr/share/applications/com.corvell.Rivelin.desktop
         echo usr/share/bash-completion/completions/rvplg
         echo usr/share/dbus-1/services/com.corvell.Rivelin.service
