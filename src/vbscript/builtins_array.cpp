@@ -2,6 +2,7 @@
 // Array functions: Array, Filter, Join, Split, LBound, UBound.
 
 #include "vbscript/builtins_library.h"
+#include "vbscript/part_blocks.h"
 #include "vbscript/text_search.h"
 
 #include <algorithm>
@@ -76,14 +77,15 @@ Variant fnSplit(Context&, Args a) {
     const QStringView text(s);
     qsizetype from = 0;
     const TextFinder finder(delimiter, cs);
+    PartBlocks blocks;
     while (!delimiter.isEmpty() && (count == -1 || qsizetype(parts.size()) < count - 1)) {
         const qsizetype at = finder.find(text, from);
         if (at < 0)
             break;
-        parts.emplace_back(text.sliced(from, at - from).toString());
+        parts.emplace_back(blocks.copy(text.sliced(from, at - from)));
         from = at + delimiter.size();
     }
-    parts.emplace_back(text.sliced(from).toString());
+    parts.emplace_back(blocks.copy(text.sliced(from)));
     return lib::arrayOf(std::move(parts));
 }
 
