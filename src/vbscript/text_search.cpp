@@ -2,31 +2,43 @@
 #include "vbscript/text_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
-#include <limits>
+#include <cstdint>
+#include <cstring>
 
 namespace rv::vbs {
 
 namespace {
 
-// Shifts wider than the table holds are cut short, which is always safe (a smaller step).
-constexpr qsizetype kLongestShift = std::numeric_limits<std::uint16_t>::max();
+// Eight UTF-16 characters compared at once (SSE2 on x86-64, the like elsewhere), the result
+// read as two 64-bit halves of four lanes each.
+using Lanes = char16_t __attribute__((vector_size(16)));
+using Halves = std::uint64_t __attribute__((vector_size(16)));
+constexpr qsizetype kLanes = sizeof(Lanes) / sizeof(char16_t);
+constexpr qsizetype kLanesPerHalf = kLanes / 2;
+constexpr std::uint64_t kLowBitOfEachLane = 0x0001'0001'0001'0001u;
 
-std::uint8_t lowByte(char16_t c) {
-    return std::uint8_t(c & 0xFF);
+Lanes load(const char16_t* at) {
+    Lanes v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+Lanes splat(char16_t c) {
+    return Lanes{} + c;
+}
+
+// Inline: a call to memcmp costs more than the few characters between a needle's ends.
+bool sameChars(const char16_t* a, const char16_t* b, qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
 }
 
 } // namespace
-
-TextFinder::TextFinder(QStringView needle, Qt::CaseSensitivity cs) : needle_(needle), cs_(cs) {
-    const qsizetype m = needle.size();
-    if (cs != Qt::CaseSensitive || m < 2)
-        return;
-    shift_.fill(std::uint16_t(std::min(m, kLongestShift)));
-    const char16_t* n = needle.utf16();
-    for (qsizetype i = 0; i < m - 1; ++i)
-        shift_[lowByte(n[i])] = std::uint16_t(std::min(m - 1 - i, kLongestShift));
-}
 
 qsizetype TextFinder::find(QStringView haystack, qsizetype from) const {
     assert(!needle_.isEmpty());
@@ -34,26 +46,33 @@ qsizetype TextFinder::find(QStringView haystack, qsizetype from) const {
         return -1;
     if (cs_ != Qt::CaseSensitive)
         return haystack.indexOf(needle_, from, cs_);
-    if (needle_.size() == 1) {
-        const char16_t c = needle_.utf16()[0];
-        const char16_t* h = haystack.utf16();
-        const char16_t* end = h + haystack.size();
-        const char16_t* at = std::find(h + from, end, c);
-        return at == end ? -1 : at - h;
-    }
-    return findLong(haystack, from);
+    return findExact(haystack, from);
 }
 
-qsizetype TextFinder::findLong(QStringView haystack, qsizetype from) const {
+qsizetype TextFinder::findExact(QStringView haystack, qsizetype from) const {
     const qsizetype m = needle_.size();
     const char16_t* n = needle_.utf16();
     const char16_t* h = haystack.utf16();
-    const char16_t last = n[m - 1];
-    for (qsizetype at = from; at <= haystack.size() - m;) {
-        const char16_t c = h[at + m - 1];
-        if (c == last && std::equal(n, n + m - 1, h + at))
+    const qsizetype lastStart = haystack.size() - m;
+    // The characters between the needle's first and last, compared once both ends match.
+    const qsizetype inner = std::max<qsizetype>(m - 2, 0);
+    const Lanes first = splat(n[0]);
+    const Lanes last = splat(n[m - 1]);
+    qsizetype at = from;
+    for (; at + kLanes - 1 <= lastStart; at += kLanes) {
+        const Lanes ends = (load(h + at) == first) & (load(h + at + m - 1) == last);
+        const auto halves = reinterpret_cast<Halves>(ends);
+        for (qsizetype half = 0; half < 2; ++half) {
+            for (std::uint64_t bits = halves[half] & kLowBitOfEachLane; bits; bits &= bits - 1) {
+                const qsizetype start = at + half * kLanesPerHalf + std::countr_zero(bits) / 16;
+                if (sameChars(n + 1, h + start + 1, inner))
+                    return start;
+            }
+        }
+    }
+    for (; at <= lastStart; ++at) {
+        if (h[at] == n[0] && h[at + m - 1] == n[m - 1] && sameChars(n + 1, h + at + 1, inner))
             return at;
-        at += shift_[lowByte(c)];
     }
     return -1;
 }
