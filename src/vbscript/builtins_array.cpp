@@ -42,23 +42,25 @@ Variant fnJoin(Context&, Args a) {
     const Variant list = a[0].valueOf(); // an object's default value (438 without one)
     const std::vector<Variant>& values = lib::oneDimensional(list);
     const QString delimiter = a.has(1) ? a[1].toString() : QStringLiteral(" ");
-    // Every value's text first, so that the result is sized once.
-    std::vector<QString> texts;
-    texts.reserve(values.size());
+    // The length first, so that the result is sized once; values that are not Strings are
+    // converted on the way and their texts kept in order.
+    std::vector<QString> converted;
     qsizetype length = values.empty() ? 0 : delimiter.size() * qsizetype(values.size() - 1);
     for (const Variant& v : values) {
         if (v.isNull() || v.isArray()) // Join takes only plain values
             raise(err::TypeMismatch);
-        texts.push_back(v.toString());
-        length += texts.back().size();
-        checkStringLength(length);
+        if (!v.isString())
+            converted.push_back(v.toString());
+        length += v.isString() ? v.stringValue().size() : converted.back().size();
     }
+    checkStringLength(length);
     QString out(length, Qt::Uninitialized);
     QChar* at = out.data();
-    for (size_t i = 0; i < texts.size(); ++i) {
+    auto next = converted.cbegin();
+    for (size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
-            at = std::copy(delimiter.cbegin(), delimiter.cend(), at);
-        at = std::copy(texts[i].cbegin(), texts[i].cend(), at);
+            at = lib::copyChars(delimiter, at);
+        at = lib::copyChars(values[i].isString() ? values[i].stringValue() : *next++, at);
     }
     return Variant(std::move(out));
 }

@@ -331,22 +331,31 @@ Variant fnReplace(Context&, Args a) {
     const Qt::CaseSensitivity cs = compareArg(a, 5);
     if (start > s.size())
         return Variant(QString());
-    const QString tail = s.mid(start - 1);
-    if (what.isEmpty() || count == 0)
-        return Variant(tail);
-    QString out;
-    out.reserve(tail.size());
-    const TextFinder finder(what, cs);
+    const QStringView tail = QStringView(s).sliced(start - 1);
+    std::vector<qsizetype> found;
+    if (!what.isEmpty()) {
+        const TextFinder finder(what, cs);
+        for (qsizetype from = 0; count == -1 || qsizetype(found.size()) < count;) {
+            const qsizetype at = finder.find(tail, from);
+            if (at < 0)
+                break;
+            found.push_back(at);
+            from = at + what.size();
+        }
+    }
+    if (found.empty())
+        return Variant(start == 1 ? s : tail.toString());
+    const qsizetype length = tail.size() + qsizetype(found.size()) * (with.size() - what.size());
+    checkStringLength(length);
+    QString out(length, Qt::Uninitialized);
+    QChar* to = out.data();
     qsizetype from = 0;
-    for (std::int32_t done = 0; count == -1 || done < count; ++done) {
-        const qsizetype at = finder.find(tail, from);
-        if (at < 0)
-            break;
-        out += QStringView(tail).mid(from, at - from);
-        out += with;
+    for (const qsizetype at : found) {
+        to = lib::copyChars(tail.sliced(from, at - from), to);
+        to = lib::copyChars(with, to);
         from = at + what.size();
     }
-    out += QStringView(tail).mid(from);
+    lib::copyChars(tail.sliced(from), to);
     return Variant(std::move(out));
 }
 

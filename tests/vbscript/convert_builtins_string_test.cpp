@@ -103,6 +103,9 @@ TEST(StringBuiltins, ReplaceStartsTheResultAtStart) {
         {"Replace", {S("abc"), S("b"), S("-"), I(0)}, "error 5"},
         {"Replace", {kNull, S("b"), S("-")}, "error 94"},
         {"Replace", {S("aaa"), S("aa"), S("b")}, "String ba"},
+        {"Replace", {S("abcd"), S("z"), S("-"), I(2)}, "String bcd"},
+        {"Replace", {S("abab"), S("ab"), S("")}, "String "},
+        {"Replace", {S("abc"), S("b"), S("-"), I(1), I(0)}, "String abc"},
     });
 }
 
