@@ -1,33 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vbscript/text_search.h"
 
+#include "vbscript/char_lanes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 
 namespace rv::vbs {
 
 namespace {
 
-// Eight UTF-16 characters compared at once (SSE2 on x86-64, the like elsewhere), the result
-// read as two 64-bit halves of four lanes each.
-using Lanes = char16_t __attribute__((vector_size(16)));
-using Halves = std::uint64_t __attribute__((vector_size(16)));
-constexpr qsizetype kLanes = sizeof(Lanes) / sizeof(char16_t);
-constexpr qsizetype kLanesPerHalf = kLanes / 2;
+constexpr qsizetype kLanesPerHalf = lanes::kCount / 2;
 constexpr std::uint64_t kLowBitOfEachLane = 0x0001'0001'0001'0001u;
-
-Lanes load(const char16_t* at) {
-    Lanes v;
-    std::memcpy(&v, at, sizeof v);
-    return v;
-}
-
-Lanes splat(char16_t c) {
-    return Lanes{} + c;
-}
 
 // Inline: a call to memcmp costs more than the few characters between a needle's ends.
 bool sameChars(const char16_t* a, const char16_t* b, qsizetype count) {
@@ -56,12 +42,13 @@ qsizetype TextFinder::findExact(QStringView haystack, qsizetype from) const {
     const qsizetype lastStart = haystack.size() - m;
     // The characters between the needle's first and last, compared once both ends match.
     const qsizetype inner = std::max<qsizetype>(m - 2, 0);
-    const Lanes first = splat(n[0]);
-    const Lanes last = splat(n[m - 1]);
+    const lanes::Chars first = lanes::splat(n[0]);
+    const lanes::Chars last = lanes::splat(n[m - 1]);
     qsizetype at = from;
-    for (; at + kLanes - 1 <= lastStart; at += kLanes) {
-        const Lanes ends = (load(h + at) == first) & (load(h + at + m - 1) == last);
-        const auto halves = reinterpret_cast<Halves>(ends);
+    for (; at + lanes::kCount - 1 <= lastStart; at += lanes::kCount) {
+        const auto ends =
+            (lanes::loadChars(h + at) == first) & (lanes::loadChars(h + at + m - 1) == last);
+        const auto halves = reinterpret_cast<lanes::Halves>(ends);
         for (qsizetype half = 0; half < 2; ++half) {
             for (std::uint64_t bits = halves[half] & kLowBitOfEachLane; bits; bits &= bits - 1) {
                 const qsizetype start = at + half * kLanesPerHalf + std::countr_zero(bits) / 16;
