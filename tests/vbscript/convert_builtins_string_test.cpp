@@ -53,6 +53,8 @@ TEST(StringBuiltins, PiecesNullAndBounds) {
         {"Trim", {S("\t a \t")}, "String \t a \t"},
         {"Trim", {kNull}, "Null"},
         {"UCase", {S("a\u00e9")}, "String A\u00c9"},
+        {"UCase", {S("a\u00e9bcdefghiJ")}, "String A\u00c9BCDEFGHIJ"},
+        {"LCase", {S("AZ@[az`{AZ@[az`{A")}, "String az@[az`{az@[az`{a"},
         {"LCase", {kNull}, "Null"},
         {"Space", {I(3)}, "String    "},
         {"Space", {I(-1)}, "error 5"},
