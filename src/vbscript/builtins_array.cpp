@@ -77,13 +77,13 @@ Variant fnSplit(Context&, Args a) {
     if (s.isEmpty() || count == 0)
         return lib::arrayOf(std::move(parts));
     const QStringView text(s);
-    qsizetype from = 0;
-    const TextFinder finder(delimiter, cs);
+    const std::vector<qsizetype> found = delimiter.isEmpty()
+                                             ? std::vector<qsizetype>()
+                                             : TextFinder(delimiter, cs).findAll(text, count - 1);
+    parts.reserve(found.size() + 1);
     PartBlocks blocks;
-    while (!delimiter.isEmpty() && (count == -1 || qsizetype(parts.size()) < count - 1)) {
-        const qsizetype at = finder.find(text, from);
-        if (at < 0)
-            break;
+    qsizetype from = 0;
+    for (const qsizetype at : found) {
         parts.emplace_back(blocks.copy(text.sliced(from, at - from)));
         from = at + delimiter.size();
     }

@@ -328,17 +328,8 @@ Variant fnReplace(Context&, Args a) {
     if (start > s.size())
         return Variant(QString());
     const QStringView tail = QStringView(s).sliced(start - 1);
-    std::vector<qsizetype> found;
-    if (!what.isEmpty()) {
-        const TextFinder finder(what, cs);
-        for (qsizetype from = 0; count == -1 || qsizetype(found.size()) < count;) {
-            const qsizetype at = finder.find(tail, from);
-            if (at < 0)
-                break;
-            found.push_back(at);
-            from = at + what.size();
-        }
-    }
+    const std::vector<qsizetype> found =
+        what.isEmpty() ? std::vector<qsizetype>() : TextFinder(what, cs).findAll(tail, count);
     if (found.empty())
         return Variant(start == 1 ? s : tail.toString());
     const qsizetype length = tail.size() + qsizetype(found.size()) * (with.size() - what.size());

@@ -32,10 +32,39 @@ qsizetype TextFinder::find(QStringView haystack, qsizetype from) const {
         return -1;
     if (cs_ != Qt::CaseSensitive)
         return haystack.indexOf(needle_, from, cs_);
-    return findExact(haystack, from);
+    qsizetype found = -1;
+    scanExact(haystack, from, [&](qsizetype at) {
+        found = at;
+        return false;
+    });
+    return found;
 }
 
-qsizetype TextFinder::findExact(QStringView haystack, qsizetype from) const {
+std::vector<qsizetype> TextFinder::findAll(QStringView haystack, qsizetype most) const {
+    assert(!needle_.isEmpty());
+    std::vector<qsizetype> found;
+    const auto wantMore = [&] { return most < 0 || qsizetype(found.size()) < most; };
+    if (!wantMore())
+        return found;
+    if (cs_ != Qt::CaseSensitive) {
+        for (qsizetype at = 0; wantMore() && (at = haystack.indexOf(needle_, at, cs_)) >= 0;
+             at += needle_.size())
+            found.push_back(at);
+        return found;
+    }
+    qsizetype next = 0; // where the next match may start: matches do not overlap
+    scanExact(haystack, 0, [&](qsizetype at) {
+        if (at < next)
+            return true;
+        found.push_back(at);
+        next = at + needle_.size();
+        return wantMore();
+    });
+    return found;
+}
+
+template <typename Take>
+void TextFinder::scanExact(QStringView haystack, qsizetype from, Take take) const {
     const qsizetype m = needle_.size();
     const char16_t* n = needle_.utf16();
     const char16_t* h = haystack.utf16();
@@ -52,16 +81,16 @@ qsizetype TextFinder::findExact(QStringView haystack, qsizetype from) const {
         for (qsizetype half = 0; half < 2; ++half) {
             for (std::uint64_t bits = halves[half] & kLowBitOfEachLane; bits; bits &= bits - 1) {
                 const qsizetype start = at + half * kLanesPerHalf + std::countr_zero(bits) / 16;
-                if (sameChars(n + 1, h + start + 1, inner))
-                    return start;
+                if (sameChars(n + 1, h + start + 1, inner) && !take(start))
+                    return;
             }
         }
     }
     for (; at <= lastStart; ++at) {
-        if (h[at] == n[0] && h[at + m - 1] == n[m - 1] && sameChars(n + 1, h + at + 1, inner))
-            return at;
+        if (h[at] == n[0] && h[at + m - 1] == n[m - 1] && sameChars(n + 1, h + at + 1, inner) &&
+            !take(at))
+            return;
     }
-    return -1;
 }
 
 } // namespace rv::vbs

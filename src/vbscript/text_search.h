@@ -6,6 +6,8 @@
 
 #include <QStringView>
 
+#include <vector>
+
 namespace rv::vbs {
 
 class TextFinder {
@@ -15,9 +17,14 @@ public:
     // The position of the needle, which must not be empty, in `haystack` at or after `from`;
     // -1 when it is not there.
     qsizetype find(QStringView haystack, qsizetype from) const;
+    // The positions of the needle in `haystack`, matches not overlapping, at most `most` of
+    // them (all when it is negative).
+    std::vector<qsizetype> findAll(QStringView haystack, qsizetype most) const;
 
 private:
-    qsizetype findExact(QStringView haystack, qsizetype from) const;
+    // Calls take(position) for each match at or after `from`, in order, overlapping ones
+    // included, while take returns true.
+    template <typename Take> void scanExact(QStringView haystack, qsizetype from, Take take) const;
 
     QStringView needle_;
     Qt::CaseSensitivity cs_;

@@ -21,6 +21,18 @@ QString twoLetterText(QRandomGenerator& random, qsizetype length) {
     return text;
 }
 
+// Qt's matches that do not overlap, at most `most` (all when negative).
+std::vector<qsizetype> qtFindsAll(const QString& haystack, const QString& needle, qsizetype most) {
+    std::vector<qsizetype> found;
+    for (qsizetype at = 0; most < 0 || qsizetype(found.size()) < most; at += needle.size()) {
+        at = haystack.indexOf(needle, at);
+        if (at < 0)
+            break;
+        found.push_back(at);
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(TextFinder, FindsWhatQtFinds) {
@@ -30,6 +42,9 @@ TEST(TextFinder, FindsWhatQtFinds) {
             const QString haystack = twoLetterText(random, length);
             const QString needle = twoLetterText(random, needleLength);
             const TextFinder finder(needle, Qt::CaseSensitive);
+            for (const qsizetype most : {-1, 0, 1, 3})
+                ASSERT_EQ(finder.findAll(haystack, most), qtFindsAll(haystack, needle, most))
+                    << qPrintable(needle) << " in " << qPrintable(haystack) << ", " << most;
             for (qsizetype from = 0; from <= length + 1; ++from) {
                 ASSERT_EQ(finder.find(haystack, from), QStringView(haystack).indexOf(needle, from))
                     << qPrintable(needle) << " in " << qPrintable(haystack) << " from " << from;
@@ -55,4 +70,6 @@ TEST(TextFinder, IgnoresCaseWhenAsked) {
     EXPECT_EQ(finder.find(u"a word, a WORD", 0), 2);
     EXPECT_EQ(finder.find(u"a word, a WORD", 3), 10);
     EXPECT_EQ(finder.find(u"a word", 7), -1);
+    EXPECT_EQ(finder.findAll(u"WORDword wOrD", -1), (std::vector<qsizetype>{0, 4, 9}));
+    EXPECT_EQ(finder.findAll(u"WORDword wOrD", 2), (std::vector<qsizetype>{0, 4}));
 }
