@@ -88,3 +88,14 @@ TEST(PartBlocks, ALonePartGrowsInPlace) {
     EXPECT_EQ(kept, QStringLiteral("aaa") + QString(40, u'z'));
     EXPECT_EQ(kept.utf16()[kept.size()], 0);
 }
+
+// Parts dropped while their block still takes more (a failed Split) leave the block to the
+// parts after them.
+TEST(PartBlocks, PartsDroppedAsTheyAreMade) {
+    PartBlocks blocks;
+    const QString word = QStringLiteral("word");
+    for (int i = 0; i < 3 * int(PartBlocks::kBlockChars); ++i)
+        EXPECT_EQ(blocks.copy(word), word);
+    const QString kept = blocks.copy(word);
+    EXPECT_EQ(kept, word);
+}
