@@ -2,6 +2,7 @@
 // Array functions: Array, Filter, Join, Split, LBound, UBound.
 
 #include "vbscript/builtins_library.h"
+#include "vbscript/part_blocks.h"
 #include "vbscript/text_search.h"
 
 #include <algorithm>
@@ -41,23 +42,25 @@ Variant fnJoin(Context&, Args a) {
     const Variant list = a[0].valueOf(); // an object's default value (438 without one)
     const std::vector<Variant>& values = lib::oneDimensional(list);
     const QString delimiter = a.has(1) ? a[1].toString() : QStringLiteral(" ");
-    // Every value's text first, so that the result is sized once.
-    std::vector<QString> texts;
-    texts.reserve(values.size());
+    // The length first, so that the result is sized once; values that are not Strings are
+    // converted on the way and their texts kept in order.
+    std::vector<QString> converted;
     qsizetype length = values.empty() ? 0 : delimiter.size() * qsizetype(values.size() - 1);
     for (const Variant& v : values) {
         if (v.isNull() || v.isArray()) // Join takes only plain values
             raise(err::TypeMismatch);
-        texts.push_back(v.toString());
-        length += texts.back().size();
-        checkStringLength(length);
+        if (!v.isString())
+            converted.push_back(v.toString());
+        length += v.isString() ? v.stringValue().size() : converted.back().size();
     }
+    checkStringLength(length);
     QString out(length, Qt::Uninitialized);
     QChar* at = out.data();
-    for (size_t i = 0; i < texts.size(); ++i) {
+    auto next = converted.cbegin();
+    for (size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
-            at = std::copy(delimiter.cbegin(), delimiter.cend(), at);
-        at = std::copy(texts[i].cbegin(), texts[i].cend(), at);
+            at = lib::copyChars(delimiter, at);
+        at = lib::copyChars(values[i].isString() ? values[i].stringValue() : *next++, at);
     }
     return Variant(std::move(out));
 }
@@ -74,16 +77,17 @@ Variant fnSplit(Context&, Args a) {
     if (s.isEmpty() || count == 0)
         return lib::arrayOf(std::move(parts));
     const QStringView text(s);
+    const std::vector<qsizetype> found = delimiter.isEmpty()
+                                             ? std::vector<qsizetype>()
+                                             : TextFinder(delimiter, cs).findAll(text, count - 1);
+    parts.reserve(found.size() + 1);
+    PartBlocks blocks;
     qsizetype from = 0;
-    const TextFinder finder(delimiter, cs);
-    while (!delimiter.isEmpty() && (count == -1 || qsizetype(parts.size()) < count - 1)) {
-        const qsizetype at = finder.find(text, from);
-        if (at < 0)
-            break;
-        parts.emplace_back(text.sliced(from, at - from).toString());
+    for (const qsizetype at : found) {
+        parts.emplace_back(blocks.copy(text.sliced(from, at - from)));
         from = at + delimiter.size();
     }
-    parts.emplace_back(text.sliced(from).toString());
+    parts.emplace_back(blocks.copy(text.sliced(from)));
     return lib::arrayOf(std::move(parts));
 }
 

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace rv::vbs::lib {
 
 struct FunctionEntry {
@@ -58,6 +60,12 @@ private:
 void requireArgs(Args args, int count);
 // Error 450 unless the call has from `min` to `max` arguments.
 void requireArgs(Args args, int min, int max);
+
+// Copies `text` to `to` and returns the end of the copy: results sized once are filled
+// this way, piece by piece.
+inline QChar* copyChars(QStringView text, QChar* to) {
+    return std::copy_n(text.data(), text.size(), to);
+}
 
 inline Variant integer(int value) {
     return Variant::integer(static_cast<std::int16_t>(value));

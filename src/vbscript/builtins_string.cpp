@@ -2,6 +2,7 @@
 // String functions: Asc, Chr, InStr, Left, Mid, Replace, StrComp, ... and their B and W forms.
 
 #include "vbscript/builtins_library.h"
+#include "vbscript/char_lanes.h"
 #include "vbscript/code_page.h"
 #include "vbscript/convert.h"
 #include "vbscript/text_search.h"
@@ -172,29 +173,24 @@ char16_t mappedChar(char16_t u, bool upper) {
 }
 
 // Character by character, as the platform maps case: the length never changes ("ß" stays).
-// Four ASCII characters at a time in one 64-bit word: a letter's lane gets its 0x80 bit from
-// adding (0x80 - first letter) but not from adding (0x80 - first letter - 26), and that bit
-// shifted down is the 0x20 that changes its case.
+// Eight ASCII characters at a time: a letter's case is its 0x20 bit.
 QString mappedCase(const QString& s, bool upper) {
-    constexpr auto lanes = [](std::uint64_t v) { return v * 0x0001'0001'0001'0001u; };
-    const std::uint64_t from = upper ? 'a' : 'A';
+    const char16_t from = upper ? u'a' : u'A';
     const qsizetype n = s.size();
     QString out(n, Qt::Uninitialized);
     const auto* in = reinterpret_cast<const char16_t*>(s.utf16());
     auto* to = reinterpret_cast<char16_t*>(out.data());
     qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
-        std::uint64_t w;
-        std::memcpy(&w, in + i, sizeof w);
-        if (w & lanes(0xFF80)) {
-            for (qsizetype k = i; k < i + 4; ++k)
+    for (; i + lanes::kCount <= n; i += lanes::kCount) {
+        const lanes::Chars block = lanes::loadChars(in + i);
+        if (lanes::any(block > 0x7F)) {
+            for (qsizetype k = i; k < i + lanes::kCount; ++k)
                 to[k] = mappedChar(in[k], upper);
             continue;
         }
-        const std::uint64_t letters =
-            (w + lanes(0x80 - from)) & ~(w + lanes(0x80 - from - 26)) & lanes(0x80);
-        w = upper ? w - (letters >> 2) : w + (letters >> 2);
-        std::memcpy(to + i, &w, sizeof w);
+        const auto letters = (block - from) < 26;
+        const lanes::Chars mapped = block ^ (reinterpret_cast<lanes::Chars>(letters) & 0x20);
+        std::memcpy(to + i, &mapped, sizeof mapped);
     }
     for (; i < n; ++i)
         to[i] = mappedChar(in[i], upper);
@@ -331,22 +327,22 @@ Variant fnReplace(Context&, Args a) {
     const Qt::CaseSensitivity cs = compareArg(a, 5);
     if (start > s.size())
         return Variant(QString());
-    const QString tail = s.mid(start - 1);
-    if (what.isEmpty() || count == 0)
-        return Variant(tail);
-    QString out;
-    out.reserve(tail.size());
-    const TextFinder finder(what, cs);
+    const QStringView tail = QStringView(s).sliced(start - 1);
+    const std::vector<qsizetype> found =
+        what.isEmpty() ? std::vector<qsizetype>() : TextFinder(what, cs).findAll(tail, count);
+    if (found.empty())
+        return Variant(start == 1 ? s : tail.toString());
+    const qsizetype length = tail.size() + qsizetype(found.size()) * (with.size() - what.size());
+    checkStringLength(length);
+    QString out(length, Qt::Uninitialized);
+    QChar* to = out.data();
     qsizetype from = 0;
-    for (std::int32_t done = 0; count == -1 || done < count; ++done) {
-        const qsizetype at = finder.find(tail, from);
-        if (at < 0)
-            break;
-        out += QStringView(tail).mid(from, at - from);
-        out += with;
+    for (const qsizetype at : found) {
+        to = lib::copyChars(tail.sliced(from, at - from), to);
+        to = lib::copyChars(with, to);
         from = at + what.size();
     }
-    out += QStringView(tail).mid(from);
+    lib::copyChars(tail.sliced(from), to);
     return Variant(std::move(out));
 }
 

@@ -29,6 +29,8 @@ TEST(ArrayBuiltins, ArraySplitJoinFilterBounds) {
         {"Join", {Arr({S("a"), S("b")}), S("")}, "String ab"},
         {"Join", {Arr({})}, "String "},
         {"Join", {S("abc")}, "error 13"},
+        {"Join", {Arr({S("a"), kEmpty, I(3)}), S("--")}, "String a----3"},
+        {"Join", {Arr({S("a"), kNull})}, "error 13"},
         {"Filter", {Arr({S("apple"), S("Banana"), S("cherry")}), S("an")}, "Variant(Banana)"},
         {"Filter",
          {Arr({S("apple"), S("Banana")}), S("A"), B(true), I(1)},

@@ -53,6 +53,8 @@ TEST(StringBuiltins, PiecesNullAndBounds) {
         {"Trim", {S("\t a \t")}, "String \t a \t"},
         {"Trim", {kNull}, "Null"},
         {"UCase", {S("a\u00e9")}, "String A\u00c9"},
+        {"UCase", {S("a\u00e9bcdefghiJ")}, "String A\u00c9BCDEFGHIJ"},
+        {"LCase", {S("AZ@[az`{AZ@[az`{A")}, "String az@[az`{az@[az`{a"},
         {"LCase", {kNull}, "Null"},
         {"Space", {I(3)}, "String    "},
         {"Space", {I(-1)}, "error 5"},
@@ -103,6 +105,9 @@ TEST(StringBuiltins, ReplaceStartsTheResultAtStart) {
         {"Replace", {S("abc"), S("b"), S("-"), I(0)}, "error 5"},
         {"Replace", {kNull, S("b"), S("-")}, "error 94"},
         {"Replace", {S("aaa"), S("aa"), S("b")}, "String ba"},
+        {"Replace", {S("abcd"), S("z"), S("-"), I(2)}, "String bcd"},
+        {"Replace", {S("abab"), S("ab"), S("")}, "String "},
+        {"Replace", {S("abc"), S("b"), S("-"), I(1), I(0)}, "String abc"},
     });
 }
 
