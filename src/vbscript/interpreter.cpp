@@ -1136,9 +1136,6 @@ Variant Engine::interpret(std::size_t entry) {
             }
             for (;;) {
                 const Instr& in = *pc++;
-                // The frame keeps its place for the error handlers below, so that `pc` itself
-                // is dead there and stays in a register instead of a stack slot.
-                fr->pc = pc;
                 goto* kHandlers[std::size_t(in.op)];
                 switch (in.op) {
                 case Opc::Nop:
@@ -1351,6 +1348,7 @@ Variant Engine::interpret(std::size_t entry) {
                     RV_VBS_HANDLER(LoadName);
                     RV_VBS_HANDLER(CallName);
                     RV_VBS_HANDLER(PushRefName);
+                    fr->pc = pc; // where a callee returns to, and the place the debugger shows
                     auto& site = *static_cast<NameSite*>(in.p);
                     const Binding& b = resolveSite(site, false);
                     const int n = in.op == Opc::CallName ? in.n : 0;
@@ -1424,6 +1422,7 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::CallMe: {
                     RV_VBS_HANDLER(Call);
                     RV_VBS_HANDLER(CallMe);
+                    fr->pc = pc; // where the callee returns to
                     Variant* args = sp - in.n;
                     I::enter(*this, *static_cast<const Procedure*>(in.p), args, in.n,
                              in.op == Opc::CallMe ? fr->me : nullptr, false);
@@ -1433,6 +1432,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::CallBuiltin: {
                     RV_VBS_HANDLER(CallBuiltin);
+                    fr->pc = pc; // the caller's place while a built-in runs script code (Eval)
                     Variant* args = sp - in.n;
                     Variant r =
                         I::callBuiltin(*this, *static_cast<const Builtin*>(in.p), args, in.n);
@@ -1444,6 +1444,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::GetMember: {
                     RV_VBS_HANDLER(GetMember);
+                    fr->pc = pc; // where the member's procedure returns to
                     Variant* obj = sp - in.n - 1;
                     auto& site = *static_cast<MemberSite*>(in.p);
                     const bool discard = in.flags & kDiscard;
@@ -1483,6 +1484,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::PutMember: {
                     RV_VBS_HANDLER(PutMember);
+                    fr->pc = pc; // where the member's procedure returns to
                     Variant* obj = sp - in.n - 2;
                     auto& site = *static_cast<MemberSite*>(in.p);
                     const bool isSet = in.flags & kSet;
@@ -1528,6 +1530,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::New: {
                     RV_VBS_HANDLER(New);
+                    fr->pc = pc; // the caller's place while Class_Initialize runs
                     auto& site = *static_cast<NameSite*>(in.p);
                     const Binding& b = resolveSite(site, false);
                     if (b.kind == Binding::Class && b.cls)
@@ -1768,7 +1771,7 @@ Variant Engine::interpret(std::size_t entry) {
                     if (!base[in.n].isObject()) [[unlikely]] {
                         // The start failed under On Error Resume Next and the body ran once;
                         // as on Windows, Next fails too and the script goes on after the loop.
-                        fr->pc = pc + 1 + pc->a;
+                        pc += 1 + pc->a;
                         raise(err::NotACollection);
                     }
                     auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
@@ -1872,6 +1875,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::Stmt:
                     RV_VBS_HANDLER(Stmt);
+                    fr->pc = pc; // the place the debugger shows
                     debugStatement(in);
                     break;
                 }
@@ -1891,17 +1895,17 @@ Variant Engine::interpret(std::size_t entry) {
                                       : QStringLiteral("Script timed out: it ran longer than "
                                                        "the time-out of %1 ms")
                                             .arg(timeout)),
-                      false, frames_.back().pc));
+                      false, pc));
             unwindAll();
             throw abort;
         } catch (const ScriptError& e) {
-            handle(e, frames_.back().pc);
+            handle(e, pc);
         } catch (const std::bad_alloc&) {
-            handle(ScriptError(err::OutOfMemory), frames_.back().pc);
+            handle(ScriptError(err::OutOfMemory), pc);
         }
         if (failure) {
         failed:
-            takeFailure(failure, failureName, frames_.back().pc);
+            takeFailure(failure, failureName, pc);
         }
         // On Error Resume Next: go on in the frame that handled the error.
         reload(fr, pc, base, consts, vars);
