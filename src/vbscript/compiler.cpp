@@ -1794,6 +1794,7 @@ struct Compiler::Impl {
             if (in.op == Opc::Jump || in.op == Opc::JumpCmp || in.op == Opc::JumpFalse ||
                 in.op == Opc::JumpTrue)
                 in.a -= std::int32_t(i + 1);
+            in.op = placedOpcode(in);
         }
     }
 

@@ -474,6 +474,76 @@ public:
         return int(sp - a);
     }
 
+    // The operands of a placed instruction (see Opc): the left one on top of the stack, in the
+    // local at `slot` or the module variable in p; the right one the constant, local or
+    // module variable at `at`.
+    template <Place left>
+    RV_VBS_HOT static Variant& placedLeft(const Instr& in, std::int32_t slot, Variant* sp,
+                                          Variant* base) {
+        if constexpr (left == Place::Stack)
+            return sp[-1];
+        else if constexpr (left == Place::Local)
+            return *base[slot].deref();
+        else
+            return *static_cast<Variant*>(in.p)->deref();
+    }
+    template <Place right>
+    RV_VBS_HOT static const Variant& placedRight(std::int32_t at, Variant* base,
+                                                 const Variant* consts, Variant* const* vars) {
+        if constexpr (right == Place::Const)
+            return consts[at];
+        else if constexpr (right == Place::Local)
+            return *base[at].deref();
+        else
+            return *vars[at]->deref();
+    }
+
+    // The fast path of a placed Add..MulTo: false leaves the instruction to its general
+    // handler, with nothing changed.
+    template <Opc general, Place left, Place right>
+    RV_VBS_HOT static bool placedArith(Variant*& sp, const Instr& in, Variant* base,
+                                       const Variant* consts, Variant* const* vars) {
+        constexpr Arith op = general == Opc::Add || general == Opc::AddTo   ? Arith::Add
+                             : general == Opc::Sub || general == Opc::SubTo ? Arith::Sub
+                                                                            : Arith::Mul;
+        constexpr bool stores =
+            general == Opc::AddTo || general == Opc::SubTo || general == Opc::MulTo;
+        Variant& a = placedLeft<left>(in, in.a, sp, base);
+        const Variant& b = placedRight<right>(in.n, base, consts, vars);
+        if constexpr (stores) {
+            Variant& target =
+                (in.flags & kResultMask) == kResultLeft ? a : resultTarget(in, base, vars);
+            if (!arithInto<op>(target, a, b, in, consts))
+                return false;
+            if constexpr (left == Place::Stack)
+                (--sp)->clear();
+        } else if constexpr (left == Place::Stack) {
+            return arithInto<op>(a, a, b, in, consts);
+        } else {
+            if (!arithInto<op>(*sp, a, b, in, consts))
+                return false;
+            ++sp;
+        }
+        return true;
+    }
+
+    // The fast path of a placed JumpCmp: whether it jumps, or -1 for operands that are not two
+    // numbers, left to the general handler with nothing changed.
+    template <Place left, Place right>
+    RV_VBS_HOT static int placedCompare(Variant*& sp, const Instr& in, Variant* base,
+                                        const Variant* consts, Variant* const* vars) {
+        // With a local on the left, n holds both slots (see kLeftLocal).
+        const Variant& a = placedLeft<left>(in, in.n >> 8, sp, base);
+        const Variant& b =
+            placedRight<right>(left == Place::Local ? in.n & 0xFF : in.n, base, consts, vars);
+        int c;
+        if (!fastCompare(a, b, c))
+            return -1;
+        if constexpr (left == Place::Stack)
+            (--sp)->clear();
+        return compareResult(in.flags & kCompareMask, c) == bool(in.flags & kJumpWhen);
+    }
+
     // The left operand an instruction loads itself (kLeftLocal, kLeftVar).
     RV_VBS_HOT static void pushLeft(Variant*& sp, const Instr& in, Variant* base) {
         if (in.flags & kLeftLocal)
@@ -1115,8 +1185,12 @@ Variant Engine::interpret(std::size_t entry) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
 #define RV_VBS_OPCODE_LABEL(name) &&op_##name,
-    static void* const kHandlers[] = {RV_VBS_OPCODES(RV_VBS_OPCODE_LABEL)};
+#define RV_VBS_PLACED_LABEL(op, left, right) &&op_##op##left##right,
+    static void* const kHandlers[] = {RV_VBS_OPCODES(RV_VBS_OPCODE_LABEL)
+                                          RV_VBS_PLACED(RV_VBS_PLACED_LABEL)};
+#undef RV_VBS_PLACED_LABEL
 #undef RV_VBS_OPCODE_LABEL
+    static_assert(std::size(kHandlers) == std::size_t(Opc::JumpCmpVarVar) + 1);
 #define RV_VBS_HANDLER(name) op_##name : static_cast<void>(0)
 
     // Takes a failure an operation reported to takeFailure, out of the try block below.
@@ -1873,6 +1947,25 @@ Variant Engine::interpret(std::size_t entry) {
                                          base, consts);
                     break;
                 }
+                // Placed forms (see Opc): numbers here, anything else in the general handler.
+#define RV_VBS_PLACED_HANDLER(op, left, right)                                                     \
+    case Opc::op##left##right: {                                                                   \
+        RV_VBS_HANDLER(op##left##right);                                                           \
+        if constexpr (Opc::op == Opc::JumpCmp) {                                                   \
+            const int jumps =                                                                      \
+                I::placedCompare<Place::left, Place::right>(sp, in, base, consts, vars);           \
+            if (jumps < 0)                                                                         \
+                goto op_JumpCmp;                                                                   \
+            if (jumps)                                                                             \
+                jump(pc, in.a);                                                                    \
+        } else if (!I::placedArith<Opc::op, Place::left, Place::right>(sp, in, base, consts,       \
+                                                                       vars)) {                    \
+            goto op_##op;                                                                          \
+        }                                                                                          \
+        break;                                                                                     \
+    }
+                    RV_VBS_PLACED(RV_VBS_PLACED_HANDLER)
+#undef RV_VBS_PLACED_HANDLER
                 case Opc::Stmt:
                     RV_VBS_HANDLER(Stmt);
                     fr->pc = pc; // the place the debugger shows
