@@ -498,18 +498,25 @@ public:
             return *vars[at]->deref();
     }
 
-    // The fast path of a placed Add..MulTo: false leaves the instruction to its general
+    // The fast path of a placed Add..ModTo: false leaves the instruction to its general
     // handler, with nothing changed.
     template <Opc general, Place left, Place right>
     RV_VBS_HOT static bool placedArith(Variant*& sp, const Instr& in, Variant* base,
                                        const Variant* consts, Variant* const* vars) {
-        constexpr Arith op = general == Opc::Add || general == Opc::AddTo   ? Arith::Add
-                             : general == Opc::Sub || general == Opc::SubTo ? Arith::Sub
-                                                                            : Arith::Mul;
-        constexpr bool stores =
-            general == Opc::AddTo || general == Opc::SubTo || general == Opc::MulTo;
+        constexpr Arith op = general == Opc::Add || general == Opc::AddTo         ? Arith::Add
+                             : general == Opc::Sub || general == Opc::SubTo       ? Arith::Sub
+                             : general == Opc::Mul || general == Opc::MulTo       ? Arith::Mul
+                             : general == Opc::IntDiv || general == Opc::IntDivTo ? Arith::IntDiv
+                                                                                  : Arith::Mod;
+        constexpr bool stores = general == Opc::AddTo || general == Opc::SubTo ||
+                                general == Opc::MulTo || general == Opc::IntDivTo ||
+                                general == Opc::ModTo;
         Variant& a = placedLeft<left>(in, in.a, sp, base);
         const Variant& b = placedRight<right>(in.n, base, consts, vars);
+        if constexpr (!stores && left != Place::Stack) {
+            if (in.flags & kOntoMask)
+                return intOnto<op>(sp, in, a, b, consts);
+        }
         if constexpr (stores) {
             Variant& target =
                 (in.flags & kResultMask) == kResultLeft ? a : resultTarget(in, base, vars);
@@ -657,6 +664,39 @@ public:
         return 0;
     }
 
+    // The fast path of an operator that combines its result with the value below it (see
+    // kOntoMask): Integer and Long operands worked out in registers, straight onto the value
+    // below when that is a number; false leaves everything as it was.
+    template <Arith op>
+    RV_VBS_HOT static bool intOnto(Variant* sp, const Instr& in, const Variant& left,
+                                   const Variant& right, const Variant* consts) {
+        const std::uint8_t onto = in.flags & kOntoMask;
+        const VarType tl = left.type(), tr = right.type();
+        std::int64_t inner;
+        if (!isInt(tl) || !isInt(tr) || !intInPlace<op>(intOf(left), right, in, consts, inner) ||
+            inner != std::int32_t(inner))
+            return false;
+        const auto combine = [onto](auto x, auto y) {
+            return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
+        };
+        Variant& below = sp[-1];
+        const VarType tb = below.type();
+        if (isInt(tb)) {
+            setIntResult(below, combine(std::int64_t(intOf(below)), inner),
+                         bothInteger(tb, VarType(int(tl) | int(tr))) &&
+                             inner == std::int16_t(inner));
+            return true;
+        }
+        if (tb == VarType::Double) {
+            const double r = combine(below.doubleValue(), double(inner));
+            if (std::isfinite(r)) {
+                below.setDouble(r);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // A binary operator, then the one it combines its result with (see kOntoMask).
     template <Arith op>
     [[nodiscard]] RV_VBS_HOT static ops::Failure
@@ -666,32 +706,8 @@ public:
         const std::uint8_t onto = in.flags & kOntoMask;
         if (!onto)
             return binary<op>(sp, in, base, consts, vars, general);
-        // Integer and Long operands: worked out in registers, straight onto the value below.
-        const Variant& left = leftVariable(in, base);
-        const Variant& right = *operand(in, base, consts, vars);
-        const VarType tl = left.type(), tr = right.type();
-        std::int64_t inner;
-        if (isInt(tl) && isInt(tr) && intInPlace<op>(intOf(left), right, in, consts, inner) &&
-            inner == std::int32_t(inner)) {
-            const auto combine = [onto](auto x, auto y) {
-                return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
-            };
-            Variant& below = sp[-1];
-            const VarType tb = below.type();
-            if (isInt(tb)) {
-                setIntResult(below, combine(std::int64_t(intOf(below)), inner),
-                             bothInteger(tb, VarType(int(tl) | int(tr))) &&
-                                 inner == std::int16_t(inner));
-                return 0;
-            }
-            if (tb == VarType::Double) {
-                const double r = combine(below.doubleValue(), double(inner));
-                if (std::isfinite(r)) {
-                    below.setDouble(r);
-                    return 0;
-                }
-            }
-        }
+        if (intOnto<op>(sp, in, leftVariable(in, base), *operand(in, base, consts, vars), consts))
+            return 0;
         if (const ops::Failure f = binary<op>(sp, in, base, consts, vars, general))
             return f;
         switch (onto) {
