@@ -106,6 +106,10 @@ Sub Check(a, b)
     If got <> e Then WScript.Echo "module variables:", got, "<>", e
     got = WithConstant(a)
     If got <> Expected(a, 2) Then WScript.Echo "constant:", got, "<>", Expected(a, 2)
+    ' A number factor first is read as the right operand.
+    got = Show(2 * a) & "; " & Show(1.5 * x) & "; " & Show(CCur(2) * a)
+    e = Show(Id(2) * Id(a)) & "; " & Show(Id(1.5) * Id(a)) & "; " & Show(Id(CCur(2)) * Id(a))
+    If got <> e Then WScript.Echo "factor first:", got, "<>", e
     WScript.Echo General(a, b)
 End Sub
 Check 2, 3
