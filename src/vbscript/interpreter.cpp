@@ -137,6 +137,15 @@ template <Arith op> RV_VBS_HOT bool intArith(std::int64_t x, std::int64_t y, std
     return true;
 }
 
+// x op y into `target`; false for a result out of range (Overflow in the general operator).
+template <Arith op> RV_VBS_HOT bool doubleInto(Variant& target, double x, double y) {
+    const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
+    if (!std::isfinite(r))
+        return false;
+    target.setDouble(r);
+    return true;
+}
+
 // The fast path for operands that are not both Integer or Long: Doubles, and a Double with
 // an Integer or Long. The result goes into `target`, which may be either operand.
 template <Arith op>
@@ -151,11 +160,7 @@ RV_VBS_HOT bool floatArith(Variant& target, const Variant& a, const Variant& b) 
         } else if (!numberOf(a, x) || !numberOf(b, y)) {
             return false;
         }
-        const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
-        if (!std::isfinite(r))
-            return false;
-        target.setDouble(r);
-        return true;
+        return doubleInto<op>(target, x, y);
     }
 }
 
@@ -520,14 +525,14 @@ public:
         if constexpr (stores) {
             Variant& target =
                 (in.flags & kResultMask) == kResultLeft ? a : resultTarget(in, base, vars);
-            if (!arithInto<op>(target, a, b, in, consts))
+            if (!placedInto<op>(target, a, b, in, consts))
                 return false;
             if constexpr (left == Place::Stack)
                 (--sp)->clear();
         } else if constexpr (left == Place::Stack) {
-            return arithInto<op>(a, a, b, in, consts);
+            return placedInto<op>(a, a, b, in, consts);
         } else {
-            if (!arithInto<op>(*sp, a, b, in, consts))
+            if (!placedInto<op>(*sp, a, b, in, consts))
                 return false;
             ++sp;
         }
@@ -607,6 +612,17 @@ public:
             return true;
         }
         return floatArith<op>(target, a, right);
+    }
+
+    // arithInto for the placed forms (see Opc), which try two Doubles first.
+    template <Arith op>
+    RV_VBS_HOT static bool placedInto(Variant& target, const Variant& a, const Variant& right,
+                                      const Instr& in, const Variant* consts) {
+        if constexpr (op != Arith::IntDiv && op != Arith::Mod) {
+            if (a.type() == VarType::Double && right.type() == VarType::Double)
+                return doubleInto<op>(target, a.doubleValue(), right.doubleValue());
+        }
+        return arithInto<op>(target, a, right, in, consts);
     }
 
     // A binary operator that stores its result itself. With both operands in place, numbers
