@@ -503,25 +503,18 @@ public:
             return *vars[at]->deref();
     }
 
-    // The fast path of a placed Add..ModTo: false leaves the instruction to its general
+    // The fast path of a placed Add..MulTo: false leaves the instruction to its general
     // handler, with nothing changed.
     template <Opc general, Place left, Place right>
     RV_VBS_HOT static bool placedArith(Variant*& sp, const Instr& in, Variant* base,
                                        const Variant* consts, Variant* const* vars) {
-        constexpr Arith op = general == Opc::Add || general == Opc::AddTo         ? Arith::Add
-                             : general == Opc::Sub || general == Opc::SubTo       ? Arith::Sub
-                             : general == Opc::Mul || general == Opc::MulTo       ? Arith::Mul
-                             : general == Opc::IntDiv || general == Opc::IntDivTo ? Arith::IntDiv
-                                                                                  : Arith::Mod;
-        constexpr bool stores = general == Opc::AddTo || general == Opc::SubTo ||
-                                general == Opc::MulTo || general == Opc::IntDivTo ||
-                                general == Opc::ModTo;
+        constexpr Arith op = general == Opc::Add || general == Opc::AddTo   ? Arith::Add
+                             : general == Opc::Sub || general == Opc::SubTo ? Arith::Sub
+                                                                            : Arith::Mul;
+        constexpr bool stores =
+            general == Opc::AddTo || general == Opc::SubTo || general == Opc::MulTo;
         Variant& a = placedLeft<left>(in, in.a, sp, base);
         const Variant& b = placedRight<right>(in.n, base, consts, vars);
-        if constexpr (!stores && left != Place::Stack) {
-            if (in.flags & kOntoMask)
-                return intOnto<op>(sp, in, a, b, consts);
-        }
         if constexpr (stores) {
             Variant& target =
                 (in.flags & kResultMask) == kResultLeft ? a : resultTarget(in, base, vars);
@@ -614,14 +607,12 @@ public:
         return floatArith<op>(target, a, right);
     }
 
-    // arithInto for the placed forms (see Opc), which try two Doubles first.
+    // arithInto for the placed forms of +, - and * (see Opc), which try two Doubles first.
     template <Arith op>
     RV_VBS_HOT static bool placedInto(Variant& target, const Variant& a, const Variant& right,
                                       const Instr& in, const Variant* consts) {
-        if constexpr (op != Arith::IntDiv && op != Arith::Mod) {
-            if (a.type() == VarType::Double && right.type() == VarType::Double)
-                return doubleInto<op>(target, a.doubleValue(), right.doubleValue());
-        }
+        if (a.type() == VarType::Double && right.type() == VarType::Double)
+            return doubleInto<op>(target, a.doubleValue(), right.doubleValue());
         return arithInto<op>(target, a, right, in, consts);
     }
 

@@ -99,8 +99,7 @@ enum class Place : std::uint8_t { Stack, Local, Var, Const };
 #define RV_VBS_PLACED(X) \
     RV_VBS_PLACED_FORMS(X, Add) RV_VBS_PLACED_FORMS(X, AddTo) RV_VBS_PLACED_FORMS(X, Sub) \
     RV_VBS_PLACED_FORMS(X, SubTo) RV_VBS_PLACED_FORMS(X, Mul) RV_VBS_PLACED_FORMS(X, MulTo) \
-    RV_VBS_PLACED_FORMS(X, IntDiv) RV_VBS_PLACED_FORMS(X, IntDivTo) RV_VBS_PLACED_FORMS(X, Mod) \
-    RV_VBS_PLACED_FORMS(X, ModTo) RV_VBS_PLACED_FORMS(X, JumpCmp)
+    RV_VBS_PLACED_FORMS(X, JumpCmp)
 // clang-format on
 
 enum class Opc : std::uint8_t {
@@ -200,7 +199,7 @@ enum class Opc : std::uint8_t {
     // The start of a statement, only in code compiled with a debugger attached: line in a,
     // column in n, the DebugText in p; flags kStopHere for a Stop statement.
     Stmt,
-// Add..ModTo and JumpCmp whose right operand is read in place, named after where their
+// Add..MulTo and JumpCmp whose right operand is read in place, named after where their
 // operands live (see RV_VBS_PLACED): the same instructions with the same fields, whose
 // handlers know where to look and try numbers first; anything else they leave to the
 // general handler. The compiler chooses them once the code is complete (placedOpcode).
@@ -264,17 +263,18 @@ inline constexpr std::uint8_t kSubscriptSum = kSubscriptPlus | kSubscriptMinus;
 inline constexpr std::uint8_t kCompareMask = 0x07;
 inline constexpr std::uint8_t kJumpWhen = 0x08;
 
-// The placed form of an instruction (see Opc), or its own opcode when it has none: Add..ModTo
-// and JumpCmp with their right operand in place.
+// The placed form of an instruction (see Opc), or its own opcode when it has none: Add..MulTo
+// and JumpCmp with their right operand in place, but not an Add, Sub or Mul that combines its
+// result with the value below it (kOntoMask). More forms made the loop slower for calls.
 constexpr Opc placedOpcode(const Instr& in) {
     constexpr Opc kGeneral[] = {Opc::Add, Opc::AddTo, Opc::Sub,    Opc::SubTo,
-                                Opc::Mul, Opc::MulTo, Opc::IntDiv, Opc::IntDivTo,
-                                Opc::Mod, Opc::ModTo, Opc::JumpCmp};
+                                Opc::Mul, Opc::MulTo, Opc::JumpCmp};
     constexpr int kForms = 9;
     const int right = (in.flags & kOperandMask) >> 4; // 1..3: Const, Local, Var
     const int left = in.flags >> 6;                   // 0..2: Stack, Local, Var
+    const bool onto = in.op != Opc::JumpCmp && (in.flags & kOntoMask);
     for (std::size_t i = 0; i < std::size(kGeneral); ++i) {
-        if (in.op == kGeneral[i] && right != 0 && left <= 2)
+        if (in.op == kGeneral[i] && right != 0 && left <= 2 && !onto)
             return Opc(int(Opc::AddStackConst) + int(i) * kForms + left * 3 + right - 1);
     }
     return in.op;
@@ -283,9 +283,8 @@ constexpr Opc placedOpcode(const Instr& in) {
 static_assert(placedOpcode(Instr{Opc::Add, kOperandConst}) == Opc::AddStackConst);
 static_assert(placedOpcode(Instr{Opc::MulTo, kLeftVar | kOperandLocal}) == Opc::MulToVarLocal);
 static_assert(placedOpcode(Instr{Opc::JumpCmp, kLeftVar | kOperandVar}) == Opc::JumpCmpVarVar);
-static_assert(placedOpcode(Instr{Opc::Sub, kLeftLocal | kOperandConst | kOntoAdd}) ==
-              Opc::SubLocalConst);
-static_assert(placedOpcode(Instr{Opc::Div, kOperandConst}) == Opc::Div);
+static_assert(placedOpcode(Instr{Opc::Sub, kLeftLocal | kOperandConst | kOntoAdd}) == Opc::Sub);
+static_assert(placedOpcode(Instr{Opc::Mod, kOperandConst}) == Opc::Mod);
 
 inline constexpr std::uint8_t kDiscard = 1;     // Call*: drop the result
 inline constexpr std::uint8_t kSet = 2;         // StoreLocal, StoreVar, StoreName, PutMember: Set
