@@ -137,15 +137,6 @@ template <Arith op> RV_VBS_HOT bool intArith(std::int64_t x, std::int64_t y, std
     return true;
 }
 
-// x op y into `target`; false for a result out of range (Overflow in the general operator).
-template <Arith op> RV_VBS_HOT bool doubleInto(Variant& target, double x, double y) {
-    const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
-    if (!std::isfinite(r))
-        return false;
-    target.setDouble(r);
-    return true;
-}
-
 // The fast path for operands that are not both Integer or Long: Doubles, and a Double with
 // an Integer or Long. The result goes into `target`, which may be either operand.
 template <Arith op>
@@ -160,7 +151,11 @@ RV_VBS_HOT bool floatArith(Variant& target, const Variant& a, const Variant& b) 
         } else if (!numberOf(a, x) || !numberOf(b, y)) {
             return false;
         }
-        return doubleInto<op>(target, x, y);
+        const double r = op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y;
+        if (!std::isfinite(r))
+            return false;
+        target.setDouble(r);
+        return true;
     }
 }
 
@@ -518,14 +513,14 @@ public:
         if constexpr (stores) {
             Variant& target =
                 (in.flags & kResultMask) == kResultLeft ? a : resultTarget(in, base, vars);
-            if (!placedInto<op>(target, a, b, in, consts))
+            if (!arithInto<op>(target, a, b, in, consts))
                 return false;
             if constexpr (left == Place::Stack)
                 (--sp)->clear();
         } else if constexpr (left == Place::Stack) {
-            return placedInto<op>(a, a, b, in, consts);
+            return arithInto<op>(a, a, b, in, consts);
         } else {
-            if (!placedInto<op>(*sp, a, b, in, consts))
+            if (!arithInto<op>(*sp, a, b, in, consts))
                 return false;
             ++sp;
         }
@@ -607,15 +602,6 @@ public:
         return floatArith<op>(target, a, right);
     }
 
-    // arithInto for the placed forms of +, - and * (see Opc), which try two Doubles first.
-    template <Arith op>
-    RV_VBS_HOT static bool placedInto(Variant& target, const Variant& a, const Variant& right,
-                                      const Instr& in, const Variant* consts) {
-        if (a.type() == VarType::Double && right.type() == VarType::Double)
-            return doubleInto<op>(target, a.doubleValue(), right.doubleValue());
-        return arithInto<op>(target, a, right, in, consts);
-    }
-
     // A binary operator that stores its result itself. With both operands in place, numbers
     // go from them to the target without the stack (i = i + 1 changes i in place).
     template <Arith op>
@@ -671,39 +657,6 @@ public:
         return 0;
     }
 
-    // The fast path of an operator that combines its result with the value below it (see
-    // kOntoMask): Integer and Long operands worked out in registers, straight onto the value
-    // below when that is a number; false leaves everything as it was.
-    template <Arith op>
-    RV_VBS_HOT static bool intOnto(Variant* sp, const Instr& in, const Variant& left,
-                                   const Variant& right, const Variant* consts) {
-        const std::uint8_t onto = in.flags & kOntoMask;
-        const VarType tl = left.type(), tr = right.type();
-        std::int64_t inner;
-        if (!isInt(tl) || !isInt(tr) || !intInPlace<op>(intOf(left), right, in, consts, inner) ||
-            inner != std::int32_t(inner))
-            return false;
-        const auto combine = [onto](auto x, auto y) {
-            return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
-        };
-        Variant& below = sp[-1];
-        const VarType tb = below.type();
-        if (isInt(tb)) {
-            setIntResult(below, combine(std::int64_t(intOf(below)), inner),
-                         bothInteger(tb, VarType(int(tl) | int(tr))) &&
-                             inner == std::int16_t(inner));
-            return true;
-        }
-        if (tb == VarType::Double) {
-            const double r = combine(below.doubleValue(), double(inner));
-            if (std::isfinite(r)) {
-                below.setDouble(r);
-                return true;
-            }
-        }
-        return false;
-    }
-
     // A binary operator, then the one it combines its result with (see kOntoMask).
     template <Arith op>
     [[nodiscard]] RV_VBS_HOT static ops::Failure
@@ -713,8 +666,32 @@ public:
         const std::uint8_t onto = in.flags & kOntoMask;
         if (!onto)
             return binary<op>(sp, in, base, consts, vars, general);
-        if (intOnto<op>(sp, in, leftVariable(in, base), *operand(in, base, consts, vars), consts))
-            return 0;
+        // Integer and Long operands: worked out in registers, straight onto the value below.
+        const Variant& left = leftVariable(in, base);
+        const Variant& right = *operand(in, base, consts, vars);
+        const VarType tl = left.type(), tr = right.type();
+        std::int64_t inner;
+        if (isInt(tl) && isInt(tr) && intInPlace<op>(intOf(left), right, in, consts, inner) &&
+            inner == std::int32_t(inner)) {
+            const auto combine = [onto](auto x, auto y) {
+                return onto == kOntoAdd ? x + y : onto == kOntoSub ? x - y : x * y;
+            };
+            Variant& below = sp[-1];
+            const VarType tb = below.type();
+            if (isInt(tb)) {
+                setIntResult(below, combine(std::int64_t(intOf(below)), inner),
+                             bothInteger(tb, VarType(int(tl) | int(tr))) &&
+                                 inner == std::int16_t(inner));
+                return 0;
+            }
+            if (tb == VarType::Double) {
+                const double r = combine(below.doubleValue(), double(inner));
+                if (std::isfinite(r)) {
+                    below.setDouble(r);
+                    return 0;
+                }
+            }
+        }
         if (const ops::Failure f = binary<op>(sp, in, base, consts, vars, general))
             return f;
         switch (onto) {

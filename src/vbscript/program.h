@@ -265,17 +265,21 @@ inline constexpr std::uint8_t kJumpWhen = 0x08;
 
 // The placed form of an instruction (see Opc), or its own opcode when it has none: Add..MulTo
 // and JumpCmp with their right operand in place, but not an Add, Sub or Mul that combines its
-// result with the value below it (kOntoMask). More forms made the loop slower for calls.
+// result with the value below it (kOntoMask).
 constexpr Opc placedOpcode(const Instr& in) {
     constexpr Opc kGeneral[] = {Opc::Add, Opc::AddTo, Opc::Sub,    Opc::SubTo,
                                 Opc::Mul, Opc::MulTo, Opc::JumpCmp};
     constexpr int kForms = 9;
     const int right = (in.flags & kOperandMask) >> 4; // 1..3: Const, Local, Var
     const int left = in.flags >> 6;                   // 0..2: Stack, Local, Var
-    const bool onto = in.op != Opc::JumpCmp && (in.flags & kOntoMask);
     for (std::size_t i = 0; i < std::size(kGeneral); ++i) {
-        if (in.op == kGeneral[i] && right != 0 && left <= 2 && !onto)
-            return Opc(int(Opc::AddStackConst) + int(i) * kForms + left * 3 + right - 1);
+        if (in.op != kGeneral[i] || right == 0)
+            continue;
+        const bool onto =
+            (in.op == Opc::Add || in.op == Opc::Sub || in.op == Opc::Mul) && (in.flags & kOntoMask);
+        if (onto || left > 2)
+            return in.op;
+        return Opc(int(Opc::AddStackConst) + int(i) * kForms + left * 3 + right - 1);
     }
     return in.op;
 }
@@ -284,7 +288,6 @@ static_assert(placedOpcode(Instr{Opc::Add, kOperandConst}) == Opc::AddStackConst
 static_assert(placedOpcode(Instr{Opc::MulTo, kLeftVar | kOperandLocal}) == Opc::MulToVarLocal);
 static_assert(placedOpcode(Instr{Opc::JumpCmp, kLeftVar | kOperandVar}) == Opc::JumpCmpVarVar);
 static_assert(placedOpcode(Instr{Opc::Sub, kLeftLocal | kOperandConst | kOntoAdd}) == Opc::Sub);
-static_assert(placedOpcode(Instr{Opc::Mod, kOperandConst}) == Opc::Mod);
 
 inline constexpr std::uint8_t kDiscard = 1;     // Call*: drop the result
 inline constexpr std::uint8_t kSet = 2;         // StoreLocal, StoreVar, StoreName, PutMember: Set
