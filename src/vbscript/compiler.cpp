@@ -293,12 +293,16 @@ struct Compiler::Impl {
             emitOp(e.op == Op::Neg ? Opc::Neg : e.op == Op::Not ? Opc::Not : Opc::Plus, 0);
             return;
         case ExprKind::Binary: {
+            // A number factor before a name is read in place as the right operand: a product
+            // is the same either way round, and a literal has no side effects to keep in order.
+            const bool swap = e.op == Op::Mul && e.left->kind == ExprKind::Literal &&
+                              e.left->value.isNumber() && e.right->kind == ExprKind::Name;
             const std::size_t before = f->proc->code.size();
-            expr(*e.left);
+            expr(swap ? *e.right : *e.left);
             const bool leftAlone = f->proc->code.size() == before + 1;
             const std::size_t rightStart = f->proc->code.size();
-            const std::uint8_t operand =
-                rightOperand(*e.right, takesOperand(e.op), e.op == Op::IntDiv || e.op == Op::Mod);
+            const std::uint8_t operand = rightOperand(swap ? *e.left : *e.right, takesOperand(e.op),
+                                                      e.op == Op::IntDiv || e.op == Op::Mod);
             if (!operand) {
                 if (!combinedOnto(e.op, rightStart))
                     emitOp(binaryOpcode(e.op), -1);
@@ -1794,6 +1798,7 @@ struct Compiler::Impl {
             if (in.op == Opc::Jump || in.op == Opc::JumpCmp || in.op == Opc::JumpFalse ||
                 in.op == Opc::JumpTrue)
                 in.a -= std::int32_t(i + 1);
+            in.op = placedOpcode(in);
         }
     }
 

@@ -474,6 +474,76 @@ public:
         return int(sp - a);
     }
 
+    // The operands of a placed instruction (see Opc): the left one on top of the stack, in the
+    // local at `slot` or the module variable in p; the right one the constant, local or
+    // module variable at `at`.
+    template <Place left>
+    RV_VBS_HOT static Variant& placedLeft(const Instr& in, std::int32_t slot, Variant* sp,
+                                          Variant* base) {
+        if constexpr (left == Place::Stack)
+            return sp[-1];
+        else if constexpr (left == Place::Local)
+            return *base[slot].deref();
+        else
+            return *static_cast<Variant*>(in.p)->deref();
+    }
+    template <Place right>
+    RV_VBS_HOT static const Variant& placedRight(std::int32_t at, Variant* base,
+                                                 const Variant* consts, Variant* const* vars) {
+        if constexpr (right == Place::Const)
+            return consts[at];
+        else if constexpr (right == Place::Local)
+            return *base[at].deref();
+        else
+            return *vars[at]->deref();
+    }
+
+    // The fast path of a placed Add..MulTo: false leaves the instruction to its general
+    // handler, with nothing changed.
+    template <Opc general, Place left, Place right>
+    RV_VBS_HOT static bool placedArith(Variant*& sp, const Instr& in, Variant* base,
+                                       const Variant* consts, Variant* const* vars) {
+        constexpr Arith op = general == Opc::Add || general == Opc::AddTo   ? Arith::Add
+                             : general == Opc::Sub || general == Opc::SubTo ? Arith::Sub
+                                                                            : Arith::Mul;
+        constexpr bool stores =
+            general == Opc::AddTo || general == Opc::SubTo || general == Opc::MulTo;
+        Variant& a = placedLeft<left>(in, in.a, sp, base);
+        const Variant& b = placedRight<right>(in.n, base, consts, vars);
+        if constexpr (stores) {
+            Variant& target =
+                (in.flags & kResultMask) == kResultLeft ? a : resultTarget(in, base, vars);
+            if (!arithInto<op>(target, a, b, in, consts))
+                return false;
+            if constexpr (left == Place::Stack)
+                (--sp)->clear();
+        } else if constexpr (left == Place::Stack) {
+            return arithInto<op>(a, a, b, in, consts);
+        } else {
+            if (!arithInto<op>(*sp, a, b, in, consts))
+                return false;
+            ++sp;
+        }
+        return true;
+    }
+
+    // The fast path of a placed JumpCmp: whether it jumps, or -1 for operands that are not two
+    // numbers, left to the general handler with nothing changed.
+    template <Place left, Place right>
+    RV_VBS_HOT static int placedCompare(Variant*& sp, const Instr& in, Variant* base,
+                                        const Variant* consts, Variant* const* vars) {
+        // With a local on the left, n holds both slots (see kLeftLocal).
+        const Variant& a = placedLeft<left>(in, in.n >> 8, sp, base);
+        const Variant& b =
+            placedRight<right>(left == Place::Local ? in.n & 0xFF : in.n, base, consts, vars);
+        int c;
+        if (!fastCompare(a, b, c))
+            return -1;
+        if constexpr (left == Place::Stack)
+            (--sp)->clear();
+        return compareResult(in.flags & kCompareMask, c) == bool(in.flags & kJumpWhen);
+    }
+
     // The left operand an instruction loads itself (kLeftLocal, kLeftVar).
     RV_VBS_HOT static void pushLeft(Variant*& sp, const Instr& in, Variant* base) {
         if (in.flags & kLeftLocal)
@@ -1115,8 +1185,12 @@ Variant Engine::interpret(std::size_t entry) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
 #define RV_VBS_OPCODE_LABEL(name) &&op_##name,
-    static void* const kHandlers[] = {RV_VBS_OPCODES(RV_VBS_OPCODE_LABEL)};
+#define RV_VBS_PLACED_LABEL(op, left, right) &&op_##op##left##right,
+    static void* const kHandlers[] = {RV_VBS_OPCODES(RV_VBS_OPCODE_LABEL)
+                                          RV_VBS_PLACED(RV_VBS_PLACED_LABEL)};
+#undef RV_VBS_PLACED_LABEL
 #undef RV_VBS_OPCODE_LABEL
+    static_assert(std::size(kHandlers) == std::size_t(Opc::JumpCmpVarVar) + 1);
 #define RV_VBS_HANDLER(name) op_##name : static_cast<void>(0)
 
     // Takes a failure an operation reported to takeFailure, out of the try block below.
@@ -1136,9 +1210,6 @@ Variant Engine::interpret(std::size_t entry) {
             }
             for (;;) {
                 const Instr& in = *pc++;
-                // The frame keeps its place for the error handlers below, so that `pc` itself
-                // is dead there and stays in a register instead of a stack slot.
-                fr->pc = pc;
                 goto* kHandlers[std::size_t(in.op)];
                 switch (in.op) {
                 case Opc::Nop:
@@ -1351,6 +1422,7 @@ Variant Engine::interpret(std::size_t entry) {
                     RV_VBS_HANDLER(LoadName);
                     RV_VBS_HANDLER(CallName);
                     RV_VBS_HANDLER(PushRefName);
+                    fr->pc = pc; // where a callee returns to, and the place the debugger shows
                     auto& site = *static_cast<NameSite*>(in.p);
                     const Binding& b = resolveSite(site, false);
                     const int n = in.op == Opc::CallName ? in.n : 0;
@@ -1424,6 +1496,7 @@ Variant Engine::interpret(std::size_t entry) {
                 case Opc::CallMe: {
                     RV_VBS_HANDLER(Call);
                     RV_VBS_HANDLER(CallMe);
+                    fr->pc = pc; // where the callee returns to
                     Variant* args = sp - in.n;
                     I::enter(*this, *static_cast<const Procedure*>(in.p), args, in.n,
                              in.op == Opc::CallMe ? fr->me : nullptr, false);
@@ -1433,6 +1506,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::CallBuiltin: {
                     RV_VBS_HANDLER(CallBuiltin);
+                    fr->pc = pc; // the caller's place while a built-in runs script code (Eval)
                     Variant* args = sp - in.n;
                     Variant r =
                         I::callBuiltin(*this, *static_cast<const Builtin*>(in.p), args, in.n);
@@ -1444,6 +1518,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::GetMember: {
                     RV_VBS_HANDLER(GetMember);
+                    fr->pc = pc; // where the member's procedure returns to
                     Variant* obj = sp - in.n - 1;
                     auto& site = *static_cast<MemberSite*>(in.p);
                     const bool discard = in.flags & kDiscard;
@@ -1483,6 +1558,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::PutMember: {
                     RV_VBS_HANDLER(PutMember);
+                    fr->pc = pc; // where the member's procedure returns to
                     Variant* obj = sp - in.n - 2;
                     auto& site = *static_cast<MemberSite*>(in.p);
                     const bool isSet = in.flags & kSet;
@@ -1528,6 +1604,7 @@ Variant Engine::interpret(std::size_t entry) {
                 }
                 case Opc::New: {
                     RV_VBS_HANDLER(New);
+                    fr->pc = pc; // the caller's place while Class_Initialize runs
                     auto& site = *static_cast<NameSite*>(in.p);
                     const Binding& b = resolveSite(site, false);
                     if (b.kind == Binding::Class && b.cls)
@@ -1768,7 +1845,7 @@ Variant Engine::interpret(std::size_t entry) {
                     if (!base[in.n].isObject()) [[unlikely]] {
                         // The start failed under On Error Resume Next and the body ran once;
                         // as on Windows, Next fails too and the script goes on after the loop.
-                        fr->pc = pc + 1 + pc->a;
+                        pc += 1 + pc->a;
                         raise(err::NotACollection);
                     }
                     auto* holder = static_cast<EnumeratorHolder*>(base[in.n].objectValue());
@@ -1870,8 +1947,28 @@ Variant Engine::interpret(std::size_t entry) {
                                          base, consts);
                     break;
                 }
+                // Placed forms (see Opc): numbers here, anything else in the general handler.
+#define RV_VBS_PLACED_HANDLER(op, left, right)                                                     \
+    case Opc::op##left##right: {                                                                   \
+        RV_VBS_HANDLER(op##left##right);                                                           \
+        if constexpr (Opc::op == Opc::JumpCmp) {                                                   \
+            const int jumps =                                                                      \
+                I::placedCompare<Place::left, Place::right>(sp, in, base, consts, vars);           \
+            if (jumps < 0)                                                                         \
+                goto op_JumpCmp;                                                                   \
+            if (jumps)                                                                             \
+                jump(pc, in.a);                                                                    \
+        } else if (!I::placedArith<Opc::op, Place::left, Place::right>(sp, in, base, consts,       \
+                                                                       vars)) {                    \
+            goto op_##op;                                                                          \
+        }                                                                                          \
+        break;                                                                                     \
+    }
+                    RV_VBS_PLACED(RV_VBS_PLACED_HANDLER)
+#undef RV_VBS_PLACED_HANDLER
                 case Opc::Stmt:
                     RV_VBS_HANDLER(Stmt);
+                    fr->pc = pc; // the place the debugger shows
                     debugStatement(in);
                     break;
                 }
@@ -1891,17 +1988,17 @@ Variant Engine::interpret(std::size_t entry) {
                                       : QStringLiteral("Script timed out: it ran longer than "
                                                        "the time-out of %1 ms")
                                             .arg(timeout)),
-                      false, frames_.back().pc));
+                      false, pc));
             unwindAll();
             throw abort;
         } catch (const ScriptError& e) {
-            handle(e, frames_.back().pc);
+            handle(e, pc);
         } catch (const std::bad_alloc&) {
-            handle(ScriptError(err::OutOfMemory), frames_.back().pc);
+            handle(ScriptError(err::OutOfMemory), pc);
         }
         if (failure) {
         failed:
-            takeFailure(failure, failureName, frames_.back().pc);
+            takeFailure(failure, failureName, pc);
         }
         // On Error Resume Next: go on in the frame that handled the error.
         reload(fr, pc, base, consts, vars);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,23 @@ private:
 
     std::shared_ptr<std::vector<T>> items_;
 };
+
+// Where an operand of an instruction lives: on the stack, in a local, in a module variable
+// or among the constants.
+enum class Place : std::uint8_t { Stack, Local, Var, Const };
+
+// Every general instruction that has placed forms (see Opc), with every place of its left
+// and right operand: X(instruction, left, right).
+// clang-format off
+#define RV_VBS_PLACED_FORMS(X, op) \
+    X(op, Stack, Const) X(op, Stack, Local) X(op, Stack, Var) \
+    X(op, Local, Const) X(op, Local, Local) X(op, Local, Var) \
+    X(op, Var, Const) X(op, Var, Local) X(op, Var, Var)
+#define RV_VBS_PLACED(X) \
+    RV_VBS_PLACED_FORMS(X, Add) RV_VBS_PLACED_FORMS(X, AddTo) RV_VBS_PLACED_FORMS(X, Sub) \
+    RV_VBS_PLACED_FORMS(X, SubTo) RV_VBS_PLACED_FORMS(X, Mul) RV_VBS_PLACED_FORMS(X, MulTo) \
+    RV_VBS_PLACED_FORMS(X, JumpCmp)
+// clang-format on
 
 enum class Opc : std::uint8_t {
     Nop,
@@ -181,6 +199,13 @@ enum class Opc : std::uint8_t {
     // The start of a statement, only in code compiled with a debugger attached: line in a,
     // column in n, the DebugText in p; flags kStopHere for a Stop statement.
     Stmt,
+// Add..MulTo and JumpCmp whose right operand is read in place, named after where their
+// operands live (see RV_VBS_PLACED): the same instructions with the same fields, whose
+// handlers know where to look and try numbers first; anything else they leave to the
+// general handler. The compiler chooses them once the code is complete (placedOpcode).
+#define RV_VBS_PLACED_OPCODE(op, left, right) op##left##right,
+    RV_VBS_PLACED(RV_VBS_PLACED_OPCODE)
+#undef RV_VBS_PLACED_OPCODE
 };
 
 // Where a variable lives.
@@ -237,6 +262,32 @@ inline constexpr std::uint8_t kSubscriptMinus = 0x80;
 inline constexpr std::uint8_t kSubscriptSum = kSubscriptPlus | kSubscriptMinus;
 inline constexpr std::uint8_t kCompareMask = 0x07;
 inline constexpr std::uint8_t kJumpWhen = 0x08;
+
+// The placed form of an instruction (see Opc), or its own opcode when it has none: Add..MulTo
+// and JumpCmp with their right operand in place, but not an Add, Sub or Mul that combines its
+// result with the value below it (kOntoMask).
+constexpr Opc placedOpcode(const Instr& in) {
+    constexpr Opc kGeneral[] = {Opc::Add, Opc::AddTo, Opc::Sub,    Opc::SubTo,
+                                Opc::Mul, Opc::MulTo, Opc::JumpCmp};
+    constexpr int kForms = 9;
+    const int right = (in.flags & kOperandMask) >> 4; // 1..3: Const, Local, Var
+    const int left = in.flags >> 6;                   // 0..2: Stack, Local, Var
+    for (std::size_t i = 0; i < std::size(kGeneral); ++i) {
+        if (in.op != kGeneral[i] || right == 0)
+            continue;
+        const bool onto =
+            (in.op == Opc::Add || in.op == Opc::Sub || in.op == Opc::Mul) && (in.flags & kOntoMask);
+        if (onto || left > 2)
+            return in.op;
+        return Opc(int(Opc::AddStackConst) + int(i) * kForms + left * 3 + right - 1);
+    }
+    return in.op;
+}
+
+static_assert(placedOpcode(Instr{Opc::Add, kOperandConst}) == Opc::AddStackConst);
+static_assert(placedOpcode(Instr{Opc::MulTo, kLeftVar | kOperandLocal}) == Opc::MulToVarLocal);
+static_assert(placedOpcode(Instr{Opc::JumpCmp, kLeftVar | kOperandVar}) == Opc::JumpCmpVarVar);
+static_assert(placedOpcode(Instr{Opc::Sub, kLeftLocal | kOperandConst | kOntoAdd}) == Opc::Sub);
 
 inline constexpr std::uint8_t kDiscard = 1;     // Call*: drop the result
 inline constexpr std::uint8_t kSet = 2;         // StoreLocal, StoreVar, StoreName, PutMember: Set
