@@ -23,15 +23,15 @@ bool isCoreCommand(const char* name) {
 }
 
 // A command that rvplg-core runs, with none of the options that need the whole tool
-// (--rivelin, help, which lists every command); what a command passes on after "--" belongs
-// to the scripts.
+// (--rivelin; --debug, whose prompt edits lines with libedit; help, which lists every
+// command); what a command passes on after "--" belongs to the scripts.
 bool runsInCore(int argc, char* argv[]) {
     if (argc < 2 || !isCoreCommand(argv[1]))
         return false;
     for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        if (!std::strcmp(argv[i], "--rivelin") || !std::strcmp(argv[i], "--help") ||
-            !std::strcmp(argv[i], "-h"))
-            return false;
+        for (const char* option : {"--rivelin", "--debug", "--help", "-h"})
+            if (!std::strcmp(argv[i], option))
+                return false;
     }
     return true;
 }

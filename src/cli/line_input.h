@@ -28,7 +28,13 @@ private:
     QTextStream& in_;
 };
 
-// Line editing on the terminal when standard input is one, else plain lines from `in`.
+// Line editing on the terminal when standard input is one and the program provides it (see
+// provideTerminalLineInput), else plain lines from `in`.
 std::unique_ptr<LineInput> consoleLineInput(QTextStream& in);
+
+// Line editing comes from libedit, which only rvplg-full links (terminal_line_input.cpp): the
+// program for plug-in files and plain script runs starts without it and its libraries.
+using TerminalLineInput = std::unique_ptr<LineInput> (*)();
+void provideTerminalLineInput(TerminalLineInput make);
 
 } // namespace rv::cli

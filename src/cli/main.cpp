@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/command_vbs.h"
+#include "cli/terminal_line_input.h"
 #include "cli/terminal_text.h"
 #include "document/error.h"
 
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
     // previous file stays whole, rather than the process being killed half-way.
     std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(rv::cli::dropQtMessages);
+    rv::cli::useTerminalLineEditing();
     const rv::cli::Command* command =
         argc > 1 ? rv::cli::findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
     if (command && command->needsWidgets) {

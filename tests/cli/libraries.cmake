@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Which Qt libraries each command loads: the commands on plug-in files and plain script runs
-# start with Qt Core alone, the others with the GUI libraries they need. The dynamic loader
+# Which libraries each command loads: the commands on plug-in files and plain script runs
+# start with Qt Core alone and without libedit, the others with the GUI libraries they need. The dynamic loader
 # names every library it loads (LD_DEBUG=libs). Run with -DRVPLG=... -DSAMPLE=... -DWORK=...
 
 set(failures "")
@@ -14,6 +14,7 @@ function(loads name)
                   RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE loader)
   string(FIND "${loader}" "libQt6Gui.so" gui)
   string(FIND "${loader}" "libQt6Core.so" core)
+  string(FIND "${loader}" "libedit.so" edit)
   if(NOT status EQUAL 0)
     list(APPEND failures "${name}: status ${status}")
   elseif(core EQUAL -1)
@@ -22,6 +23,8 @@ function(loads name)
     list(APPEND failures "${name}: Qt Gui was not loaded")
   elseif(NOT ARG_GUI AND NOT gui EQUAL -1)
     list(APPEND failures "${name}: Qt Gui was loaded")
+  elseif(NOT ARG_GUI AND NOT edit EQUAL -1)
+    list(APPEND failures "${name}: libedit was loaded")
   endif()
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
