@@ -50,6 +50,26 @@ public:
     // An object created by ProgID (CreateObject): the host's own registrations first, then
     // the standard ones; error 429 when unknown.
     virtual Ref<Dispatch> createObject(const QString& progId) = 0;
+    // Whether createObject knows the ProgID.
+    virtual bool canCreateObject(const QString& progId) const = 0;
+
+    // Reports an error of the running built-in instead of raising it, for errors that scripts
+    // probe for in loops (CreateObject of a missing class): whoever called the built-in takes
+    // it once the built-in returns, so that On Error Resume Next takes it without an exception.
+    // Returns the built-in's result, which is not used. `name` names the error's subject.
+    Variant fail(std::int32_t number, const QString& name = QString()) {
+        failure_ = number;
+        failureName_ = name;
+        return Variant();
+    }
+    // The error the last built-in reported (0 for none), and forgets it; `name` gets its
+    // subject.
+    std::int32_t takeFailure(QString& name) {
+        const std::int32_t number = failure_;
+        failure_ = 0;
+        name = std::move(failureName_);
+        return number;
+    }
 
     // State a family keeps per script engine (Rnd's seed, ...): one T per engine, made by
     // T's default constructor on first use and destroyed with the engine.
@@ -68,6 +88,8 @@ public:
 private:
     static std::size_t newStateIndex();
     std::vector<std::shared_ptr<void>> states_;
+    std::int32_t failure_ = 0;
+    QString failureName_;
 };
 
 using BuiltinFunction = Variant (*)(Context& ctx, Args args);

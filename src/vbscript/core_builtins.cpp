@@ -179,15 +179,22 @@ Variant fnGetRef(Context& ctx, Args a) {
     return Variant(engineOf(ctx).getRef(textArgument(a[0])));
 }
 
+// Scripts probe for classes that may be missing, so an unknown one is reported, not raised.
+Variant createObject(Context& ctx, const QString& progId) {
+    if (!ctx.canCreateObject(progId))
+        return ctx.fail(err::CantCreateObject, progId);
+    return Variant(ctx.createObject(progId));
+}
+
 Variant fnCreateObject(Context& ctx, Args a) {
-    return Variant(ctx.createObject(a[0].toString()));
+    return createObject(ctx, a[0].toString());
 }
 
 Variant fnGetObject(Context& ctx, Args a) {
     // No running objects to find: only GetObject("", progId) creates one.
     if (a.has(1) && (!a.has(0) || a[0].toString().isEmpty()))
-        return Variant(ctx.createObject(a[1].toString()));
-    raise(err::CantCreateObject);
+        return createObject(ctx, a[1].toString());
+    return ctx.fail(err::CantCreateObject);
 }
 
 QString titleOf(Args a, int index) {

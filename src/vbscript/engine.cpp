@@ -104,15 +104,21 @@ Engine::~Engine() {
     link_->engine = nullptr;
 }
 
-Ref<Dispatch> Engine::createObject(const QString& progId) {
-    const ObjectFactory* f = nullptr;
+const ObjectFactory* Engine::objectFactory(const QString& progId) const {
     if (auto it = progIds_.constFind(progId.toLower()); it != progIds_.constEnd())
-        f = &*it;
-    else
-        f = BuiltinRegistry::standard().progIdFactory(progId);
+        return &*it;
+    return BuiltinRegistry::standard().progIdFactory(progId);
+}
+
+Ref<Dispatch> Engine::createObject(const QString& progId) {
+    const ObjectFactory* f = objectFactory(progId);
     if (!f)
         raiseNamed(err::CantCreateObject, progId);
     return (*f)(*this);
+}
+
+bool Engine::canCreateObject(const QString& progId) const {
+    return objectFactory(progId) != nullptr;
 }
 
 void Engine::reset() {

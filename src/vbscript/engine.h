@@ -84,6 +84,7 @@ public:
     ScriptUi& ui() override { return *userInterface; }
     quintptr ownerWindow() const override { return sitehWnd; }
     Ref<Dispatch> createObject(const QString& progId) override;
+    bool canCreateObject(const QString& progId) const override;
 
     // --- host operations ------------------------------------------------------------------
     void reset();
@@ -157,6 +158,7 @@ public:
     static constexpr int kMaxNativeDepth = 120;
 
 private:
+    const ObjectFactory* objectFactory(const QString& progId) const;
     friend class Interpreter;
     struct Item {
         Variant object;

@@ -1199,7 +1199,15 @@ Variant Engine::interpret(std::size_t entry) {
         failure = reported;                                                                        \
         goto failed;                                                                               \
     }
+    // Takes an error the built-in just called reported (Context::fail) as a failure.
+#define RV_VBS_TAKE_BUILTIN_FAILURE()                                                              \
+    if (const std::int32_t reported = Context::takeFailure(builtinFailureName)) [[unlikely]] {     \
+        failure = reported;                                                                        \
+        failureName = &builtinFailureName;                                                         \
+        goto failed;                                                                               \
+    }
 
+    QString builtinFailureName; // the subject of an error a built-in reported
     for (;;) {
         std::int32_t failure = 0;
         const QString* failureName = nullptr;
@@ -1437,6 +1445,7 @@ Variant Engine::interpret(std::size_t entry) {
                         continue;
                     case Binding::Builtin:
                         r = I::callBuiltin(*this, *b.builtin, args, n);
+                        RV_VBS_TAKE_BUILTIN_FAILURE();
                         break;
                     case Binding::Local:
                     case Binding::Var:
@@ -1510,6 +1519,7 @@ Variant Engine::interpret(std::size_t entry) {
                     Variant* args = sp - in.n;
                     Variant r =
                         I::callBuiltin(*this, *static_cast<const Builtin*>(in.p), args, in.n);
+                    RV_VBS_TAKE_BUILTIN_FAILURE();
                     I::clearRange(args, sp);
                     sp = args;
                     if (!(in.flags & kDiscard))
@@ -2004,6 +2014,7 @@ Variant Engine::interpret(std::size_t entry) {
         reload(fr, pc, base, consts, vars);
         sp = base + fr->proc->frameSize;
     }
+#undef RV_VBS_TAKE_BUILTIN_FAILURE
 #undef RV_VBS_TAKE_FAILURE
 #undef RV_VBS_HANDLER
 #pragma GCC diagnostic pop

@@ -25,6 +25,9 @@ public:
             raise(err::CantCreateObject);
         return (*factory)(*this);
     }
+    bool canCreateObject(const QString& progId) const override {
+        return BuiltinRegistry::standard().progIdFactory(progId) != nullptr;
+    }
 
 private:
     SilentScriptUi ui_;
@@ -90,7 +93,11 @@ inline QString call(Context& ctx, const char* name, std::vector<Variant> args) {
         std::vector<Variant*> refs;
         for (Variant& a : args)
             refs.push_back(&a);
-        return describeValue(builtin->function(ctx, Args(refs.data(), count)));
+        const Variant result = builtin->function(ctx, Args(refs.data(), count));
+        QString subject;
+        if (const std::int32_t failure = ctx.takeFailure(subject))
+            return QStringLiteral("error %1").arg(failure);
+        return describeValue(result);
     } catch (const ScriptError& e) {
         return QStringLiteral("error %1").arg(e.number());
     }
