@@ -8,6 +8,7 @@
 #   atspi_run.sh RVPLGEDIT SAMPLE SCRIPT [ARGUMENT...]
 set -euo pipefail
 here=$(dirname "$0")
+source "$here/../x11/editor_session.sh"
 editor=$1
 sample=$2
 script=$3
@@ -27,12 +28,8 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb "$editor" "$sample" 2>"$work/log" &
-pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Corvell Rivelin Send To Plug In Editor$' | head -n 1)
-[ -n "$window" ] || { echo "no editor window"; kill "$pid"; exit 1; }
-# No window manager runs under xvfb-run: give the window the focus directly.
-xdotool windowfocus --sync "$window"
+log=$work/log
+start_editor "$sample"
 sleep 1
 
 status=0

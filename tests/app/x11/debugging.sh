@@ -10,7 +10,7 @@
 #
 #   debugging.sh RVPLGEDIT RVPLG [SCREENSHOT.png]
 set -euo pipefail
-source "$(dirname "$0")/editor_exit.sh"
+source "$(dirname "$0")/editor_session.sh"
 editor=$1
 rvplg=$2
 screenshot=${3:-}
@@ -25,15 +25,8 @@ cat >"$work/debugged.json" <<'EOF'
 EOF
 "$rvplg" build "$work/debugged.json" "$work/debugged.rvplg"
 
-QT_QPA_PLATFORM=xcb "$editor" "$work/debugged.rvplg" 2>"$work/log" &
-pid=$!
-
-fail() {
-  echo "$1"
-  kill "$pid" 2>/dev/null || true
-  cat "$work/log"
-  exit 1
-}
+log=$work/log
+start_editor "$work/debugged.rvplg"
 
 # Not --onlyvisible: while a menu holds the pointer that search misses the window.
 title_window() {
@@ -50,8 +43,6 @@ wait_title() {
   fail "no window titled \"$1\""
 }
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Corvell Rivelin Send To Plug In Editor' | head -n 1)
-[ -n "$window" ] || fail "no editor window"
 # Room for the panes (no window manager places the window).
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1180 860
 xdotool windowfocus --sync "$window"

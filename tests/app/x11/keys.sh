@@ -7,7 +7,7 @@
 #
 #   keys.sh RVPLGEDIT RVPLG SAMPLE
 set -euo pipefail
-source "$(dirname "$0")/editor_exit.sh"
+source "$(dirname "$0")/editor_session.sh"
 editor=$1
 rvplg=$2
 work=$(mktemp -d)
@@ -17,13 +17,8 @@ cp "$3" "$work/plug.rvplg"
 # The plug-in without the file name a save records in it.
 content() { "$rvplg" dump "$1" | grep -v '"FileNameSaved"'; }
 content "$work/plug.rvplg" >"$work/before.json"
-fail() { echo "$1"; kill "$pid" 2>/dev/null || true; cat "$work/log"; exit 1; }
-
-QT_QPA_PLATFORM=xcb "$editor" "$work/plug.rvplg" 2>"$work/log" &
-pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Plug In Editor$' | head -n 1)
-[ -n "$window" ] || fail "no editor window"
-xdotool windowfocus --sync "$window"
+log=$work/log
+start_editor "$work/plug.rvplg"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")" # X and Y of the window
 

@@ -8,7 +8,7 @@
 #
 #   menu_error_box.sh RVPLGEDIT RVPLG
 set -euo pipefail
-source "$(dirname "$0")/editor_exit.sh"
+source "$(dirname "$0")/editor_session.sh"
 editor=$1
 rvplg=$2
 work=$(mktemp -d)
@@ -20,20 +20,8 @@ cat >"$work/faulty.json" <<'EOF'
 EOF
 "$rvplg" build "$work/faulty.json" "$work/faulty.rvplg"
 
-QT_QPA_PLATFORM=xcb "$editor" "$work/faulty.rvplg" 2>"$work/log" &
-pid=$!
-
-fail() {
-  echo "$1"
-  kill "$pid" 2>/dev/null || true
-  cat "$work/log"
-  exit 1
-}
-
-window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Corvell Rivelin Send To Plug In Editor$' | head -n 1)
-[ -n "$window" ] || fail "no editor window"
-# No window manager runs under xvfb-run: give the window the focus directly.
-xdotool windowfocus --sync "$window"
+log=$work/log
+start_editor "$work/faulty.rvplg"
 sleep 2
 
 # The box: its title is the program's name as the boxes show it.

@@ -6,24 +6,15 @@
 #
 #   recovery.sh RVPLGEDIT RVPLG SAMPLE
 set -euo pipefail
-source "$(dirname "$0")/editor_exit.sh"
+source "$(dirname "$0")/editor_session.sh"
 editor=$1
 rvplg=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 cp "$3" "$work/plug.rvplg"
-title='Corvell Rivelin Send To Plug In Editor$'
-
-start_editor() {
-  QT_QPA_PLATFORM=xcb "$editor" "$work/plug.rvplg" 2>>"$work/log" &
-  pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
-  [ -n "$window" ] || { echo "no editor window"; cat "$work/log"; exit 1; }
-}
-
-start_editor
-xdotool windowfocus --sync "$window"
+log=$work/log
+start_editor "$work/plug.rvplg"
 sleep 1
 # The properties view has the focus in Name: type at its end, then Tab writes it back.
 xdotool key End
@@ -38,7 +29,7 @@ compgen -G "$copies/*.rvplg" >/dev/null || { echo "no recovery copy was written"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 
-start_editor
+start_editor "$work/plug.rvplg"
 # The question box opens over the window; Yes is its default button.
 box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rvplgedit$' | head -n 1)
 [ -n "$box" ] || { echo "no recovery question"; exit 1; }

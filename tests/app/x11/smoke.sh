@@ -8,19 +8,13 @@
 #
 #   smoke.sh RVPLGEDIT SAMPLE
 set -euo pipefail
-source "$(dirname "$0")/editor_exit.sh"
+source "$(dirname "$0")/editor_session.sh"
 editor=$1
 sample=$2
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-QT_QPA_PLATFORM=xcb "$editor" "$sample" 2>"$log" &
-pid=$!
-
-window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Corvell Rivelin Send To Plug In Editor$' | head -n 1)
-[ -n "$window" ] || { echo "no editor window"; kill "$pid"; exit 1; }
-# No window manager runs under xvfb-run: give the window the focus directly.
-xdotool windowfocus --sync "$window"
+start_editor "$sample"
 sleep 1
 
 # View menu: properties, preview, global script, images, items, then back to properties.
