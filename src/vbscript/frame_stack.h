@@ -14,23 +14,25 @@ struct Procedure;
 class ScriptObject;
 class Variant;
 
+// Written whole by FrameStack::push.
 struct Frame {
-    const Procedure* proc = nullptr;
-    const Instr* pc = nullptr;
-    Variant* base = nullptr;
-    ScriptObject* me = nullptr;
-    std::uint32_t lockMark = 0;
-    bool resumeNext = false;
-    bool entry = false; // the first frame of one interpreter run
+    const Procedure* proc;
+    const Instr* pc;
+    Variant* base;
+    ScriptObject* me;
+    std::uint32_t lockMark;
+    bool resumeNext;
+    bool entry; // the first frame of one interpreter run
 };
 
 // One block of a fixed number of frames. Frames never move (the interpreter keeps a pointer
 // to the running one while nested runs push theirs), and a push is a pointer bump the
-// interpreter loop inlines: whoever pushes checks first that there is room.
+// interpreter loop inlines: whoever pushes checks first that there is room. The block is left
+// unwritten until frames are pushed, so its pages cost nothing at start-up.
 class FrameStack {
 public:
     explicit FrameStack(std::size_t capacity)
-        : block_(std::make_unique<Frame[]>(capacity)), top_(block_.get()), capacity_(capacity) {}
+        : block_(std::make_unique_for_overwrite<Frame[]>(capacity)), top_(block_.get()), capacity_(capacity) {}
 
     std::size_t size() const noexcept { return std::size_t(top_ - block_.get()); }
     bool empty() const noexcept { return top_ == block_.get(); }

@@ -8,7 +8,7 @@
 namespace rv::vbs {
 
 namespace {
-constexpr std::size_t kGrowth = 4096; // slots constructed at a time
+constexpr std::size_t kGrowth = 1024; // slots constructed at a time: a few pages
 }
 
 ValueStack::ValueStack(std::size_t count)

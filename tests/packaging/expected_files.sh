@@ -13,7 +13,6 @@ expected_files() {
     {
         echo usr/bin/rvplg
         echo usr/bin/rivelin-host
-        echo usr/libexec/rvplg/rvplg-core
         echo usr/libexec/rvplg/rvplg-full
         echo usr/share/applications/com.corvell.Rivelin.desktop
         echo usr/share/bash-completion/completions/rvplg

@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// rvplg as the user starts it: a program of the C library alone, which starts in its
-// place, with the same arguments, rvplg-core for the commands on plug-in files and script runs
-// (Qt Core alone, so they start as fast as a bare Qt program) and rvplg-full for every other
-// command (D-Bus, the widgets, the help database). Deciding before any of Qt loads keeps that
-// step at a millisecond.
+#include "cli/full_tool.h"
 
 #include <unistd.h>
 
@@ -12,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+
+namespace rv::cli {
 
 namespace {
 
@@ -22,23 +20,8 @@ bool isCoreCommand(const char* name) {
     return false;
 }
 
-// A command that rvplg-core runs, with none of the options that need the whole tool
-// (--rivelin; --debug, whose prompt edits lines with libedit; help, which lists every
-// command); what a command passes on after "--" belongs to the scripts.
-bool runsInCore(int argc, char* argv[]) {
-    if (argc < 2 || !isCoreCommand(argv[1]))
-        return false;
-    for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        for (const char* option : {"--rivelin", "--debug", "--help", "-h"})
-            if (!std::strcmp(argv[i], option))
-                return false;
-    }
-    return true;
-}
-
 // The program `name` beside this one (the build folder), else under libexec (installed);
 // false when its path is too long.
-// Plain C strings: the C++ library would cost more to load than the rest of this program.
 bool findProgram(const char* name, char (&path)[PATH_MAX]) {
     char self[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -56,9 +39,23 @@ bool findProgram(const char* name, char (&path)[PATH_MAX]) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+// None of the options that need the whole tool (--rivelin; --debug, whose prompt edits lines
+// with libedit; help, which lists every command); what a command passes on after "--" belongs
+// to the scripts.
+bool runsInCore(int argc, char* argv[]) {
+    if (argc < 2 || !isCoreCommand(argv[1]))
+        return false;
+    for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        for (const char* option : {"--rivelin", "--debug", "--help", "-h"})
+            if (!std::strcmp(argv[i], option))
+                return false;
+    }
+    return true;
+}
+
+int startFullTool(char* argv[]) {
     static char program[PATH_MAX];
-    if (findProgram(runsInCore(argc, argv) ? "rvplg-core" : "rvplg-full", program)) {
+    if (findProgram("rvplg-full", program)) {
         argv[0] = program;
         execv(program, argv);
     } else {
@@ -67,3 +64,5 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "rvplg: cannot start %s: %s\n", program, std::strerror(errno));
     return 1;
 }
+
+} // namespace rv::cli
