@@ -1793,12 +1793,16 @@ struct Compiler::Impl {
         p.localNames = f->locals;
         // Compiled with the indices of their targets, jumps run relative to where they are:
         // the interpreter needs no register for the start of the code.
+        // Placed forms read module variables as they are; Execute and Eval in a procedure may
+        // bind its ByRef parameters as variables, so their code keeps the general forms.
+        const bool placed = !(local && local->proc);
         for (std::size_t i = 0; i < p.code.size(); ++i) {
             Instr& in = p.code[i];
             if (in.op == Opc::Jump || in.op == Opc::JumpCmp || in.op == Opc::JumpFalse ||
                 in.op == Opc::JumpTrue)
                 in.a -= std::int32_t(i + 1);
-            in.op = placedOpcode(in);
+            if (placed)
+                in.op = placedOpcode(in);
         }
     }
 

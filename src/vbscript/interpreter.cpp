@@ -476,7 +476,9 @@ public:
 
     // The operands of a placed instruction (see Opc): the left one on top of the stack, in the
     // local at `slot` or the module variable in p; the right one the constant, local or
-    // module variable at `at`.
+    // module variable at `at`. Module variables hold no references (only code that Execute
+    // compiles in a procedure could address its ByRef parameters as such, and it keeps the
+    // general forms), so they are read as they are.
     template <Place left>
     RV_VBS_HOT static Variant& placedLeft(const Instr& in, std::int32_t slot, Variant* sp,
                                           Variant* base) {
@@ -485,7 +487,7 @@ public:
         else if constexpr (left == Place::Local)
             return *base[slot].deref();
         else
-            return *static_cast<Variant*>(in.p)->deref();
+            return *static_cast<Variant*>(in.p);
     }
     template <Place right>
     RV_VBS_HOT static const Variant& placedRight(std::int32_t at, Variant* base,
@@ -495,7 +497,7 @@ public:
         else if constexpr (right == Place::Local)
             return *base[at].deref();
         else
-            return *vars[at]->deref();
+            return *vars[at];
     }
 
     // The fast path of a placed Add..MulTo: false leaves the instruction to its general
@@ -511,8 +513,9 @@ public:
         Variant& a = placedLeft<left>(in, in.a, sp, base);
         const Variant& b = placedRight<right>(in.n, base, consts, vars);
         if constexpr (stores) {
-            Variant& target =
-                (in.flags & kResultMask) == kResultLeft ? a : resultTarget(in, base, vars);
+            Variant& target = (in.flags & kResultMask) == kResultLeft  ? a
+                              : (in.flags & kResultMask) == kResultVar ? *vars[in.a]
+                                                                       : *base[in.a].deref();
             if (!arithInto<op>(target, a, b, in, consts))
                 return false;
             if constexpr (left == Place::Stack)

@@ -37,3 +37,13 @@ Err.Clear
 keep = t * ten
 WScript.Echo Err.Number, keep
 '> 13 1
+' Execute and Eval in a procedure see its ByRef parameters as variables: operators read and
+' write the caller's variable through them, from numbers elsewhere too.
+Sub Scale(ByRef v, ByRef w)
+    Dim f : f = 2.5
+    Execute "v = v * f : w = f * 2 : If v > 4 Then v = v + 1"
+    WScript.Echo Eval("v * w"), Eval("v < w")
+End Sub
+sv = 2 : sw = 1 : Scale sv, sw : WScript.Echo sv, sw
+'> 30 False
+'> 6 5
