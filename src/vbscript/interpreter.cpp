@@ -186,25 +186,52 @@ RV_VBS_HOT std::int64_t divideByReciprocal(std::int64_t x, std::int64_t y, std::
     }
 }
 
+// numberOf for a comparison, which meets Doubles in loops more often than Longs.
+RV_VBS_HOT bool compareNumberOf(const Variant& v, double& out) {
+    if (v.type() == VarType::Double) {
+        out = v.doubleValue();
+        return true;
+    }
+    return numberOf(v, out);
+}
+
 // Compares Integer, Long and Double operands (-1, 0, 1); false for other subtypes.
 RV_VBS_HOT bool fastCompare(const Variant& a, const Variant& b, int& c) {
     if (isInt(a.type()) && isInt(b.type())) {
         const std::int32_t x = intOf(a), y = intOf(b);
-        c = x < y ? -1 : x > y;
+        c = int(x > y) - int(x < y);
         return true;
     }
     double x, y;
-    if (!numberOf(a, x) || !numberOf(b, y))
+    if (!compareNumberOf(a, x) || !compareNumberOf(b, y))
         return false;
-    c = x < y ? -1 : x > y;
+    c = int(x > y) - int(x < y);
     return true;
 }
 
+// Three bits a comparison (Eq, Ne, Lt, Le, Gt, Ge from the lowest), one for each of
+// c = -1, 0, 1: set where the comparison holds. No branch to mispredict.
+constexpr std::uint32_t kHolds = 0b110'100'011'001'101'010;
+
 RV_VBS_HOT bool compareResult(int comparison, int c) {
-    // Three bits a comparison (Eq, Ne, Lt, Le, Gt, Ge from the lowest), one for each of
-    // c = -1, 0, 1: set where the comparison holds. No branch to mispredict.
-    constexpr std::uint32_t kHolds = 0b110'100'011'001'101'010;
     return (kHolds >> (3 * comparison + c + 1)) & 1;
+}
+
+// Whether a JumpCmp jumps on c: its comparison and kJumpWhen (the low four bits of its flags)
+// pick four bits of this table, one for each of c = -1, 0, 1.
+constexpr std::uint64_t kJumps = [] {
+    std::uint64_t table = 0;
+    for (std::uint64_t comparison = 0; comparison < 6; ++comparison) {
+        const std::uint64_t holds = (kHolds >> (3 * comparison)) & 7;
+        table |= (holds ^ 7) << (4 * comparison);
+        table |= holds << (4 * (comparison + kJumpWhen));
+    }
+    return table;
+}();
+static_assert(kCompareMask == 7 && kJumpWhen == 8);
+
+RV_VBS_HOT bool jumpsOn(std::uint8_t flags, int c) {
+    return (kJumps >> (4 * (flags & (kCompareMask | kJumpWhen)) + c + 1)) & 1;
 }
 
 void assignObject(Variant& target, Variant&& value, bool isSet) {
@@ -544,7 +571,7 @@ public:
             return -1;
         if constexpr (left == Place::Stack)
             (--sp)->clear();
-        return compareResult(in.flags & kCompareMask, c) == bool(in.flags & kJumpWhen);
+        return jumpsOn(in.flags, c);
     }
 
     // The left operand an instruction loads itself (kLeftLocal, kLeftVar).
@@ -1327,8 +1354,7 @@ Variant Engine::interpret(std::size_t entry) {
                                 if (!right)
                                     (--sp)->clear();
                                 ++pc;
-                                if (compareResult(cmp.flags & kCompareMask, c) ==
-                                    bool(cmp.flags & kJumpWhen))
+                                if (jumpsOn(cmp.flags, c))
                                     jump(pc, cmp.a);
                                 break;
                             }
@@ -1796,8 +1822,8 @@ Variant Engine::interpret(std::size_t entry) {
                     }
                     for (int i = 0; i < onStack; ++i)
                         (--sp)->clear();
-                    const bool t = known && compareResult(in.flags & kCompareMask, c);
-                    if (t == bool(in.flags & kJumpWhen))
+                    // A result that is not known (Null) jumps as False does.
+                    if (known ? jumpsOn(in.flags, c) : !(in.flags & kJumpWhen))
                         jump(pc, in.a);
                     break;
                 }
