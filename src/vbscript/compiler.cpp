@@ -1073,20 +1073,22 @@ struct Compiler::Impl {
         const bool local = target.kind == VarKind::Local;
         const bool same = local ? (in.flags & kLeftLocal) && in.a == target.a
                                 : (in.flags & kLeftVar) && in.p == target.p;
+        // The target is named as a local or module variable even when it is the left operand:
+        // that is the form the operators look for first.
         std::uint8_t result;
-        if (same) {
-            result = kResultLeft;
-        } else if (in.flags & kLeftLocal) { // its slot is in a, where the target would go
-            return false;
-        } else if (local) {
+        if (local && (same || !(in.flags & kLeftLocal))) {
             in.a = target.a;
             result = kResultLocal;
-        } else {
-            const std::int32_t index = f->variableSlot(static_cast<Variant*>(target.p));
-            if (index < 0)
-                return false;
+        } else if (in.flags & kLeftLocal) { // its slot is in a, where the target would go
+            return false;
+        } else if (const std::int32_t index = f->variableSlot(static_cast<Variant*>(target.p));
+                   index >= 0) {
             in.a = index;
             result = kResultVar;
+        } else if (same) {
+            result = kResultLeft;
+        } else {
+            return false;
         }
         in.op = storingOpcode(e->op);
         in.flags |= result;

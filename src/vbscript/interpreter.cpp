@@ -540,9 +540,9 @@ public:
         Variant& a = placedLeft<left>(in, in.a, sp, base);
         const Variant& b = placedRight<right>(in.n, base, consts, vars);
         if constexpr (stores) {
-            Variant& target = (in.flags & kResultMask) == kResultLeft  ? a
-                              : (in.flags & kResultMask) == kResultVar ? *vars[in.a]
-                                                                       : *base[in.a].deref();
+            Variant& target = (in.flags & kResultMask) == kResultVar     ? *vars[in.a]
+                              : (in.flags & kResultMask) == kResultLocal ? *base[in.a].deref()
+                                                                         : a;
             if (!arithInto<op>(target, a, b, in, consts))
                 return false;
             if constexpr (left == Place::Stack)
