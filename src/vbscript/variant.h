@@ -226,9 +226,11 @@ public:
 
 private:
     explicit Variant(VarType t) noexcept : type_(t) { u_.i64 = 0; }
+    // Numbers and dates, the values loops meet most, are told apart by one comparison.
     RV_VBS_HOT static bool isManaged(VarType t) noexcept {
-        return t == VarType::String || t == VarType::Object || t == VarType::Array;
+        return t > VarType::Date && (t <= VarType::Object || t == VarType::Array);
     }
+    static_assert(VarType::String == VarType(8) && VarType::Object == VarType(9));
 
     [[noreturn]] static void refuseUnsupported();
     void copyManaged(const Variant& o);
