@@ -226,8 +226,12 @@ public:
 
 private:
     explicit Variant(VarType t) noexcept : type_(t) { u_.i64 = 0; }
-    // Numbers and dates, the values loops meet most, are told apart by one comparison.
     RV_VBS_HOT static bool isManaged(VarType t) noexcept {
+        return t == VarType::String || t == VarType::Object || t == VarType::Array;
+    }
+    // isManaged where numbers and dates, which arithmetic meets most, are told apart by one
+    // comparison.
+    RV_VBS_HOT static bool isManagedNotNumber(VarType t) noexcept {
         return t > VarType::Date && (t <= VarType::Object || t == VarType::Array);
     }
     static_assert(VarType::String == VarType(8) && VarType::Object == VarType(9));
@@ -256,7 +260,7 @@ private:
     // The payload is written in one store: a narrow store over a zeroed word would leave the
     // next whole-word copy of the Variant waiting for both (no store forwarding).
     RV_VBS_HOT void setScalar(VarType t, std::int64_t payload) noexcept {
-        if (isManaged(type_))
+        if (isManagedNotNumber(type_))
             releaseManaged();
         type_ = t;
         u_.i64 = payload;
