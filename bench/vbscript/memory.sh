@@ -10,10 +10,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
 rvplg="$build/bin/rvplg"
 [ -x /usr/bin/time ] || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq time; }
-cmake --build "$build" --target rvplg >/dev/null
+cmake --build "$build" --target rvplg vbscript_bench >/dev/null
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The text file text_file reads, as compare.sh writes it.
+"$build/bin/vbscript_bench" --write-text "$tmp/text"
+export RV_BENCH_TEXT=$tmp/text
 # peak kB and CPU ms (user and system) of one command
 measure() {
     /usr/bin/time -f "%M %U %S" -o "$tmp/t" "$@" >/dev/null
